@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/types.h"
+
+#include <atomic>
+#include <functional>
+
+namespace tabulix {
+
+// The determinant of the leading order × order block of a (positions 1…order), with the
+// results of the cofactor expansion along the last row to the last bit. 0 for an order
+// below 1; OverflowSentinel for an order above 25 or when a step the expansion evaluates
+// overflows or is undefined. Never writes to a.
+double Determinant(int order, const Matrix& a);
+
+// True when the leading block is singular by inspection (zero row or column, proportional
+// rows or columns in the restricted sense of the pre-test) or the order is below 1.
+// One-sided: false does not mean regular.
+bool SingularityPreTest(int order, const Matrix& a);
+
+// Progress and cancellation of a long Cramer solve. Both are optional; the solve calls
+// progress(done, total) from its own thread and stops soon after cancel becomes true.
+struct CramerControl {
+    std::function<void(int done, int total)> progress;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+enum class CramerStatus { Ok, Failed, Cancelled };
+
+// The numerators of Cramer's rule: N(j) = Determinant(order, m with column j replaced by b)
+// for j = 1…order, each identical to the bit with that literal call. Computation stops at
+// the first N(j) that is OverflowSentinel (status Failed; numerators holds N(1…j)).
+struct CramerNumeratorsResult {
+    CramerStatus status = CramerStatus::Failed;
+    Vector numerators; // 1-based
+};
+CramerNumeratorsResult CramerNumerators(int order, const Matrix& m, const Vector& b,
+                                        const CramerControl& control = {});
+
+} // namespace tabulix

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace tabulix {
+
+// The format-pattern language ("0.00", "#00", "0.00######", "0.000E+000", ...). Works on the
+// number's 15-significant-digit decimal value (the digits NumberText shows) and rounds half
+// away from zero; a negative value keeps its "-" even when it rounds to zero.
+QString Format(double x, const QString& pattern);
+
+// The two date patterns "yyyy-mm-dd" and "yyyy年m月d日".
+QString Format(const QDate& date, const QString& pattern);
+
+} // namespace tabulix
