@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+namespace tabulix {
+
+// A cell holds nothing, a number or a text.
+using CellValue = std::variant<std::monostate, double, QString>;
+
+// The text a caller takes from a cell: a number as NumberText, empty as "".
+QString CellText(const CellValue& value);
+bool IsEmptyCell(const CellValue& value);
+
+// The grid operations the windows perform on a spreadsheet: one worksheet, cells addressed
+// by (row, column) from 1, (1, 1) being A1. Implemented in memory (tests, tabulix-cli) and
+// by the grid widget of the windows.
+class SpreadsheetGrid {
+public:
+    virtual ~SpreadsheetGrid() = default;
+
+    virtual CellValue cell(int row, int column) const = 0;
+    // A number stays a number; an empty text or std::monostate empties the cell.
+    virtual void setCell(int row, int column, const CellValue& value) = 0;
+    // Every cell of rows firstRow…lastRow and columns firstColumn…lastColumn reads empty after.
+    virtual void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) = 0;
+
+    // "A1:Z2000", the range the main window clears.
+    void clearMainRange() { clearRange(1, 1, 2000, 26); }
+
+    // Fills the sheet from A1: each CR LF line one row, each TAB-separated piece one cell.
+    // Pieces are stored as text; the text qualifier '"' groups a piece that holds TABs.
+    void parseText(const QString& text);
+
+    // Called after any change of cell content, by the user or by the writes above.
+    void setChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
+protected:
+    void notifyChanged()
+    {
+        if (m_changed)
+            m_changed();
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace tabulix
