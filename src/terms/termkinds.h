@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tabulix {
+
+inline constexpr int TermKindCount = 35;
+inline constexpr int ParameterOptionCount = 8;
+
+// A transform applied to a data column before it enters a multivariate or combined fit.
+// A raw value x may be chosen for the kind when LowerBound ≤ x ≤ UpperBound, and x = 0
+// only when ZeroAllowed.
+struct TermKind {
+    int Index = 0;
+    QString Name;        // list boxes and reports
+    QString FormulaText; // the coefficient form, "C * X^2"
+    QString TermText;    // written after a coefficient, " * X^2"; X becomes the column label
+    QString Label;       // the kind applied to X in an expression, "X^2"
+    double LowerBound = 0.0;
+    double UpperBound = 0.0;
+    bool ZeroAllowed = true;
+};
+
+// The 35 kinds in index order (list position = index). Built on first use; read-only.
+const std::vector<TermKind>& TermKindCatalogue();
+
+// The list texts of the 8 pre-transforms (ParameterOption 0…7) in list order.
+const QStringList& ParameterOptionTexts();
+
+// x after ParameterOption option (0: unchanged, 1: |x|, 2: Fix(x), 3: Fix(|x|), 4: even,
+// 5: odd, 6: positive even, 7: positive odd). Options above 7 (or below 0) leave x unchanged.
+double ApplyParameterOption(double x, int option);
+
+// The term of kind at x after the option; OverflowSentinel when any step faults
+// (division by zero, overflow, square root or logarithm outside its domain, a negative
+// base with a fractional exponent). A kind outside 1…34 returns the optioned x unchanged.
+double TermValue(double x, int kind, int option);
+
+enum class DomainRejection { None, Range, Zero, Overflow };
+
+// The outcome of checking a column against a kind. When rejected, Title and Message are
+// the message box texts (lines joined by CR LF) and Row/Value the first offending value.
+struct DomainCheck {
+    DomainRejection Rejection = DomainRejection::None;
+    int Row = 0;
+    double Value = 0.0;
+    QString Title;
+    QString Message;
+
+    bool Accepted() const { return Rejection == DomainRejection::None; }
+};
+
+// Checks x(1…n) of data column `column` (the number quoted in the message) against kind
+// with option, row by row, stopping at the first problem: out of bounds, a forbidden
+// zero, or a term that cannot be computed. Resetting the list box to kind 0 after a
+// rejection is the window's business. A kind outside 0…34 is checked as kind 0.
+DomainCheck CheckColumnDomain(int column, int n, const Vector& x, int kind, int option);
+
+} // namespace tabulix
