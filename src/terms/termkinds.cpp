@@ -1,31 +1,263 @@
 #include "terms/termkinds.h"
 
+#include "core/numbertext.h"
+
+#include <cmath>
+
 namespace tabulix {
+
+namespace {
+
+// The 15-digit decimals the term values are defined with, not the exact constants.
+constexpr double kE = 2.71828182845905;
+constexpr double kDegree = 0.0174532925199433;
+constexpr double kRightAngle = 1.5707963267949;
+constexpr double kLn10 = 2.30258509299405;
+constexpr double kBig = 9.99999999999999E+300;
+
+constexpr double kSquareBound = 3.16227766016838E+150;
+constexpr double kCubeBound = 2.15443469003136E+100;
+constexpr double kFourthBound = 1.77827941003892E+75;
+constexpr double kExpBound = 693.078112991207;
+
+TermKind kind(int index, const char16_t* name, const char16_t* formula, const char16_t* term,
+              const char16_t* label, double lower, double upper, bool zeroAllowed)
+{
+    return TermKind{index,
+                    QString::fromUtf16(name),
+                    QString::fromUtf16(formula),
+                    QString::fromUtf16(term),
+                    QString::fromUtf16(label),
+                    lower,
+                    upper,
+                    zeroAllowed};
+}
+
+std::vector<TermKind> buildCatalogue()
+{
+    return {
+        kind(0, u"线性函数", u"B * X", u" * X", u"X", -kBig, kBig, true),
+        kind(1, u"平方函数", u"C * X^2", u" * X^2", u"X^2", -kSquareBound, kSquareBound, true),
+        kind(2, u"立方函数", u"C * X^3", u" * X^3", u"X^3", -kCubeBound, kCubeBound, true),
+        kind(3, u"四方函数", u"C * X^4", u" * X^4", u"X^4", -kFourthBound, kFourthBound, true),
+        kind(4, u"开平方函数", u"C * X^(1/2)", u" * X^(1/2)", u"X^(1/2)", 0.0, kBig, true),
+        kind(5, u"开立方函数", u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -kBig, kBig, true),
+        kind(6, u"开四方函数", u"C * X^(1/4)", u" * X^(1/4)", u"X^(1/4)", 0.0, kBig, true),
+        kind(7, u"倒数函数", u"C / X", u" / X", u"1 / X", -kBig, kBig, false),
+        kind(8, u"倒平方函数", u"C / X^2", u" / X^2", u"1 / X^2", -kSquareBound, kSquareBound, false),
+        kind(9, u"倒立方函数", u"C / X^3", u" / X^3", u"1 / X^3", -kCubeBound, kCubeBound, false),
+        kind(10, u"倒四方函数", u"C / X^4", u" / X^4", u"1 / X^4", -kFourthBound, kFourthBound, false),
+        kind(11, u"倒开平方函数", u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, kBig, false),
+        kind(12, u"倒开立方函数", u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -kBig, kBig, false),
+        kind(13, u"倒开四方函数", u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, kBig, false),
+        kind(14, u"e次方函数", u"C * X^e", u" * X^e", u"X^e", 0.0, 5.3915271014039E+110, true),
+        kind(15, u"e指数函数", u"C * e^X", u" * e^X", u"e^X", -kBig, kExpBound, true),
+        kind(16, u"自然对数", u"C * Ln(X)", u" * Ln(X)", u"Ln(X)", 1E-300, kBig, false),
+        kind(17, u"10指数函数", u"C * 10^X", u" * 10^X", u"10^X", -kBig, 301.0, true),
+        kind(18, u"常用对数", u"C * Lg(X)", u" * Lg(X)", u"Lg(X)", 1E-300, kBig, false),
+        kind(19, u"双曲正弦", u"(e^X - e^(-X))/2", u" * Sinh(X)", u"Sinh(X)", -kExpBound, kExpBound, true),
+        kind(20, u"双曲余弦", u"(e^X + e^(-X))/2", u" * Cosh(X)", u"Cosh(X)", -kExpBound, kExpBound, true),
+        kind(21, u"双曲正切", u"Sinh(X) / Cosh(X)", u" * Tanh(X)", u"Tanh(X)", -kExpBound, kExpBound, true),
+        kind(22, u"双曲余切", u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -kExpBound, kExpBound, false),
+        kind(23, u"正弦函数", u"C * Sin(X)", u" * Sin(X)", u"Sin(X)", -360.0, 360.0, true),
+        kind(24, u"余弦函数", u"C * Cos(X)", u" * Cos(X)", u"Cos(X)", -360.0, 360.0, true),
+        kind(25, u"正切函数", u"C * Tan(X)", u" * Tan(X)", u"Tan(X)", -360.0, 360.0, true),
+        kind(26, u"余切函数", u"C * Cot(X)", u" * Cot(X)", u"Cot(X)", -360.0, 360.0, false),
+        kind(27, u"反正弦函数", u"C * ArcSin(X)", u" * ArcSin(X)", u"ArcSin(X)", -1.0, 1.0, true),
+        kind(28, u"反余弦函数", u"C * ArcCos(X)", u" * ArcCos(X)", u"ArcCos(X)", -1.0, 1.0, true),
+        kind(29, u"反正切函数", u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -kBig, kBig, true),
+        kind(30, u"反余切函数", u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -kBig, kBig, true),
+        kind(31, u"正割函数", u"C / Cos(X)", u" / Cos(X)", u"1 / Cos(X)", -360.0, 360.0, true),
+        kind(32, u"余割函数", u"C / Sin(X)", u" / Sin(X)", u"1 / Sin(X)", -360.0, 360.0, false),
+        kind(33, u"反正割函数", u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -kBig, kBig, false),
+        kind(34, u"反余割函数", u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -kBig, kBig, false),
+    };
+}
+
+// Every intermediate result passes through here; the first one that is not finite
+// marks the whole term as a fault (underflow to 0 is not a fault).
+class Steps {
+public:
+    double operator()(double v)
+    {
+        if (!std::isfinite(v)) {
+            m_fault = true;
+        }
+        return v;
+    }
+    bool faulted() const { return m_fault; }
+
+private:
+    bool m_fault = false;
+};
+
+double fix(double v) { return std::trunc(v); }
+
+double sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
+double nextOdd(double t, double reference) { return t > reference ? t - 1.0 : t + 1.0; }
+
+// The hyperbolic kinds share E^y and E^(−y), each a general power with the 15-digit base.
+double hyperbolic(int kind, double y, Steps& step)
+{
+    const double up = step(std::pow(kE, y));
+    const double down = step(std::pow(kE, step(-y)));
+    switch (kind) {
+    case 19: return step(step(up - down) / 2.0);
+    case 20: return step(step(up + down) / 2.0);
+    case 21: return step(step(up - down) / step(up + down));
+    default: return step(step(up + down) / step(up - down));
+    }
+}
+
+double termOf(int kind, double y, Steps& step)
+{
+    const double third = 1.0 / 3.0;
+    switch (kind) {
+    case 1: return step(y * y);
+    case 2: return step(step(y * y) * y);
+    case 3: return step(step(y * y) * step(y * y));
+    case 4: return step(std::sqrt(y));
+    case 5: return step(std::pow(y, third));
+    case 6: return step(std::pow(y, 0.25));
+    case 7: return step(1.0 / y);
+    case 8: return step(1.0 / step(y * y));
+    case 9: return step(1.0 / step(step(y * y) * y));
+    case 10: return step(1.0 / step(step(y * y) * step(y * y)));
+    case 11: return step(1.0 / step(std::sqrt(y)));
+    case 12: return step(1.0 / step(std::pow(y, third)));
+    case 13: return step(1.0 / step(std::pow(y, 0.25)));
+    case 14: return step(std::pow(y, kE));
+    case 15: return step(std::pow(kE, y));
+    case 16: return step(std::log(y));
+    case 17: return step(std::pow(10.0, y));
+    case 18: return step(step(std::log(y)) / kLn10);
+    case 19:
+    case 20:
+    case 21:
+    case 22: return hyperbolic(kind, y, step);
+    case 23: return step(std::sin(step(y * kDegree)));
+    case 24: return step(std::cos(step(y * kDegree)));
+    case 25: return step(std::tan(step(y * kDegree)));
+    case 26: return step(1.0 / step(std::tan(step(y * kDegree))));
+    case 27: return step(std::atan(step(y / step(std::sqrt(step(1.0 - step(y * y)))))) / kDegree);
+    case 28: return step(std::atan(step(step(std::sqrt(step(1.0 - step(y * y)))) / y)) / kDegree);
+    case 29: return step(std::atan(y) / kDegree);
+    case 30: return step(step(kRightAngle - std::atan(y)) / kDegree);
+    case 31: return step(1.0 / step(std::cos(step(y * kDegree))));
+    case 32: return step(1.0 / step(std::sin(step(y * kDegree))));
+    case 33: {
+        const double root = step(std::sqrt(step(step(y * y) - 1.0)));
+        return step(step(kRightAngle - std::atan(step(sign(y) / root))) / kDegree);
+    }
+    case 34: {
+        const double root = step(std::sqrt(step(step(y * y) - 1.0)));
+        return step(std::atan(step(sign(y) / root)) / kDegree);
+    }
+    default: return y;
+    }
+}
+
+const TermKind& kindOrLinear(int kind)
+{
+    const auto& catalogue = TermKindCatalogue();
+    return (kind >= 0 && kind < TermKindCount) ? catalogue[static_cast<std::size_t>(kind)]
+                                                : catalogue.front();
+}
+
+QString rejectionMessage(int column, int row, double x, const QString& reason)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("对于第 ") + QString::number(column) + QStringLiteral(" 列、第 ") + QString::number(row)
+           + QStringLiteral(" 行的数据 X= ") + NumberText(x) + QStringLiteral(" 的值，") + crlf + crlf + reason + crlf + crlf
+           + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！");
+}
+
+DomainCheck reject(DomainRejection why, int column, int row, double x, const TermKind& k)
+{
+    DomainCheck check;
+    check.Rejection = why;
+    check.Row = row;
+    check.Value = x;
+    QString reason;
+    switch (why) {
+    case DomainRejection::Range:
+        check.Title = QStringLiteral("超出范围错误");
+        reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求 ") + NumberText(k.LowerBound) + QStringLiteral(" 至 ")
+                 + NumberText(k.UpperBound) + QStringLiteral("，数值超出范围错误？");
+        break;
+    case DomainRejection::Zero:
+        check.Title = QStringLiteral("数值为零错误");
+        reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求数据不能为零，数值为零错误？");
+        break;
+    default:
+        check.Title = QStringLiteral("计算溢出错误");
+        reason = QStringLiteral("在计算其[") + k.Name + QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
+        break;
+    }
+    check.Message = rejectionMessage(column, row, x, reason);
+    return check;
+}
+
+} // namespace
 
 const std::vector<TermKind>& TermKindCatalogue()
 {
-    static const std::vector<TermKind> catalogue;
+    static const std::vector<TermKind> catalogue = buildCatalogue();
     return catalogue;
 }
 
 const QStringList& ParameterOptionTexts()
 {
-    static const QStringList texts;
+    static const QStringList texts{
+        QStringLiteral("　　　　"), QStringLiteral("取绝对值"), QStringLiteral("取整数"),
+        QStringLiteral("取正整数"), QStringLiteral("取偶数"),   QStringLiteral("取奇数"),
+        QStringLiteral("取正偶数"), QStringLiteral("取正奇数"),
+    };
     return texts;
 }
 
-double ApplyParameterOption(double x, int)
+double ApplyParameterOption(double x, int option)
 {
-    return x;
+    switch (option) {
+    case 1: return std::fabs(x);
+    case 2: return fix(x);
+    case 3: return fix(std::fabs(x));
+    case 4: return 2.0 * fix(x / 2.0);
+    case 5: return nextOdd(2.0 * fix(x / 2.0), x);
+    case 6: return 2.0 * fix(std::fabs(x) / 2.0);
+    case 7: {
+        const double a = std::fabs(x);
+        const double odd = nextOdd(2.0 * fix(a / 2.0), a);
+        return odd < 1.0 ? 1.0 : odd;
+    }
+    default: return x;
+    }
 }
 
-double TermValue(double x, int, int)
+double TermValue(double x, int kind, int option)
 {
-    return x;
+    Steps step;
+    const double y = step(ApplyParameterOption(x, option));
+    const double value = step.faulted() ? 0.0 : termOf(kind, y, step);
+    return step.faulted() ? OverflowSentinel : value;
 }
 
-DomainCheck CheckColumnDomain(int, int, const Vector&, int, int)
+DomainCheck CheckColumnDomain(int column, int n, const Vector& x, int kind, int option)
 {
+    const TermKind& k = kindOrLinear(kind);
+    for (int row = 1; row <= n && static_cast<std::size_t>(row) < x.size(); ++row) {
+        const double v = x[static_cast<std::size_t>(row)];
+        if (!(v >= k.LowerBound) || v > k.UpperBound) {
+            return reject(DomainRejection::Range, column, row, v, k);
+        }
+        if (!k.ZeroAllowed && v == 0.0) {
+            return reject(DomainRejection::Zero, column, row, v, k);
+        }
+        if (TermValue(v, k.Index, option) == OverflowSentinel) {
+            return reject(DomainRejection::Overflow, column, row, v, k);
+        }
+    }
     return {};
 }
 
