@@ -1,0 +1,276 @@
+#include "core/curves.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulix {
+
+const std::array<CurveFunction, CurveCount>& CurveCatalogue()
+{
+    // Texts exactly as stored, blanks included: they appear in reports and are the lookup keys.
+    static const std::array<CurveFunction, CurveCount> catalogue = {{
+        {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100}, // 0
+        {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100}, // 1
+        {QStringLiteral("平方函数"), QStringLiteral("C * X * X"), QStringLiteral("C"), 0, 100, -10, 10}, // 2
+        {QStringLiteral("立方函数"), QStringLiteral("C * X^3"), QStringLiteral("C"), -1000, 1000, -10, 10}, // 3
+        {QStringLiteral("平立方组合"), QStringLiteral("C*X^2 + D*X^3"), QStringLiteral("CD"), -900, 1100, -10, 10}, // 4
+        {QStringLiteral("倒数函数"), QStringLiteral("C / X"), QStringLiteral("C"), -10, 10, -10, 10}, // 5
+        {QStringLiteral("倒方函数"), QStringLiteral("C/(X*X)"), QStringLiteral("C"), -2, 6, -10, 10}, // 6
+        {QStringLiteral("倒数与倒方"), QStringLiteral("C/X + D/(X*X)"), QStringLiteral("CD"), -10, 30, -10, 10}, // 7
+        {QStringLiteral("倒数与平方"), QStringLiteral("C/X + D*X*X"), QStringLiteral("CD"), -20, 20, -10, 10}, // 8
+        {QStringLiteral("倒方与平方"), QStringLiteral("C/(X*X) + D*X*X"), QStringLiteral("CD"), -100, 100, -10, 10}, // 9
+        {QStringLiteral("开平方函数"), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100}, // 10
+        {QStringLiteral("开立方函数"), QStringLiteral("C * X^(1/3)"), QStringLiteral("C"), -10, 10, -1000, 1000}, // 11
+        {QStringLiteral("开平立方组合"), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000}, // 12
+        {QStringLiteral("开平方与平方"), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10}, // 13
+        {QStringLiteral("开平方与倒数"), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10}, // 14
+        {QStringLiteral("开平方与倒方"), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10}, // 15
+        {QStringLiteral("e^X 函数"), QStringLiteral("C * e^X"), QStringLiteral("C"), 0, 8, -4, 4}, // 16
+        {QStringLiteral("e次指数"), QStringLiteral("C * X^e"), QStringLiteral("C"), 0, 400, 0, 10}, // 17
+        {QStringLiteral("自然对数 Ln"), QStringLiteral("C * Ln(x)"), QStringLiteral("C"), -4, 4, 0, 10}, // 18
+        {QStringLiteral("10^X 函数"), QStringLiteral("C * 10^X"), QStringLiteral("C"), 0, 8, -2, 2}, // 19
+        {QStringLiteral("常用对数 Lg"), QStringLiteral("C * Lg(X)"), QStringLiteral("C"), -2, 2, 0, 10}, // 20
+        {QStringLiteral("双曲正弦Sinh"), QStringLiteral("C * (e^X - e^(-X))/2"), QStringLiteral("C"), -50, 50, -5, 5}, // 21
+        {QStringLiteral("双曲余弦Cosh"), QStringLiteral("C * (e^X + e^(-X))/2"), QStringLiteral("C"), 0, 8, -4, 4}, // 22
+        {QStringLiteral("双曲正切Tanh"), QStringLiteral("C*(e^X-e^-X)/(e^X+e^-X)"), QStringLiteral("C"), -2, 2, -4, 4}, // 23
+        {QStringLiteral("双曲余切Coth"), QStringLiteral("C*(e^X+e^-X)/(e^X-e^-X)"), QStringLiteral("C"), -10, 10, -4, 4}, // 24
+        {QStringLiteral("正弦 Sin(x)"), QStringLiteral("C * Sin(X)"), QStringLiteral("C"), -2, 2, -360, 360}, // 25
+        {QStringLiteral("余弦 Cos(x)"), QStringLiteral("C * Cos(X)"), QStringLiteral("C"), -2, 2, -360, 360}, // 26
+        {QStringLiteral("正切 Tan(x)"), QStringLiteral("C * Tan(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 27
+        {QStringLiteral("余切 Cot(x)"), QStringLiteral("C * Cot(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 28
+    }};
+    return catalogue;
+}
+
+const CurveFunction& CurveCatalogue(int index)
+{
+    static const CurveFunction none;
+    if (index < 0 || index >= CurveCount) {
+        return none;
+    }
+    return CurveCatalogue()[static_cast<std::size_t>(index)];
+}
+
+void BuildCurveCatalogue()
+{
+    CurveCatalogue();
+}
+
+int FindCurveFunction(const QString& name)
+{
+    const auto& catalogue = CurveCatalogue();
+    for (int index = 0; index < CurveCount; ++index) {
+        if (catalogue[static_cast<std::size_t>(index)].name == name) {
+            return index;
+        }
+    }
+    return CurveCount;
+}
+
+namespace {
+
+// Notes whether any intermediate result left the finite range. The evaluation then fails as
+// a whole, even where a later step would turn the fault back into a finite value (C/(x·x)
+// with an overflowing square would otherwise give 0).
+class FaultWatch {
+public:
+    double operator()(double v)
+    {
+        if (!std::isfinite(v)) {
+            m_fault = true;
+        }
+        return v;
+    }
+    bool fault() const { return m_fault; }
+
+private:
+    bool m_fault = false;
+};
+
+// The real cube root with the exponent 1/3 as the double 1 ÷ 3, mirrored for negative x.
+double CubeRoot(double x)
+{
+    const double third = 1.0 / 3.0;
+    return x >= 0 ? std::pow(x, third) : -std::pow(std::fabs(x), third);
+}
+
+CurveValues OneValue(double v)
+{
+    CurveValues result;
+    result.count = 1;
+    result.values[1] = v;
+    result.values[2] = 0.0;
+    return result;
+}
+
+CurveValues TwoValues(double upper, double lower)
+{
+    CurveValues result;
+    result.count = 2;
+    result.values[1] = upper;
+    result.values[2] = lower;
+    return result;
+}
+
+// The square-root functions 12…15: both branches of ±√x·C around the base, shifted by q.
+CurveValues RootBranches(FaultWatch& ok, double base, double x, double C, double q)
+{
+    const double p = ok(ok(std::sqrt(x)) * C);
+    return TwoValues(ok(base + p) + q, ok(base - p) + q);
+}
+
+// sinh, cosh, tanh and coth (functions 21…24) through general powers of the constant E.
+double HyperbolicTerm(FaultWatch& ok, int index, double x)
+{
+    const double up = ok(std::pow(EulerE, x));
+    const double down = ok(std::pow(EulerE, -x));
+    switch (index) {
+    case 21:
+        return (up - down) / 2;
+    case 22:
+        return (up + down) / 2;
+    case 23:
+        return ok(up - down) / ok(up + down);
+    default:
+        return ok(up + down) / ok(up - down);
+    }
+}
+
+CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A, double B, double C, double D)
+{
+    switch (index) {
+    case 0:
+        return OneValue(A);
+    case 1:
+        return OneValue(ok(x * B) + A);
+    case 2:
+        return OneValue(ok(ok(x * x) * C) + base);
+    case 3:
+        return OneValue(ok(ok(ok(x * x) * x) * C) + base);
+    case 4: {
+        const double t = ok(x * x);
+        return OneValue(ok(ok(t * C) + base) + ok(ok(t * x) * D));
+    }
+    case 5:
+        return OneValue(ok(C / x) + base);
+    case 6:
+        return OneValue(ok(C / ok(x * x)) + base);
+    case 7:
+        return OneValue(ok(ok(C / x) + base) + ok(D / ok(x * x)));
+    case 8:
+        return OneValue(ok(ok(C / x) + base) + ok(ok(x * x) * D));
+    case 9: {
+        const double t = ok(x * x);
+        return OneValue(ok(ok(C / t) + base) + ok(t * D));
+    }
+    case 10: {
+        const double p = ok(ok(std::sqrt(x)) * C);
+        return TwoValues(base + p, base - p);
+    }
+    case 11:
+        return OneValue(ok(ok(CubeRoot(x)) * C) + base);
+    case 12:
+        return RootBranches(ok, base, x, C, ok(ok(CubeRoot(x)) * D));
+    case 13:
+        return RootBranches(ok, base, x, C, ok(ok(x * x) * D));
+    case 14:
+        return RootBranches(ok, base, x, C, ok(D / x));
+    case 15:
+        return RootBranches(ok, base, x, C, ok(D / ok(x * x)));
+    case 16:
+        return OneValue(ok(ok(std::pow(EulerE, x)) * C) + base);
+    case 17:
+        return OneValue(ok(ok(std::pow(x, EulerE)) * C) + base);
+    case 18:
+        return OneValue(ok(ok(std::log(x)) * C) + base);
+    case 19:
+        return OneValue(ok(ok(std::pow(10.0, x)) * C) + base);
+    case 20:
+        return OneValue(ok(ok(ok(std::log(x)) / Ln10) * C) + base);
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+        return OneValue(ok(ok(HyperbolicTerm(ok, index, x)) * C) + base);
+    case 25:
+        return OneValue(ok(ok(std::sin(ok(x * DegreeToRadian))) * C) + base);
+    case 26:
+        return OneValue(ok(ok(std::cos(ok(x * DegreeToRadian))) * C) + base);
+    case 27:
+        return OneValue(ok(ok(std::tan(ok(x * DegreeToRadian))) * C) + base);
+    case 28:
+        return OneValue(ok(ok(std::tan(ok(ok(90 - x) * DegreeToRadian))) * C) + base);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D)
+{
+    if (index < 0 || index >= CurveCount) {
+        return {};
+    }
+    for (double argument : {x, A, B, C, D}) {
+        if (!std::isfinite(argument)) {
+            return {};
+        }
+    }
+    FaultWatch ok;
+    double base = 0;
+    if (index >= 2) {
+        base = linearTerm ? ok(x * B) + A : A;
+    }
+    CurveValues result = Evaluate(ok, index, ok(base), x, A, B, C, D);
+    for (int j = 1; j <= result.count; ++j) {
+        ok(result.values[static_cast<std::size_t>(j)]);
+    }
+    if (ok.fault() || result.count == 0) {
+        return {};
+    }
+    return result;
+}
+
+CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const Vector& Y, const Vector& X,
+                                      Vector& Yfit, double A, double B, double C, double D)
+{
+    Yfit = MakeVector(n);
+    if (n > 0 && X.size() < static_cast<std::size_t>(n) + 1) {
+        return CurveSeriesStatus::Fault;
+    }
+    bool everyPoint = true;
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        const CurveValues v = EvaluateCurve(index, linearTerm, X[at], A, B, C, D);
+        if (v.count == 0) {
+            everyPoint = false;
+        }
+        if (v.count <= 1) {
+            Yfit[at] = v.values[1];
+            continue;
+        }
+        if (Y.size() <= at) {
+            return CurveSeriesStatus::Fault;
+        }
+        // The branch nearest the observed value; the first of equally near ones.
+        const int k = std::min(v.count, static_cast<int>(v.values.size()) - 1);
+        std::array<double, 3> distance{};
+        for (int j = 1; j <= k; ++j) {
+            distance[static_cast<std::size_t>(j)] = std::fabs(Y[at] - v.values[static_cast<std::size_t>(j)]);
+            if (!std::isfinite(distance[static_cast<std::size_t>(j)])) {
+                return CurveSeriesStatus::Fault;
+            }
+        }
+        int best = 1;
+        for (int j = 2; j <= k; ++j) {
+            if (distance[static_cast<std::size_t>(j)] < distance[static_cast<std::size_t>(best)]) {
+                best = j;
+            }
+        }
+        Yfit[at] = v.values[static_cast<std::size_t>(best)];
+    }
+    return everyPoint ? CurveSeriesStatus::Complete : CurveSeriesStatus::PointsFailed;
+}
+
+} // namespace tabulix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/types.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tabulix {
+
+// The constants of the curve functions are these 15-digit decimals, not the exact values:
+// results must match a program that computed with them.
+inline constexpr double EulerE = 2.71828182845905;
+inline constexpr double DegreeToRadian = 0.0174532925199433;
+inline constexpr double Ln10 = 2.30258509299405;
+
+inline constexpr int CurveCount = 29;
+
+struct CurveFunction {
+    QString name;    // shown in lists and reports; the key of FindCurveFunction
+    QString formula; // the function's own terms as reports show them
+    QString letters; // parameters used besides A (and B with the linear term): "", "B", "C" or "CD"
+    double yLow = 0; // default view ranges when the function is shown without data
+    double yHigh = 0;
+    double xLow = 0;
+    double xHigh = 0;
+};
+
+// The 29 curve functions, index 0…28, built once on first use and read-only afterwards.
+const std::array<CurveFunction, CurveCount>& CurveCatalogue();
+
+// One entry of the catalogue; an index outside 0…28 gives an entry with empty texts.
+const CurveFunction& CurveCatalogue(int index);
+
+// Builds the catalogue now rather than on first use (start-up calls it once).
+void BuildCurveCatalogue();
+
+// The first index whose name equals name code unit for code unit; CurveCount (29) when none.
+int FindCurveFunction(const QString& name);
+
+// The value(s) of one evaluation, numbered from 1 like the rest of the program: values[1]
+// and, for the square-root functions, values[2]. count 0 means failure, and then both
+// values[1] and values[2] are OverflowSentinel.
+struct CurveValues {
+    int count = 0;
+    std::array<double, 3> values{0.0, OverflowSentinel, OverflowSentinel};
+};
+
+// Function index at x with parameters A, B, C, D. From index 2 on the function stands on
+// the base A, or x·B + A when linearTerm is set; functions 0 and 1 ignore linearTerm.
+// Any domain error or floating-point fault, and an index outside 0…28, gives count 0.
+CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D);
+
+enum class CurveSeriesStatus {
+    Complete,        // every point gave at least one value
+    PointsFailed,    // some points could not be evaluated; their Yfit(i) is OverflowSentinel
+    Fault,           // a fault while choosing a branch; Yfit is incomplete and must not be used
+};
+
+// Fills Yfit(1…n) (resized here) with the function's value at X(i). Where a function has
+// two branches, Yfit(i) is the value nearest Y(i), the first of equally near ones.
+CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const Vector& Y, const Vector& X,
+                                      Vector& Yfit, double A, double B, double C, double D);
+
+} // namespace tabulix

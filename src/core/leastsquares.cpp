@@ -1,0 +1,231 @@
+#include "core/leastsquares.h"
+
+#include "core/rounding.h"
+#include "core/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace tabulix {
+
+namespace {
+
+std::size_t At(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool HoldsObservations(const Vector& v, int n)
+{
+    return n < 1 || v.size() > At(n);
+}
+
+// Σ term(i) for i = 1…n, added in increasing i to a sum that starts at 0. Once a term or a
+// partial sum leaves the finite range the sum stays non-finite, so one test at the end
+// catches every overflow on the way.
+template <typename Term>
+std::optional<double> FiniteSum(int n, Term term)
+{
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        sum = sum + term(i);
+    }
+    if (!std::isfinite(sum)) {
+        return std::nullopt;
+    }
+    return sum;
+}
+
+bool IsCancelled(const CramerControl& control)
+{
+    return control.cancel != nullptr && control.cancel->load();
+}
+
+} // namespace
+
+std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const TermMatrix& T)
+{
+    if (n < 0 || m < 0 || !HoldsObservations(Y, n) || (n > 0 && (T.rows() < n || T.cols() < m))) {
+        return std::nullopt;
+    }
+    NormalSystem system{Matrix(m + 1, m + 1), MakeVector(m + 1)};
+    Matrix& A = system.A;
+    Vector& B = system.B;
+
+    const auto sumY = FiniteSum(n, [&](int i) { return Y[At(i)]; });
+    if (!sumY) {
+        return std::nullopt;
+    }
+    B[1] = *sumY;
+    for (int j = 1; j <= m; ++j) {
+        const auto s = FiniteSum(n, [&](int i) { return Y[At(i)] * T(i, j); });
+        if (!s) {
+            return std::nullopt;
+        }
+        B[At(j + 1)] = *s;
+    }
+
+    A(1, 1) = n;
+    for (int j = 1; j <= m; ++j) {
+        const auto s = FiniteSum(n, [&](int i) { return T(i, j); });
+        if (!s) {
+            return std::nullopt;
+        }
+        A(1, j + 1) = *s;
+        A(j + 1, 1) = *s;
+    }
+    for (int k = 1; k <= m; ++k) {
+        for (int l = k; l <= m; ++l) {
+            const auto s = FiniteSum(n, [&](int i) { return T(i, k) * T(i, l); });
+            if (!s) {
+                return std::nullopt;
+            }
+            A(k + 1, l + 1) = *s;
+            A(l + 1, k + 1) = *s;
+        }
+    }
+    return system;
+}
+
+double CramerNumerator(int N, const Vector& B, const Matrix& A, int col)
+{
+    if (col < 1 || col > N || A.rows() < N || A.cols() < N || B.size() <= At(N)) {
+        return OverflowSentinel;
+    }
+    Matrix work(N, N);
+    for (int i = 1; i <= N; ++i) {
+        for (int j = 1; j <= N; ++j) {
+            work(i, j) = A(i, j);
+        }
+    }
+    for (int j = 1; j <= N; ++j) {
+        work(j, col) = B[At(j)];
+    }
+    const double d = Determinant(N, work);
+    return std::isfinite(d) ? d : OverflowSentinel;
+}
+
+NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B, const CramerControl& control)
+{
+    NormalSolution solution;
+    const int N = m + 1;
+    if (m < 0 || A.rows() < N || A.cols() < N || B.size() <= At(N)) {
+        solution.status = SolveStatus::BadSize;
+        return solution;
+    }
+    if (SingularityPreTest(N, A)) {
+        solution.status = SolveStatus::SingularByInspection;
+        return solution;
+    }
+    if (IsCancelled(control)) {
+        solution.status = SolveStatus::Cancelled;
+        return solution;
+    }
+    const double D = Determinant(N, A);
+    solution.determinant = D;
+    if (D == 0) {
+        solution.status = SolveStatus::ZeroDeterminant;
+        return solution;
+    }
+    // Dividing by the failure value would give small, plausible and wrong coefficients.
+    if (D == OverflowSentinel || !std::isfinite(D)) {
+        solution.status = SolveStatus::DeterminantFailed;
+        return solution;
+    }
+    if (IsCancelled(control)) {
+        solution.status = SolveStatus::Cancelled;
+        return solution;
+    }
+
+    // The numerators come from the shared-minor engine, identical to the bit with
+    // CramerNumerator for each column. It stops at the first one that fails, so dividing
+    // those it returned, in order, is the column-by-column sequence of the rule.
+    const CramerNumeratorsResult numerators = CramerNumerators(N, A, B, control);
+    if (numerators.status == CramerStatus::Cancelled) {
+        solution.status = SolveStatus::Cancelled;
+        return solution;
+    }
+    for (int col = 1; col <= N; ++col) {
+        const bool computed = numerators.numerators.size() > At(col);
+        const double numerator = computed ? numerators.numerators[At(col)] : OverflowSentinel;
+        if (numerator == OverflowSentinel || !std::isfinite(numerator)) {
+            solution.status = SolveStatus::NumeratorFailed;
+            solution.failedColumn = col;
+            return solution;
+        }
+        const double c = numerator / D;
+        if (!std::isfinite(c)) {
+            solution.status = SolveStatus::QuotientFault;
+            solution.failedColumn = col;
+            return solution;
+        }
+        solution.coefficients.push_back(c);
+    }
+    solution.status = SolveStatus::Ok;
+    return solution;
+}
+
+std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T, const std::vector<double>& coefficients)
+{
+    if (n < 0 || m < 0 || coefficients.size() <= At(m) || (n > 0 && (T.rows() < n || T.cols() < m))) {
+        return std::nullopt;
+    }
+    Vector fitted = MakeVector(n);
+    for (int i = 1; i <= n; ++i) {
+        double y = coefficients[0];
+        for (int l = 1; l <= m; ++l) {
+            y = T(i, l) * coefficients[At(l)] + y;
+        }
+        if (!std::isfinite(y)) {
+            return std::nullopt;
+        }
+        fitted[At(i)] = y;
+    }
+    return fitted;
+}
+
+FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k)
+{
+    const FitFiguresResult failed;
+    if (n < 1 || !HoldsObservations(Y, n) || !HoldsObservations(Yfit, n)) {
+        return failed;
+    }
+    const double mean = Mean(n, Y);
+    if (mean == OverflowSentinel) {
+        return failed;
+    }
+    const auto sse = FiniteSum(n, [&](int i) {
+        const double d = Y[At(i)] - Yfit[At(i)];
+        return d * d;
+    });
+    const auto sst = FiniteSum(n, [&](int i) {
+        const double d = Y[At(i)] - mean;
+        return d * d;
+    });
+    if (!sse || !sst) {
+        return failed;
+    }
+    double g = 0;
+    if (*sst < -1E-300 || *sst > 1E-300) {
+        g = 1 - *sse / *sst;
+    } else {
+        // A constant Y: only a small residual still counts as some correlation.
+        g = *sse < 1 ? 1 - *sse : 0;
+    }
+    if (!std::isfinite(g)) {
+        return failed;
+    }
+    if (g < 0) {
+        g = 0;
+    }
+    const long long df = std::max(1LL, static_cast<long long>(n) - k - 1);
+    const double R = std::sqrt(g);
+    const double S = std::sqrt(*sse / static_cast<double>(df));
+    if (!std::isfinite(R) || !std::isfinite(S)) {
+        return failed;
+    }
+    return {true, RoundHalfEven(R, 10), RoundHalfEven(S, 10)};
+}
+
+} // namespace tabulix

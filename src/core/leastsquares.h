@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/determinant.h"
+#include "core/types.h"
+
+#include <optional>
+#include <vector>
+
+namespace tabulix {
+
+// n observations × m terms: T(i, j) is the value of term j at observation i (both from 1).
+using TermMatrix = Matrix;
+
+// The normal equations A·c = B of Y ≈ c0 + c1·T1 + … + cm·Tm, of order N = m + 1.
+// Position 1 belongs to the intercept, position j + 1 to term j; A is symmetric.
+struct NormalSystem {
+    Matrix A; // (m+1) × (m+1)
+    Vector B; // 1…m+1
+};
+
+// The sums of the normal equations, each added in increasing i from 0. nullopt when a sum
+// overflows or is undefined, or when Y or T hold fewer than n observations (m terms).
+std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const TermMatrix& T);
+
+// The determinant of A (N × N) with column col replaced by B, by the literal expansion;
+// A and B are not changed. OverflowSentinel on any failure, also for col outside 1…N.
+double CramerNumerator(int N, const Vector& B, const Matrix& A, int col);
+
+enum class SolveStatus {
+    Ok,
+    SingularByInspection, // the singularity pre-test saw it
+    ZeroDeterminant,      // D = 0
+    DeterminantFailed,    // D overflowed (OverflowSentinel): no coefficient would be right
+    NumeratorFailed,      // the numerator of failedColumn overflowed
+    QuotientFault,        // N(failedColumn) / D overflowed
+    Cancelled,            // control.cancel was set
+    BadSize,              // A or B holds less than order m + 1 (or m < 0)
+};
+
+struct NormalSolution {
+    SolveStatus status = SolveStatus::BadSize;
+    // c0…cm at positions 0…m (c0 the intercept). After a failure at column j it holds the
+    // coefficients computed before it, c0…c(j−2), which are not a result of the solve.
+    std::vector<double> coefficients;
+    double determinant = 0; // D, once computed
+    int failedColumn = 0;   // 1…m+1 for NumeratorFailed and QuotientFault
+
+    bool ok() const { return status == SolveStatus::Ok; }
+};
+
+// Cramer's rule on the normal equations of m terms (order m + 1): the pre-test, then D, then
+// the numerators in increasing column, then c(col − 1) = N(col) / D. Stops at the first failure.
+// control passes progress and cancellation on to the numerators.
+NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B, const CramerControl& control = {});
+
+// Ŷ(i) = c0, then Ŷ(i) = T(i, l)·cl + Ŷ(i) for l = 1…m; coefficients are c0…cm at 0…m.
+// nullopt on an overflow or when the inputs hold too few values.
+std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T, const std::vector<double>& coefficients);
+
+// R (multiple correlation, 0…1) and S (standard error of estimate, divisor n − k − 1, at
+// least 1), both rounded half to even to 10 decimals. On failure ok is false, R = −2, S = 0.
+struct FitFiguresResult {
+    bool ok = false;
+    double R = -2.0;
+    double S = 0.0;
+};
+FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k);
+
+} // namespace tabulix
