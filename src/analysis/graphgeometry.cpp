@@ -1,0 +1,194 @@
+#include "analysis/graphgeometry.h"
+
+#include "core/guarded.h"
+#include "core/numbertext.h"
+#include "core/rounding.h"
+#include "workspace/textrules.h"
+
+#include <cmath>
+
+namespace tabulix {
+namespace {
+
+bool AllFinite(const GraphGeometry& g)
+{
+    return std::isfinite(g.kY) && std::isfinite(g.kX) && std::isfinite(g.y0) && std::isfinite(g.yTop)
+        && std::isfinite(g.x0) && std::isfinite(g.xRight) && std::isfinite(g.u) && std::isfinite(g.r);
+}
+
+// The value of division k: its 15-digit text read back, then shortened to 8 digits.
+QString DivisionLabel(const AxisScale& axis, int k)
+{
+    const double sum = RepeatedSum(axis.width, k);
+    const double value = sum + axis.start;
+    if (sum == OverflowSentinel || !std::isfinite(value))
+        return {};
+    return RoundedNumberText(ParseNumber(NumberText(value)), 8);
+}
+
+bool IsNarrow(QChar c)
+{
+    return c >= QLatin1Char('!') && c <= QLatin1Char('z');
+}
+
+double RoundToInteger(double v)
+{
+    return RoundHalfEven(v, 0);
+}
+
+} // namespace
+
+std::optional<GraphGeometry> MakeGraphGeometry(double height, double width, const AxisScale& y,
+                                               const AxisScale& x)
+{
+    if (y.span == 0 || x.span == 0)
+        return std::nullopt;
+    GraphGeometry g;
+    g.kY = height / y.span / 1.4;
+    g.kX = width / x.span / 1.4;
+    g.y0 = 0.82 * height;
+    g.yTop = g.y0 - g.kY * y.span;
+    g.x0 = 0.1 * width;
+    g.xRight = g.kX * x.span + g.x0;
+    g.u = height / 90;
+    g.r = height / 300;
+    if (!AllFinite(g))
+        return std::nullopt;
+    return g;
+}
+
+double YPosition(const GraphGeometry& geometry, const AxisScale& y, double value)
+{
+    return geometry.y0 - (value - y.start) * geometry.kY;
+}
+
+double XPosition(const GraphGeometry& geometry, const AxisScale& x, double value)
+{
+    return (value - x.start) * geometry.kX + geometry.x0;
+}
+
+int LabelStep(int divisions, AxisDirection direction)
+{
+    const bool vertical = direction == AxisDirection::Vertical;
+    switch (divisions) {
+    case 4:
+        return 1;
+    case 8:
+        return 2;
+    case 10:
+        return vertical ? 2 : 5;
+    case 16:
+        return 4;
+    case 20:
+        return 5;
+    case 40:
+        return 10;
+    default:
+        return 1;
+    }
+}
+
+std::vector<Tick> HorizontalTicks(const GraphGeometry& geometry, const AxisScale& x)
+{
+    std::vector<Tick> ticks;
+    const int step = LabelStep(x.divisions, AxisDirection::Horizontal);
+    for (int k = 0; k <= x.divisions; ++k) {
+        Tick tick;
+        tick.position = k * x.width * geometry.kX + geometry.x0;
+        tick.labelled = k % step == 0;
+        if (tick.labelled)
+            tick.label = DivisionLabel(x, k);
+        if (std::isfinite(tick.position))
+            ticks.push_back(tick);
+    }
+    return ticks;
+}
+
+std::vector<Tick> VerticalTicks(const GraphGeometry& geometry, const AxisScale& y)
+{
+    std::vector<Tick> ticks;
+    const int step = LabelStep(y.divisions, AxisDirection::Vertical);
+    for (int k = 0; k <= y.divisions; ++k) {
+        Tick tick;
+        tick.position = geometry.y0 - k * y.width * geometry.kY;
+        tick.labelled = k % step == 0;
+        if (tick.labelled)
+            tick.label = DivisionLabel(y, k);
+        if (std::isfinite(tick.position))
+            ticks.push_back(tick);
+    }
+    return ticks;
+}
+
+bool PointDrawn(const AxisScale& y, const AxisScale& x, double yValue, double xValue)
+{
+    const double qY = (y.divisions / 4.0) * y.width;
+    const double qX = (x.divisions / 4.0) * x.width;
+    const double yLow = y.start - qY;
+    const double yHigh = y.end + qY;
+    const double xLow = x.start - qX;
+    const double xHigh = x.end + qX;
+    return yLow < yValue && yValue < yHigh && xLow <= xValue && xValue <= xHigh;
+}
+
+double CurveStep(const AxisScale& x)
+{
+    const double step = (x.end - x.start) / 10000;
+    if (step == 0 || !std::isfinite(step))
+        return 1E-14;
+    return step;
+}
+
+QString HorizontalAxisTitle(const QString& title)
+{
+    QString spaced;
+    for (const QChar c : TrimBlanks(title)) {
+        if (c > QLatin1Char(' ')) {
+            spaced += c;
+            spaced += QLatin1Char(' ');
+        }
+    }
+    if (spaced.isEmpty())
+        return {};
+    return QStringLiteral("（ ") + TrimBlanks(spaced) + QStringLiteral(" ）");
+}
+
+QString VerticalAxisTitle(const QString& title)
+{
+    const QString trimmed = TrimBlanks(title);
+    if (IsEmptyText(trimmed))
+        return {};
+    return QStringLiteral("︵ ") + trimmed + QStringLiteral(" ︶");
+}
+
+PlacedText PlaceGraphTitle(const QString& title, double height, double width)
+{
+    const QString text = TrimBlanks(title);
+    return {text, 0.46 * width - 90 * DisplayWidth(text), 0.04 * height};
+}
+
+PlacedText PlaceHorizontalAxisTitle(const QString& title, double height, double width)
+{
+    const QString text = HorizontalAxisTitle(title);
+    return {text, 0.46 * width - 60 * DisplayWidth(text), 0.87 * height};
+}
+
+std::vector<PlacedText> PlaceVerticalAxisTitle(const QString& title, double height, double width)
+{
+    const QString text = VerticalAxisTitle(title);
+    std::vector<PlacedText> placed;
+    const double x = RoundToInteger(0.064 * width);
+    const double y1 = RoundToInteger(0.42 * height - 120.0 * text.size());
+    for (qsizetype k = 1; k <= text.size(); ++k) {
+        const QChar c = text.at(k - 1);
+        placed.push_back({QString(c), IsNarrow(c) ? x + 45 : x, 240.0 * static_cast<double>(k) + y1});
+    }
+    return placed;
+}
+
+PlacedText PlaceCorrelationLine(const QString& line, double height, double width)
+{
+    return {line, 0.1 * width, 0.925 * height};
+}
+
+} // namespace tabulix
