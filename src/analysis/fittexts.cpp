@@ -1,0 +1,72 @@
+#include "analysis/fittexts.h"
+
+#include "core/fitquality.h"
+#include "core/format.h"
+#include "core/numbertext.h"
+#include "regression/onevariablefit.h"
+
+namespace tabulix {
+namespace {
+
+// The pattern with which the graph shows R and S.
+const QString ResultNumberPattern = QStringLiteral("0.000000#########");
+
+} // namespace
+
+std::array<QString, 4> ParameterTexts(double A, double B, double C, double D)
+{
+    return {RoundedNumberText(A, 10), RoundedNumberText(B, 10), RoundedNumberText(C, 10),
+            RoundedNumberText(D, 10)};
+}
+
+QString CorrelationLine(double R)
+{
+    return QStringLiteral("相关系数 R = ") + Format(R, ResultNumberPattern) + QStringLiteral("   （ ")
+        + CorrelationGrade(R) + QStringLiteral(" ）");
+}
+
+QString FitFiguresLine(double S, double T, const QString& errorBaselineText)
+{
+    return QStringLiteral("拟合标准差 S = ") + Format(S, ResultNumberPattern) + QStringLiteral(" ； ")
+        + errorBaselineText + QStringLiteral("拟合概率 T = ") + Format(100 * T, QStringLiteral("0.00######"))
+        + QStringLiteral("％");
+}
+
+GraphFitOutcome DrawnFit(const GraphFitRequest& request)
+{
+    static const Vector empty = MakeVector(0);
+    const Vector& y = request.Y ? *request.Y : empty;
+    const Vector& x = request.X ? *request.X : empty;
+    const int n = request.Y && request.X ? request.n : 0;
+
+    GraphFitOutcome outcome;
+    if (request.handSet) {
+        const CurveMeasure measure = MeasureCurveFunction(request.index, request.mode, n, y, x, request.A,
+                                                          request.B, request.C, request.D,
+                                                          request.errorBaseline);
+        outcome.success = measure.Success && measure.R != -2.0;
+        outcome.A = request.A;
+        outcome.B = request.B;
+        outcome.C = request.C;
+        outcome.D = request.D;
+        outcome.R = measure.R;
+        outcome.S = measure.S;
+        outcome.T = measure.Success ? measure.T : request.previousT;
+    } else {
+        const FitResult fit = FitCurveFunction(request.index, request.mode, n, y, x, true, request.errorBaseline);
+        outcome.success = fit.Usable();
+        outcome.A = fit.A;
+        outcome.B = fit.B;
+        outcome.C = fit.C;
+        outcome.D = fit.D;
+        outcome.R = fit.R;
+        outcome.S = fit.S;
+        outcome.T = fit.T;
+        outcome.parameterTexts = ParameterTexts(fit.A, fit.B, fit.C, fit.D);
+    }
+    outcome.figuresLine = FitFiguresLine(outcome.S, outcome.T, request.errorBaselineText);
+    outcome.correlationLine = CorrelationLine(outcome.R);
+    return outcome;
+}
+
+} // namespace tabulix

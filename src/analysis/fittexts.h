@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/types.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tabulix {
+
+// Messages of the fit graph's drawing (title of the first: FitFailedTitle; of the other two:
+// AxisFailedTitle).
+inline const QString FitFailedMessage = QStringLiteral("计算数据的相关性时出错了，数据溢出！！！");
+inline const QString FitFailedTitle = QStringLiteral("出错了！！");
+inline const QString AxisScalingFailedMessage =
+    QStringLiteral("在计算坐标轴的起点值及分格时，有些数值超出计算范围了！");
+inline const QString AxisValuesFailedMessage = QStringLiteral("显示各项参数时，有些数值超出计算范围了！");
+inline const QString AxisFailedTitle = QStringLiteral("出错了。。。！");
+
+// The line under the picture when it shows a function without data.
+inline const QString FunctionViewerHint =
+    QStringLiteral(" 显示函数的图形，点击左上角的程序标题可修改图片的底色。 ");
+
+// The parameter boxes TextCS(0…3) after a fit: RoundedNumberText with 10 digits.
+std::array<QString, 4> ParameterTexts(double A, double B, double C, double D);
+
+// "相关系数 R = 0.998765   （ 高度相关 0.8＜R＜1 ）", printed on the picture.
+QString CorrelationLine(double R);
+
+// TextShow: "拟合标准差 S = 0.120000 ； 15％拟合概率 T = 80.00％".
+QString FitFiguresLine(double S, double T, const QString& errorBaselineText);
+
+// What one drawing in data mode does with the chosen function.
+struct GraphFitRequest {
+    int index = 1;
+    int mode = 1; // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
+    int n = 0;
+    const Vector* Y = nullptr; // 1…n, sorted by X
+    const Vector* X = nullptr;
+    // CheckCs checked: measure the parameters below (ParseNumber of TextCS) instead of fitting.
+    bool handSet = false;
+    double A = 0, B = 0, C = 0, D = 0;
+    double previousT = 0; // the window's T, which a failed measurement leaves as it was
+    double errorBaseline = 0.15;
+    QString errorBaselineText = QStringLiteral("15％");
+};
+
+struct GraphFitOutcome {
+    // false: the window shows FitFailedMessage (FitFailedTitle) and then the figures below.
+    bool success = false;
+    double A = 0, B = 0, C = 0, D = 0, R = 0, S = 0, T = 0;
+    // TextCS(0…3) after a fit; nullopt with hand-set parameters, whose boxes keep their text.
+    std::optional<std::array<QString, 4>> parameterTexts;
+    QString correlationLine; // printed on the picture
+    QString figuresLine;     // TextShow
+};
+
+// Fits (or measures) the function and produces the texts the drawing shows. A fit whose
+// figures failed (R = −2) counts as failed even when the solve itself went through.
+GraphFitOutcome DrawnFit(const GraphFitRequest& request);
+
+} // namespace tabulix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "analysis/axisscale.h"
+
+#include <QString>
+
+namespace tabulix {
+
+// The controls of the graph window that the axis step of a drawing reads.
+struct GraphAxisControls {
+    QString multiple = QStringLiteral("1.1倍");  // ComboBS
+    QString yDivisions = QStringLiteral("8 格"); // ComboYG
+    QString xDivisions = QStringLiteral("8 格"); // ComboXG
+    QString yLow, yHigh, xLow, xHigh;            // TextYo, TextY9, TextXo, TextX9
+    bool customY = false;                        // CheckYo
+    bool customX = false;                        // CheckXo
+    bool dataMode = true;
+    // The extremes of the points (GraphPoints).
+    double yMin = 0, yMax = 0, xMin = 0, xMax = 0;
+};
+
+struct GraphAxes {
+    AxisScale y;
+    AxisScale x;
+    // Either axis failed: the window shows AxisScalingFailedMessage and draws on.
+    bool failed() const { return y.width == OverflowSentinel || x.width == OverflowSentinel; }
+};
+
+// Automatic axes from the data in data mode unless the axis is set to custom ends;
+// otherwise the ends typed in the boxes (the lower one first).
+GraphAxes ComputeGraphAxes(const GraphAxisControls& controls);
+
+// The axis boxes and TextShow after the axes were computed.
+struct AxisValueTexts {
+    QString yLow, yHigh, xLow, xHigh; // RoundedNumberText with 10 digits
+    QString yLowTip, xLowTip;         // NumberText of the starts
+    QString show;                     // "竖格高：2 ；  横格宽：0.5"
+};
+AxisValueTexts ShowAxisValues(const GraphAxes& axes);
+
+} // namespace tabulix
