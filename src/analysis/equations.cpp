@@ -1,0 +1,227 @@
+#include "analysis/equations.h"
+
+#include "core/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+constexpr int firstEquationRow = 2;
+constexpr int lastSheetRow = MaxEquationCount + 1;
+
+int UserColumnOf(int unknown) { return 3 * unknown + 1; }
+
+QString UnknownHeading(int k)
+{
+    // The small plus sign U+FE62 keeps the heading apart from the "+" cells below it.
+    const QChar letter(static_cast<char16_t>(u'A' + (k - 1)));
+    return QStringLiteral("﹢ ") + letter + QStringLiteral(" * X") + QString::number(k);
+}
+
+void Write(SpreadsheetGrid& sheet, int row, int column, const QString& text)
+{
+    sheet.setCell(row, column, CellValue{text});
+}
+
+void Empty(SpreadsheetGrid& sheet, int row, int column) { sheet.setCell(row, column, CellValue{}); }
+
+std::optional<double> CellNumber(const SpreadsheetGrid& sheet, int row, int column)
+{
+    return LeadingNumber(CellText(sheet.cell(row, column)));
+}
+
+void Normalise(SpreadsheetGrid& sheet, int row, int column)
+{
+    if (const auto value = CellNumber(sheet, row, column))
+        Write(sheet, row, column, NumberText(*value));
+}
+
+void WriteHeadings(SpreadsheetGrid& sheet)
+{
+    Write(sheet, 1, 1, QStringLiteral("序号"));
+    Write(sheet, 1, 2, QStringLiteral("Y ="));
+    Write(sheet, 1, 4, QStringLiteral("A * X1"));
+    for (int k = 2; k <= MaxEquationCount; ++k)
+        Write(sheet, 1, 3 * k, UnknownHeading(k));
+}
+
+void LayOutEquationRow(SpreadsheetGrid& sheet, int row, int n)
+{
+    Write(sheet, row, 3, QStringLiteral("="));
+    Write(sheet, row, 5, QStringLiteral("* X1"));
+    Write(sheet, row, 6, QStringLiteral("+"));
+    Write(sheet, row, 8, QStringLiteral("* X2"));
+    Normalise(sheet, row, 2);
+    Normalise(sheet, row, 4);
+    Normalise(sheet, row, 7);
+    for (int k = 3; k <= MaxEquationCount; ++k) {
+        if (k <= n) {
+            Write(sheet, row, 3 * k, QStringLiteral("+"));
+            Normalise(sheet, row, 3 * k + 1);
+            Write(sheet, row, 3 * k + 2, QStringLiteral("* X") + QString::number(k));
+        } else {
+            Empty(sheet, row, 3 * k);
+            Empty(sheet, row, 3 * k + 1);
+            Empty(sheet, row, 3 * k + 2);
+        }
+    }
+}
+
+bool Cancelled(const CramerControl& control)
+{
+    return control.cancel != nullptr && control.cancel->load();
+}
+
+EquationOutcome Failure() { return {false, EquationFailureText()}; }
+
+} // namespace
+
+void WriteEquationExample(SpreadsheetGrid& sheet)
+{
+    const double rows[3][4] = {{5, 1, 1, 1}, {9, 1, 2, 3}, {122, 1, 10, 100}};
+    for (int i = 0; i < 3; ++i) {
+        const int row = firstEquationRow + i;
+        sheet.setCell(row, 2, CellValue{rows[i][0]});
+        for (int k = 1; k <= 3; ++k)
+            sheet.setCell(row, UserColumnOf(k), CellValue{rows[i][k]});
+    }
+    Write(sheet, lastSheetRow + 1, 1, EquationHintText());
+}
+
+QStringList EquationCountItems()
+{
+    QStringList items;
+    for (int n = MinEquationCount; n <= MaxEquationCount; ++n)
+        items << QStringLiteral("%1 项方程组").arg(n, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
+int EquationCountForIndex(int listIndex) { return listIndex + MinEquationCount; }
+
+QString EquationTitleText() { return QStringLiteral("求 解 线 性 方 程 组"); }
+
+QString EquationSolveButtonText()
+{
+    return QStringLiteral("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组");
+}
+
+QString EquationNoteText()
+{
+    return QStringLiteral("请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所在格，"
+                          "灰色字母格是程序自动生成的，不要修改！");
+}
+
+QString EquationHintText()
+{
+    return QStringLiteral("Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)的数据完全对应成比例，"
+                          "则没有唯一解(无解或多解)。");
+}
+
+QString EquationPlaceholderText()
+{
+    return lineBreak + lineBreak
+        + QStringLiteral("　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。");
+}
+
+QString EquationProgressText(int marks)
+{
+    QString text = lineBreak + QStringLiteral("　　请等待。。。。。。正在计算中。。。。。。");
+    for (int i = 0; i < marks; ++i)
+        text += QStringLiteral("。。。。");
+    return text;
+}
+
+QString EquationFailureText()
+{
+    return lineBreak + lineBreak
+        + QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
+}
+
+void LayOutEquationSheet(SpreadsheetGrid& sheet, int n)
+{
+    n = std::clamp(n, MinEquationCount, MaxEquationCount);
+    WriteHeadings(sheet);
+    for (int i = 1; i <= MaxEquationCount; ++i)
+        Write(sheet, firstEquationRow + i - 1, 1, QString::number(i));
+    for (int row = firstEquationRow; row <= n + 1; ++row)
+        LayOutEquationRow(sheet, row, n);
+    for (int row = n + 2; row <= lastSheetRow; ++row)
+        for (int column = 2; column <= LastEquationColumn; ++column)
+            Empty(sheet, row, column);
+}
+
+std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, int n)
+{
+    n = std::clamp(n, MinEquationCount, MaxEquationCount);
+    EquationSystem system{n, MakeVector(n), Matrix(n, n)};
+    for (int i = 1; i <= n; ++i) {
+        const auto y = CellNumber(sheet, firstEquationRow + i - 1, 2);
+        if (!y)
+            return std::nullopt;
+        system.b[static_cast<std::size_t>(i)] = *y;
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            const auto coefficient = CellNumber(sheet, firstEquationRow + i - 1, UserColumnOf(j));
+            if (!coefficient)
+                return std::nullopt;
+            system.m(i, j) = *coefficient;
+        }
+    return system;
+}
+
+EquationOutcome SolveEquations(const EquationSystem& system, const CramerControl& control)
+{
+    const int n = system.order;
+    if (SingularityPreTest(n, system.m) || Cancelled(control))
+        return Failure();
+    // A determinant that overflowed is OverflowSentinel; dividing by it would show numbers
+    // that mean nothing, so it fails like a zero one.
+    const double d = Determinant(n, system.m);
+    if (d == 0.0 || d == OverflowSentinel || Cancelled(control))
+        return Failure();
+    const CramerNumeratorsResult numerators = CramerNumerators(n, system.m, system.b, control);
+    if (numerators.status != CramerStatus::Ok)
+        return Failure();
+    Vector x = MakeVector(n);
+    for (int j = 1; j <= n; ++j) {
+        const double value = numerators.numerators[static_cast<std::size_t>(j)] / d;
+        if (!std::isfinite(value))
+            return Failure();
+        x[static_cast<std::size_t>(j)] = value;
+    }
+    return {true, PadEquationResult(EquationResultLine(x, n))};
+}
+
+EquationOutcome SolveEquationSheet(SpreadsheetGrid& sheet, int n, const CramerControl& control)
+{
+    LayOutEquationSheet(sheet, n);
+    const auto system = ReadEquationSystem(sheet, n);
+    if (!system)
+        return Failure();
+    return SolveEquations(*system, control);
+}
+
+QString EquationResultLine(const Vector& x, int n)
+{
+    QString line;
+    for (int j = 1; j <= n; ++j)
+        line += QStringLiteral("X") + QString::number(j) + QStringLiteral("= ")
+            + NumberText(x[static_cast<std::size_t>(j)]) + QStringLiteral(" ；　");
+    return line;
+}
+
+QString PadEquationResult(QString result)
+{
+    if (result.size() < 200)
+        result.prepend(lineBreak);
+    if (result.size() < 100)
+        result.prepend(lineBreak);
+    return result;
+}
+
+} // namespace tabulix

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/determinant.h"
+#include "core/types.h"
+#include "workspace/spreadsheetgrid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tabulix {
+
+// The equation-system window solves n equations Y = A·X1 + B·X2 + … in n unknowns typed
+// into its own sheet. Equation i lives in sheet row i + 1: Y in column 2, the coefficient of
+// Xk in column 3k + 1; every other cell of the layout is generated.
+inline constexpr int MinEquationCount = 2;
+inline constexpr int MaxEquationCount = 24;
+inline constexpr int LastEquationColumn = 74;   // the "* X24" of 24 unknowns
+inline constexpr int DefaultEquationListIndex = 1; // three unknowns: the example system
+
+// The design-time content of the sheet: the example system 5 = X1 + X2 + X3,
+// 9 = X1 + 2·X2 + 3·X3, 122 = X1 + 10·X2 + 100·X3 as numbers, and the hint in row 26.
+void WriteEquationExample(SpreadsheetGrid& sheet);
+
+// ComboFcz's items "02 项方程组" … "24 项方程组"; list index i lays out i + 2 equations.
+QStringList EquationCountItems();
+int EquationCountForIndex(int listIndex);
+
+// The window's static texts.
+QString EquationTitleText();      // LabelName
+QString EquationSolveButtonText(); // dcButJiSuan
+QString EquationNoteText();        // LabelShuoMing
+QString EquationHintText();        // LabRead
+
+// LabelJieGuo after a layout, while solving (with the "。。。。" marks appended so far), and
+// after a failed solve. Line breaks are CR LF.
+QString EquationPlaceholderText();
+QString EquationProgressText(int marks);
+QString EquationFailureText();
+
+// Rewrites the generated cells for n equations (clamped to 2…24), normalises every user
+// cell to NumberText of its leading number (an empty cell or "abc" becomes "0") and empties
+// the cells beyond n. A user cell whose number lies beyond the double range keeps its text,
+// so that the solve that reads it reports the failure. The caller then shows
+// EquationPlaceholderText().
+void LayOutEquationSheet(SpreadsheetGrid& sheet, int n);
+
+struct EquationSystem {
+    int order = 0;
+    Vector b;  // right-hand sides, 1…order
+    Matrix m;  // m(i, j): coefficient of Xj in equation i
+};
+
+// The system of the first n equations as the sheet holds it; nullopt when a cell holds a
+// number beyond the double range.
+std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, int n);
+
+struct EquationOutcome {
+    bool solved = false;
+    QString text; // LabelJieGuo after the solve: the result, or EquationFailureText()
+};
+
+// Cramer's rule: the pre-test, the determinant D, then the n numerators. No unique solution
+// (pre-test true, D = 0), a determinant or quotient that overflows, or a cancelled solve give
+// the failure text. Safe to run off the user-interface thread: it touches no shared state.
+EquationOutcome SolveEquations(const EquationSystem& system, const CramerControl& control = {});
+
+// What the solve button does: lay the sheet out, read it and solve.
+EquationOutcome SolveEquationSheet(SpreadsheetGrid& sheet, int n, const CramerControl& control = {});
+
+// "X1= 2 ；　X2= 2 ；　…" for the values x(1…n).
+QString EquationResultLine(const Vector& x, int n);
+
+// The result is pushed down in the label when short: one CR LF in front below 200
+// characters, and a second one when it is then still below 100.
+QString PadEquationResult(QString result);
+
+} // namespace tabulix

@@ -1,0 +1,137 @@
+#include "analysis/timingtest.h"
+
+#include "core/exactdecimal.h"
+#include "core/format.h"
+#include "core/numbertext.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+// The loops below compute a result that nobody reads. These two barriers make the compiler
+// assume that the operands may change before every pass and that every result is used, so
+// that each pass really performs its conversion and operation and nothing is hoisted.
+template <typename T>
+inline void Clobber(T& value)
+{
+    __asm__ __volatile__("" : "+m"(value) : : "memory");
+}
+
+template <typename T>
+inline void Consume(const T& value)
+{
+    __asm__ __volatile__("" : : "m"(value) : "memory");
+}
+
+// Each loop returns false at its first fault. The operands are the same in every pass, so
+// a faulting pass is always the first one.
+bool MultiplyDoubles(double a, double b, int loopCount)
+{
+    for (int i = 1; i <= loopCount; ++i) {
+        Clobber(a);
+        Clobber(b);
+        const double product = a * b;
+        if (!std::isfinite(product))
+            return false;
+        Consume(product);
+    }
+    return true;
+}
+
+bool DivideDoubles(double a, double b, int loopCount)
+{
+    for (int i = 1; i <= loopCount; ++i) {
+        Clobber(a);
+        Clobber(b);
+        const double quotient = a / b;
+        // B = 0 gives an infinity or NaN here: the division-by-zero check.
+        if (!std::isfinite(quotient))
+            return false;
+        Consume(quotient);
+    }
+    return true;
+}
+
+template <typename Operation>
+bool RunDecimals(double a, double b, int loopCount, Operation operation)
+{
+    for (int i = 1; i <= loopCount; ++i) {
+        Clobber(a);
+        Clobber(b);
+        const auto decimalA = ExactDecimal::FromDouble(a);
+        const auto decimalB = ExactDecimal::FromDouble(b);
+        if (!decimalA || !decimalB)
+            return false;
+        const auto result = operation(*decimalA, *decimalB);
+        if (!result)
+            return false;
+        Consume(*result);
+    }
+    return true;
+}
+
+bool RunLoop(TimingTest test, double a, double b, int loopCount)
+{
+    switch (test) {
+    case TimingTest::DoubleMultiply:
+        return MultiplyDoubles(a, b, loopCount);
+    case TimingTest::DoubleDivide:
+        return DivideDoubles(a, b, loopCount);
+    case TimingTest::DecimalMultiply:
+        return RunDecimals(a, b, loopCount,
+                           [](const ExactDecimal& x, const ExactDecimal& y) { return y.multipliedBy(x); });
+    case TimingTest::DecimalDivide:
+        return RunDecimals(a, b, loopCount,
+                           [](const ExactDecimal& x, const ExactDecimal& y) { return x.dividedBy(y); });
+    }
+    return false;
+}
+
+bool IsDoubleTest(TimingTest test)
+{
+    return test == TimingTest::DoubleMultiply || test == TimingTest::DoubleDivide;
+}
+
+} // namespace
+
+double SystemDayClock()
+{
+    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 days = epoch.date().daysTo(now.date());
+    const int seconds = now.time().msecsSinceStartOfDay() / 1000;
+    return static_cast<double>(days) + seconds / 86400.0;
+}
+
+QString TimingCaption() { return QStringLiteral("Form 测试运算时间  ---  999万次运算"); }
+
+QString TimingMarker(TimingTest test)
+{
+    return IsDoubleTest(test) ? QStringLiteral("********") : QStringLiteral("#############");
+}
+
+QString TimingElapsedText(double elapsed)
+{
+    return QStringLiteral("用时：") + Format(elapsed, QStringLiteral("0.000000"));
+}
+
+QString TimingFailureText() { return QStringLiteral("Error -- 除数为零或数据溢出，无法完成测试！"); }
+
+TimingOutcome RunTimingTest(TimingTest test, const QString& text1, const QString& text2,
+                            const DayClock& clock, int loopCount)
+{
+    const double start = clock();
+    const auto a = LeadingNumber(text1);
+    const auto b = LeadingNumber(text2);
+    if (!a || !b || !RunLoop(test, *a, *b, loopCount))
+        return {std::nullopt, TimingFailureText()};
+    const double end = clock();
+    const double elapsed = (end - start) * 100000;
+    return {elapsed, TimingElapsedText(elapsed)};
+}
+
+} // namespace tabulix
