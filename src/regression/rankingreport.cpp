@@ -1,0 +1,115 @@
+#include "regression/rankingreport.h"
+
+#include "core/curves.h"
+#include "core/format.h"
+#include "core/keysort.h"
+#include "core/numbertext.h"
+#include "regression/onevariablefit.h"
+#include "workspace/textrules.h"
+
+#include <array>
+#include <cmath>
+
+namespace tabulix {
+namespace {
+
+constexpr int FirstRanked = 1;
+constexpr int LastRanked = 28;
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString Figure(double v)
+{
+    return RoundedNumberText(v, 12);
+}
+
+// A figure left-aligned in a column of 20 characters.
+QString PaddedFigure(double v)
+{
+    return Figure(v).leftJustified(20, QLatin1Char(' '));
+}
+
+QString FormulaText(int index, int mode, bool failed)
+{
+    QString formula;
+    if (index == 1) {
+        formula = QStringLiteral("Y = A + B*X");
+    } else {
+        formula = mode == 1 ? QStringLiteral("Y = A + B*X") : QStringLiteral("Y = A");
+        formula += QStringLiteral(" + ") + CurveCatalogue(index).formula;
+    }
+    if (failed)
+        formula += QStringLiteral("  (Err?\?)"); // "?\?": two question marks, not a trigraph
+    return formula;
+}
+
+QString FunctionBlock(int index, int mode, const FitResult& fit, const QString& errorBaselineText)
+{
+    QString block;
+    block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：")
+        + CurveCatalogue(index).name + QStringLiteral("  ") + FormulaText(index, mode, !fit.Usable()) + LineEnd;
+    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B)
+        + QStringLiteral("；C= ") + Figure(fit.C) + LineEnd;
+    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R)
+        + QStringLiteral("；S= ") + Figure(fit.S) + LineEnd;
+    block += errorBaselineText + QStringLiteral("拟合概率 T= ") + Format(100 * fit.T, QStringLiteral("0.00######"))
+        + QStringLiteral("％") + LineEnd;
+    block += LineEnd;
+    return block;
+}
+
+QString DataLine(const RankingRequest& request)
+{
+    const int firstColumn = request.swapped ? request.xColumn : request.yColumn;
+    const int secondColumn = request.swapped ? request.yColumn : request.xColumn;
+    return QStringLiteral("Ｙ代表第") + QString::number(firstColumn) + QStringLiteral("列(")
+        + TrimBlanks(request.yName) + QStringLiteral(")、Ｘ代表第") + QString::number(secondColumn)
+        + QStringLiteral("列(") + TrimBlanks(request.xName) + QStringLiteral(")数据，每列 ")
+        + QString::number(request.n) + QStringLiteral(" 行数据。");
+}
+
+} // namespace
+
+QString RankingReport(const RankingRequest& request)
+{
+    static const Vector empty = MakeVector(0);
+    const Vector& y = request.Y ? *request.Y : empty;
+    const Vector& x = request.X ? *request.X : empty;
+    const int n = request.Y && request.X ? request.n : 0;
+
+    QString text;
+    text.reserve(12000);
+    text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + LineEnd + LineEnd;
+    text += DataLine(request) + LineEnd + LineEnd;
+
+    std::array<QString, LastRanked + 1> blocks;
+    Vector keys = MakeVector(LastRanked);
+    Vector companions = MakeVector(LastRanked);
+    for (int i = FirstRanked; i <= LastRanked; ++i) {
+        const FitResult fit = FitCurveFunction(i, request.mode, n, y, x, true, request.errorBaseline);
+        keys[static_cast<std::size_t>(i)] = fit.R;
+        companions[static_cast<std::size_t>(i)] = i;
+        blocks[static_cast<std::size_t>(i)] = FunctionBlock(i, request.mode, fit, request.errorBaselineText);
+        text += blocks[static_cast<std::size_t>(i)];
+    }
+
+    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + LineEnd + LineEnd;
+    KeySort(keys, companions, FirstRanked, LastRanked);
+    for (int p = LastRanked; p >= FirstRanked; --p) {
+        const auto index = static_cast<std::size_t>(std::lround(companions[static_cast<std::size_t>(p)]));
+        if (index >= FirstRanked && index <= LastRanked)
+            text += blocks[index];
+    }
+
+    text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + LineEnd;
+    text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + LineEnd + LineEnd;
+    text += QStringLiteral("　　　----------------  End  ----------------  ")
+        + Format(request.date, QStringLiteral("yyyy-mm-dd")) + LineEnd;
+    return text;
+}
+
+QString RankingElapsedText(double elapsedDays)
+{
+    return QStringLiteral("算时：") + Format(elapsedDays * 100000, QStringLiteral("0.000"));
+}
+
+} // namespace tabulix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/types.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tabulix {
+
+// Beyond this many points the report asks first (a Yes/No box without a title of its own).
+inline constexpr int RankingQuietPointLimit = 89;
+inline const QString RankingConfirmationQuestion = QStringLiteral(
+    "当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！");
+
+inline bool RankingNeedsConfirmation(int n) { return n > RankingQuietPointLimit; }
+
+// The data of the graph window that the report fits.
+struct RankingRequest {
+    int n = 0;
+    const Vector* Y = nullptr; // 1…n, sorted by ascending X
+    const Vector* X = nullptr;
+    int mode = 1;              // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
+    bool swapped = false;      // CheckShunXu: the names are swapped already, the columns not
+    int yColumn = 0;           // YColumn and XColumn of the one-variable selection
+    int xColumn = 0;
+    QString yName;             // the window's axis names
+    QString xName;
+    double errorBaseline = 0.15;
+    QString errorBaselineText = QStringLiteral("15％");
+    QDate date;                // printed after the closing line
+};
+
+// The text of TextRead: functions 1…28 fitted in turn, one block each, then the same blocks
+// again by falling R (ties in the reverse of the order KeySort leaves them, failed fits
+// last), then the closing lines. Lines end with CR LF.
+QString RankingReport(const RankingRequest& request);
+
+// LabelMiao after the report: the elapsed time in units of 1E-5 days (0.864 s).
+QString RankingElapsedText(double elapsedDays);
+
+} // namespace tabulix
