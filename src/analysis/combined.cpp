@@ -1,0 +1,355 @@
+#include "analysis/combined.h"
+
+#include "core/determinant.h"
+#include "core/fitquality.h"
+#include "core/format.h"
+#include "core/leastsquares.h"
+#include "core/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+QString coefficientPattern() { return QStringLiteral("0.0000#########"); }
+
+QString mergeErrorText()
+{
+    return QStringLiteral("Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！");
+}
+QString normalEquationsErrorText()
+{
+    return QStringLiteral("第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？");
+}
+QString singularText() { return QStringLiteral("第四步：有可能两数据列相同或成比例等因素导致为零错误？"); }
+QString interceptOverflowText() { return QStringLiteral("第五步：转换行列式溢出错误？"); }
+QString coefficientOverflowText() { return QStringLiteral("第六步：转换行列式溢出错误？"); }
+QString runtimeFaultText()
+{
+    return QStringLiteral("Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！");
+}
+
+constexpr int CoefficientDecimals = 13;
+
+bool operatorSet(int op) { return op >= OperatorTimes && op <= OperatorMinus; }
+
+// The first selector and the first operator of a group (1 = U, 2 = V, 3 = W).
+int firstSelector(int group) { return 3 * group - 2; }
+int firstOperator(int group) { return 2 * group - 2; }
+
+QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+
+QString operatorText(int op)
+{
+    const QStringList& texts = CombinedOperatorTexts();
+    return (op >= 0 && op < texts.size()) ? texts.at(op) : QString();
+}
+
+double cell(const DataMatrix& data, int row, int column)
+{
+    if (row < 0 || row > MaxRows || column < 0 || column > MaxColumns) {
+        return 0.0;
+    }
+    return data.V[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+double selectorValue(const DataMatrix& data, int row, const CombinedSelector& selector)
+{
+    return TermValue(cell(data, row, selector.Column), selector.Kind, 0);
+}
+
+// The group value at one row; OverflowSentinel as soon as a term or the result fails.
+double groupValueAt(const DataMatrix& data, int row, const CombinedChoices& choices, int group)
+{
+    const int a = firstSelector(group);
+    const int p = choices.Operators[static_cast<std::size_t>(firstOperator(group))];
+    const int r = choices.Operators[static_cast<std::size_t>(firstOperator(group) + 1)];
+    const double ta = selectorValue(data, row, choices.Selectors[static_cast<std::size_t>(a)]);
+    if (ta == OverflowSentinel) {
+        return OverflowSentinel;
+    }
+    double tb = 0.0;
+    if (operatorSet(p)) {
+        tb = selectorValue(data, row, choices.Selectors[static_cast<std::size_t>(a + 1)]);
+        if (tb == OverflowSentinel) {
+            return OverflowSentinel;
+        }
+    }
+    double tc = 0.0;
+    if (operatorSet(r)) {
+        tc = selectorValue(data, row, choices.Selectors[static_cast<std::size_t>(a + 2)]);
+        if (tc == OverflowSentinel) {
+            return OverflowSentinel;
+        }
+    }
+    return CombinedGroupValue(ta, tb, tc, p, r);
+}
+
+struct CombinedData {
+    Vector Y;
+    Matrix T;
+};
+
+std::optional<CombinedData> buildCombinedData(const DataMatrix& data, const CombinedChoices& choices, int n, int m)
+{
+    CombinedData built{MakeVector(n), Matrix(n, m)};
+    for (int i = 1; i <= n; ++i) {
+        const double y = selectorValue(data, i, choices.Selectors[0]);
+        if (y == OverflowSentinel) {
+            return std::nullopt;
+        }
+        built.Y[static_cast<std::size_t>(i)] = y;
+        for (int g = 1; g <= m; ++g) {
+            const double value = groupValueAt(data, i, choices, g);
+            if (value == OverflowSentinel) {
+                return std::nullopt;
+            }
+            built.T(i, g) = value;
+        }
+    }
+    return built;
+}
+
+CombinedRun& fail(CombinedRun& run, const QString& text)
+{
+    run.Success = false;
+    run.Message = ProgramMessage(text);
+    return run;
+}
+
+// c = numerator / D rounded to 13 decimals; nullopt on a floating-point fault.
+std::optional<double> roundedQuotient(double numerator, double determinant)
+{
+    const double quotient = numerator / determinant;
+    if (!std::isfinite(quotient)) {
+        return std::nullopt;
+    }
+    return RoundHalfEven(quotient, CoefficientDecimals);
+}
+
+} // namespace
+
+bool CombinedChoices::GroupOn(int group) const
+{
+    switch (group) {
+    case 1: return true;
+    case 2: return VTicked;
+    case 3: return VTicked && WTicked;
+    default: return false;
+    }
+}
+
+int CombinedChoices::GroupCount() const { return 1 + (GroupOn(2) ? 1 : 0) + (GroupOn(3) ? 1 : 0); }
+
+CombinedChoices DefaultCombinedChoices(int q)
+{
+    CombinedChoices choices;
+    if (q > 1) {
+        choices.Selectors[4].Column = 2;
+    }
+    if (q > 2) {
+        choices.Selectors[7].Column = 3;
+    }
+    return choices;
+}
+
+void SetCombinedGroup(CombinedChoices& choices, int group, bool ticked)
+{
+    if (group == 2) {
+        choices.VTicked = ticked;
+        if (!ticked) {
+            choices.WTicked = false;
+        }
+    } else if (group == 3) {
+        choices.WTicked = ticked;
+    }
+}
+
+const QStringList& CombinedOperatorTexts()
+{
+    static const QStringList texts{QStringLiteral("   "), QStringLiteral(" * "), QStringLiteral(" / "),
+                                   QStringLiteral(" + "), QStringLiteral(" - ")};
+    return texts;
+}
+
+QString CombinedColumnItem(int column, const QString& name)
+{
+    return QStringLiteral("X") + twoDigits(column) + QStringLiteral(" -- ") + name;
+}
+
+QString CombinedSelectorText(const CombinedSelector& selector)
+{
+    const auto& catalogue = TermKindCatalogue();
+    const int kind = (selector.Kind >= 0 && selector.Kind < TermKindCount) ? selector.Kind : 0;
+    QString text = catalogue[static_cast<std::size_t>(kind)].Label;
+    return text.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(selector.Column));
+}
+
+QString CombinedGroupText(const CombinedChoices& choices, int group)
+{
+    if (group < 1 || group > CombinedGroupCount) {
+        return {};
+    }
+    const int a = firstSelector(group);
+    const int p = choices.Operators[static_cast<std::size_t>(firstOperator(group))];
+    const int r = choices.Operators[static_cast<std::size_t>(firstOperator(group) + 1)];
+    const QString ea = CombinedSelectorText(choices.Selectors[static_cast<std::size_t>(a)]);
+    const QString eb = CombinedSelectorText(choices.Selectors[static_cast<std::size_t>(a + 1)]);
+    const QString ec = CombinedSelectorText(choices.Selectors[static_cast<std::size_t>(a + 2)]);
+    if (r != OperatorNone && p != OperatorNone) {
+        return QStringLiteral("( ") + ea + operatorText(p) + eb + QStringLiteral(" )") + operatorText(r) + ec;
+    }
+    if (r != OperatorNone) {
+        return ea + operatorText(r) + ec;
+    }
+    if (p != OperatorNone) {
+        return ea + operatorText(p) + eb;
+    }
+    return ea;
+}
+
+QString CombinedExpressionBox(const CombinedChoices& choices, int box)
+{
+    switch (box) {
+    case 0: return QStringLiteral("Y = ") + CombinedSelectorText(choices.Selectors[0]);
+    case 1: return QStringLiteral("U = ") + CombinedGroupText(choices, 1);
+    case 2: return QStringLiteral("V = ") + CombinedGroupText(choices, 2);
+    case 3: return QStringLiteral("W = ") + CombinedGroupText(choices, 3);
+    default: return {};
+    }
+}
+
+QString CombinedModelText(const CombinedChoices& choices)
+{
+    QString text = QStringLiteral("Y = A + B * U ");
+    if (choices.GroupOn(2)) {
+        text += QStringLiteral("+ C * V ");
+    }
+    if (choices.GroupOn(3)) {
+        text += QStringLiteral("+ D * W ");
+    }
+    return text;
+}
+
+QString CombinedProbabilityLabel(const QString& errorBaselineText)
+{
+    return errorBaselineText + QStringLiteral("拟合概率 T=");
+}
+
+double CombineValues(double a, double b, int op)
+{
+    double result = 0.0;
+    switch (op) {
+    case OperatorTimes: result = a * b; break;
+    case OperatorDivide: result = a / b; break;
+    case OperatorPlus: result = a + b; break;
+    case OperatorMinus: result = a - b; break;
+    default: return 0.0;
+    }
+    return std::isfinite(result) ? result : OverflowSentinel;
+}
+
+double CombinedGroupValue(double ta, double tb, double tc, int p, int r)
+{
+    const double b = operatorSet(p) ? tb : 0.0;
+    const double c = operatorSet(r) ? tc : 0.0;
+    if (r != OperatorNone) {
+        if (p != OperatorNone) {
+            const double first = CombineValues(ta, b, p);
+            return first == OverflowSentinel ? OverflowSentinel : CombineValues(first, c, r);
+        }
+        return CombineValues(ta, c, r);
+    }
+    return p != OperatorNone ? CombineValues(ta, b, p) : ta;
+}
+
+DomainCheck ChooseCombinedSelector(CombinedChoices& choices, const DataMatrix& data, int selector)
+{
+    if (selector < 0 || selector >= CombinedSelectorCount) {
+        return {};
+    }
+    CombinedSelector& chosen = choices.Selectors[static_cast<std::size_t>(selector)];
+    const int n = std::clamp(data.RowCount, 0, MaxRows);
+    Vector x = MakeVector(n);
+    for (int i = 1; i <= n; ++i) {
+        x[static_cast<std::size_t>(i)] = cell(data, i, chosen.Column);
+    }
+    DomainCheck check = CheckColumnDomain(chosen.Column, n, x, chosen.Kind, 0);
+    if (!check.Accepted()) {
+        chosen.Kind = 0;
+    }
+    return check;
+}
+
+CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, double errorBaseline)
+{
+    CombinedRun run;
+    const int n = std::clamp(data.RowCount, 0, MaxRows);
+    const int m = choices.GroupCount();
+    const int order = m + 1;
+
+    const std::optional<CombinedData> built = buildCombinedData(data, choices, n, m);
+    if (!built) {
+        return fail(run, mergeErrorText());
+    }
+    const std::optional<NormalSystem> system = NormalEquations(n, m, built->Y, built->T);
+    if (!system) {
+        return fail(run, normalEquationsErrorText());
+    }
+    if (SingularityPreTest(order, system->A)) {
+        return fail(run, singularText());
+    }
+    const double determinant = Determinant(order, system->A);
+    if (determinant == 0.0) {
+        return fail(run, singularText());
+    }
+    // A failed determinant is an overflow, not a divisor.
+    if (determinant == OverflowSentinel || !std::isfinite(determinant)) {
+        return fail(run, runtimeFaultText());
+    }
+
+    const CramerNumeratorsResult numerators = CramerNumerators(order, system->A, system->B);
+    const auto numerator = [&numerators](int col) {
+        return static_cast<std::size_t>(col) < numerators.numerators.size()
+                   ? numerators.numerators[static_cast<std::size_t>(col)]
+                   : OverflowSentinel;
+    };
+    std::array<double, 4> c{};
+    for (int col = 1; col <= order; ++col) {
+        if (numerator(col) == OverflowSentinel) {
+            return fail(run, col == 1 ? interceptOverflowText() : coefficientOverflowText());
+        }
+        const std::optional<double> value = roundedQuotient(numerator(col), determinant);
+        if (!value) {
+            return fail(run, runtimeFaultText());
+        }
+        c[static_cast<std::size_t>(col - 1)] = *value;
+        if (col == 1) {
+            run.CoefficientTexts[0] = Format(c[0], coefficientPattern());
+        }
+    }
+    for (int k = 1; k <= 3; ++k) {
+        run.CoefficientTexts[static_cast<std::size_t>(k)] = Format(c[static_cast<std::size_t>(k)], coefficientPattern());
+    }
+    run.Coefficients = c;
+
+    const std::vector<double> used(c.begin(), c.begin() + order);
+    const std::optional<Vector> fitted = FittedValues(n, m, built->T, used);
+    if (!fitted) {
+        return fail(run, runtimeFaultText());
+    }
+    // The flag of the figures is not consulted: a failed measurement shows R = −2, S = 0.
+    const FitFiguresResult figures = FitFigures(n, built->Y, *fitted, m);
+    run.R = figures.R;
+    run.S = figures.S;
+    run.RText = Format(run.R, coefficientPattern());
+    run.SText = Format(run.S, coefficientPattern());
+    run.T = RoundHalfEven(FitProbability(n, built->Y, *fitted, errorBaseline), 12);
+    run.TText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
+    run.Success = true;
+    return run;
+}
+
+} // namespace tabulix
