@@ -1,0 +1,348 @@
+#include "core/numbertext.h"
+
+#include "core/decimaldigits.h"
+#include "core/format.h"
+#include "core/rounding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+namespace tabulix {
+
+namespace {
+
+// The UTF-16 code units that code page 936 (GBK) writes as two bytes, as inclusive ranges,
+// taken from the GBK converter; a test compares it with QStringEncoder("GBK") code point
+// by code point. Looking the range up is far faster than encoding every cell of a report.
+struct CodeRange {
+    char16_t first;
+    char16_t last;
+};
+constexpr CodeRange kGbkDoubleByte[] = {
+    {0x00A4, 0x00A4}, {0x00A7, 0x00A8}, {0x00B0, 0x00B1}, {0x00B7, 0x00B7},
+    {0x00D7, 0x00D7}, {0x00E0, 0x00E1}, {0x00E8, 0x00EA}, {0x00EC, 0x00ED},
+    {0x00F2, 0x00F3}, {0x00F7, 0x00F7}, {0x00F9, 0x00FA}, {0x00FC, 0x00FC},
+    {0x0101, 0x0101}, {0x0113, 0x0113}, {0x011B, 0x011B}, {0x012B, 0x012B},
+    {0x0144, 0x0144}, {0x0148, 0x0148}, {0x014D, 0x014D}, {0x016B, 0x016B},
+    {0x01CE, 0x01CE}, {0x01D0, 0x01D0}, {0x01D2, 0x01D2}, {0x01D4, 0x01D4},
+    {0x01D6, 0x01D6}, {0x01D8, 0x01D8}, {0x01DA, 0x01DA}, {0x01DC, 0x01DC},
+    {0x0251, 0x0251}, {0x0261, 0x0261}, {0x02C7, 0x02C7}, {0x02C9, 0x02CB},
+    {0x02D9, 0x02D9}, {0x0391, 0x03A1}, {0x03A3, 0x03A9}, {0x03B1, 0x03C1},
+    {0x03C3, 0x03C9}, {0x0401, 0x0401}, {0x0410, 0x044F}, {0x0451, 0x0451},
+    {0x2010, 0x2010}, {0x2013, 0x2016}, {0x2018, 0x2019}, {0x201C, 0x201D},
+    {0x2025, 0x2026}, {0x2030, 0x2030}, {0x2032, 0x2033}, {0x2035, 0x2035},
+    {0x203B, 0x203B}, {0x2103, 0x2103}, {0x2105, 0x2105}, {0x2109, 0x2109},
+    {0x2116, 0x2116}, {0x2121, 0x2121}, {0x2160, 0x216B}, {0x2170, 0x2179},
+    {0x2190, 0x2193}, {0x2196, 0x2199}, {0x2208, 0x2208}, {0x220F, 0x220F},
+    {0x2211, 0x2211}, {0x2215, 0x2215}, {0x221A, 0x221A}, {0x221D, 0x2220},
+    {0x2223, 0x2223}, {0x2225, 0x2225}, {0x2227, 0x222B}, {0x222E, 0x222E},
+    {0x2234, 0x2237}, {0x223D, 0x223D}, {0x2248, 0x2248}, {0x224C, 0x224C},
+    {0x2252, 0x2252}, {0x2260, 0x2261}, {0x2264, 0x2267}, {0x226E, 0x226F},
+    {0x2295, 0x2295}, {0x2299, 0x2299}, {0x22A5, 0x22A5}, {0x22BF, 0x22BF},
+    {0x2312, 0x2312}, {0x2460, 0x2469}, {0x2474, 0x249B}, {0x2500, 0x254B},
+    {0x2550, 0x2573}, {0x2581, 0x258F}, {0x2593, 0x2595}, {0x25A0, 0x25A1},
+    {0x25B2, 0x25B3}, {0x25BC, 0x25BD}, {0x25C6, 0x25C7}, {0x25CB, 0x25CB},
+    {0x25CE, 0x25CF}, {0x25E2, 0x25E5}, {0x2605, 0x2606}, {0x2609, 0x2609},
+    {0x2640, 0x2640}, {0x2642, 0x2642}, {0x3000, 0x3003}, {0x3005, 0x3017},
+    {0x301D, 0x301E}, {0x3021, 0x3029}, {0x3041, 0x3093}, {0x309B, 0x309E},
+    {0x30A1, 0x30F6}, {0x30FC, 0x30FE}, {0x3105, 0x3129}, {0x3220, 0x3229},
+    {0x3231, 0x3231}, {0x32A3, 0x32A3}, {0x338E, 0x338F}, {0x339C, 0x339E},
+    {0x33A1, 0x33A1}, {0x33C4, 0x33C4}, {0x33CE, 0x33CE}, {0x33D1, 0x33D2},
+    {0x33D5, 0x33D5}, {0x4E00, 0x9FA5}, {0xE000, 0xE864}, {0xF92C, 0xF92C},
+    {0xF979, 0xF979}, {0xF995, 0xF995}, {0xF9E7, 0xF9E7}, {0xF9F1, 0xF9F1},
+    {0xFA0C, 0xFA0F}, {0xFA11, 0xFA11}, {0xFA13, 0xFA14}, {0xFA18, 0xFA18},
+    {0xFA1F, 0xFA21}, {0xFA23, 0xFA24}, {0xFA27, 0xFA29}, {0xFE30, 0xFE31},
+    {0xFE33, 0xFE44}, {0xFE49, 0xFE52}, {0xFE54, 0xFE57}, {0xFE59, 0xFE66},
+    {0xFE68, 0xFE6B}, {0xFF01, 0xFF5E}, {0xFFE0, 0xFFE5},
+};
+
+bool IsGbkDoubleByte(char16_t unit)
+{
+    const auto* end = std::end(kGbkDoubleByte);
+    const auto* range = std::upper_bound(std::begin(kGbkDoubleByte), end, unit,
+                                         [](char16_t u, const CodeRange& r) { return u < r.first; });
+    if (range == std::begin(kGbkDoubleByte))
+        return false;
+    --range;
+    return unit <= range->last;
+}
+
+// Appends the digits d[from…to] (inclusive) to out.
+void AppendDigits(std::string& out, const Digits15& d, int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        out += d.digits[i];
+}
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Reads a text from the start, skipping blanks, tabs and line feeds wherever they are.
+class BlankSkippingReader {
+public:
+    explicit BlankSkippingReader(const QString& text) : m_text(text) {}
+
+    char16_t peek()
+    {
+        while (m_position < m_text.size() && IsBlank(m_text.at(m_position).unicode()))
+            ++m_position;
+        return m_position < m_text.size() ? m_text.at(m_position).unicode() : u'\0';
+    }
+    void advance() { ++m_position; }
+    qsizetype position() const { return m_position; }
+    void rewind(qsizetype position) { m_position = position; }
+
+private:
+    const QString& m_text;
+    qsizetype m_position = 0;
+};
+
+int RadixDigit(char16_t c, int radix)
+{
+    int value = 99;
+    if (IsDigit(c))
+        value = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+        value = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        value = c - u'A' + 10;
+    return value < radix ? value : -1;
+}
+
+// The integer after "&H" or "&O", read as a non-negative value.
+std::optional<double> ReadRadixInteger(BlankSkippingReader& reader, int radix)
+{
+    double value = 0;
+    for (int digit = RadixDigit(reader.peek(), radix); digit >= 0; digit = RadixDigit(reader.peek(), radix)) {
+        value = value * radix + digit;
+        reader.advance();
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The decimal exponent of the first significant digit of a mantissa such as "-0012.5".
+long long LeadingDigitExponent(const std::string& mantissa, long long exponent)
+{
+    const auto point = mantissa.find('.');
+    const auto integerEnd = point == std::string::npos ? mantissa.size() : point;
+    const auto firstNonZero = mantissa.find_first_of("123456789");
+    if (firstNonZero < integerEnd)
+        return exponent + static_cast<long long>(integerEnd - firstNonZero) - 1;
+    return exponent - static_cast<long long>(firstNonZero - integerEnd);
+}
+
+} // namespace
+
+QString NumberText(double x)
+{
+    const Digits15 d = SignificantDigits15(FiniteForText(x));
+    if (d.zero)
+        return QStringLiteral("0");
+    int last = 14; // the last digit that is not a trailing zero
+    while (last > 0 && d.digits[last] == '0')
+        --last;
+    std::string text;
+    text.reserve(24);
+    if (d.negative)
+        text += '-';
+    const int e = d.exponent;
+    if (e > -5 && e < 15) {
+        if (e >= 0) {
+            AppendDigits(text, d, 0, e);
+            if (last > e) {
+                text += '.';
+                AppendDigits(text, d, e + 1, last);
+            }
+        } else {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-e - 1), '0');
+            AppendDigits(text, d, 0, last);
+        }
+    } else {
+        text += d.digits[0];
+        if (last > 0) {
+            text += '.';
+            AppendDigits(text, d, 1, last);
+        }
+        text += e < 0 ? "E-" : "E+";
+        const int magnitude = e < 0 ? -e : e;
+        if (magnitude < 10)
+            text += '0';
+        text += std::to_string(magnitude);
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<double> LeadingNumber(const QString& text)
+{
+    BlankSkippingReader reader(text);
+    char16_t c = reader.peek();
+    if (c == u'&') {
+        reader.advance();
+        c = reader.peek();
+        reader.advance();
+        if (c == u'H' || c == u'h')
+            return ReadRadixInteger(reader, 16);
+        if (c == u'O' || c == u'o')
+            return ReadRadixInteger(reader, 8);
+        return 0.0;
+    }
+
+    std::string mantissa;
+    if (c == u'+' || c == u'-') {
+        if (c == u'-')
+            mantissa += '-';
+        reader.advance();
+    }
+    bool hasDigit = false;
+    bool hasPoint = false;
+    for (c = reader.peek(); IsDigit(c) || (c == u'.' && !hasPoint); c = reader.peek()) {
+        hasDigit = hasDigit || c != u'.';
+        hasPoint = hasPoint || c == u'.';
+        mantissa += static_cast<char>(c);
+        reader.advance();
+    }
+    if (!hasDigit)
+        return 0.0;
+
+    // An exponent counts only when at least one digit follows its letter (and sign).
+    long long exponent = 0;
+    if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+        const qsizetype letter = reader.position();
+        reader.advance();
+        bool negative = false;
+        c = reader.peek();
+        if (c == u'+' || c == u'-') {
+            negative = c == u'-';
+            reader.advance();
+            c = reader.peek();
+        }
+        if (IsDigit(c)) {
+            for (; IsDigit(c); c = reader.peek()) {
+                exponent = std::min(exponent * 10 + (c - u'0'), 1000000000LL);
+                reader.advance();
+            }
+            exponent = negative ? -exponent : exponent;
+        } else {
+            reader.rewind(letter);
+        }
+    }
+
+    if (mantissa.find_first_of("123456789") == std::string::npos)
+        return 0.0;
+    const std::string number = mantissa + 'e' + std::to_string(exponent);
+    double value = 0;
+    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Out of range either way: far too large is a fault, far too small is zero.
+        if (LeadingDigitExponent(mantissa, exponent) > 0)
+            return std::nullopt;
+        return 0.0;
+    }
+    return value == 0 ? 0.0 : value;
+}
+
+double ParseNumber(const QString& text)
+{
+    return LeadingNumber(text).value_or(0.0);
+}
+
+int DisplayWidth(const QString& text)
+{
+    int width = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        const int bytes = unit >= 0x80 && IsGbkDoubleByte(unit) ? 2 : 1;
+        if (width + bytes > 32767)
+            return width; // the 16-bit count cannot go further
+        width += bytes;
+    }
+    return width;
+}
+
+int DecimalPlaces(double x)
+{
+    const QString s = NumberText(x).toUpper();
+    const qsizetype p = s.indexOf(u'E') + 1; // 1-based, 0 when none
+    QString mantissa = s;
+    int exponent = 0;
+    if (p >= 2) {
+        mantissa = s.left(p - 1);
+        exponent = s.mid(p).toInt();
+    }
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    return std::max(decimals - exponent, 0);
+}
+
+QString RoundedNumberText(double x, int digits)
+{
+    static const QString kError = QStringLiteral("00 Error");
+    x = FiniteForText(x);
+    const int d = std::clamp(digits, 0, 12);
+    const QString s = NumberText(x).toUpper();
+    const qsizetype p = s.indexOf(u'E') + 1;
+    const int exponent = p >= 2 ? s.mid(p).toInt() : 0;
+
+    QString text;
+    if (p == 0 || (exponent >= -5 && exponent <= 5)) {
+        text = NumberText(RoundHalfEven(x, d + 2));
+    } else {
+        // "d.ddddddddddddddd" + "E+eee": 21 characters after the integer part.
+        const QString t = Format(x, QStringLiteral("0.000000000000000E+000"));
+        if (t.size() < 22)
+            return kError;
+        const QString integerPart = t.left(t.size() - 21);
+        const QString fraction = t.mid(integerPart.size(), 16);
+        bool exponentRead = false;
+        const int tExponent = t.right(4).toInt(&exponentRead);
+        const bool negative = integerPart.startsWith(u'-');
+        const QString digit = negative ? integerPart.mid(1) : integerPart;
+        const std::optional<double> whole = LeadingNumber(digit);
+        const std::optional<double> fractionValue = LeadingNumber(fraction);
+        if (!exponentRead || !fraction.startsWith(u'.') || !whole || !fractionValue)
+            return kError;
+        const double mantissa = *whole + RoundHalfEven(*fractionValue, d);
+        text = (negative ? QStringLiteral("-") : QString()) + NumberText(mantissa) + u'E' + NumberText(tExponent);
+    }
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    text.replace(QStringLiteral("-."), QStringLiteral("-0."));
+    return text.trimmed();
+}
+
+namespace {
+
+// y is x moved by 10 %; the result is y rounded to one decimal more than x shows.
+double Nudge(double x, double y, double atZero)
+{
+    if (x == 0)
+        return atZero;
+    if (!std::isfinite(y))
+        return x; // the multiplication itself faulted
+    if (NumberText(x).indexOf(u'E') >= 1)
+        return y;
+    const QString s = Format(x, QStringLiteral("0.0#############"));
+    const qsizetype point = s.indexOf(u'.');
+    const int k = point < 0 ? 0 : static_cast<int>(s.size() - point - 1);
+    return RoundHalfEven(y, k + 1);
+}
+
+} // namespace
+
+double NudgeUp(double x)
+{
+    return Nudge(x, x >= 0 ? x * 1.1 : x * 0.9, 0.001);
+}
+
+double NudgeDown(double x)
+{
+    return Nudge(x, x >= 0 ? x * 0.9 : x * 1.1, -0.001);
+}
+
+} // namespace tabulix
