@@ -56,6 +56,11 @@ SharedSettings& TheSettings();
 // Every field back to its default.
 void ResetDataMatrix(DataMatrix& data);
 
+// The defaults of a reset: "D" + row in the pattern "000" ('D001', 'D1000') and "X" + column
+// in the pattern "00" ('X01'); the read summary lists columns with the latter as well.
+QString DefaultRowLabel(int row);
+QString DefaultColumnName(int column);
+
 // ValidColumnCount and MaxColumnCount from RowValueCount(1…RowCount).
 void SummariseRows(DataMatrix& data);
 

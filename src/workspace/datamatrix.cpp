@@ -1,0 +1,112 @@
+#include "workspace/datamatrix.h"
+
+#include "core/format.h"
+#include "core/numbertext.h"
+
+#include <algorithm>
+
+namespace tabulix {
+
+DataMatrix& TheDataMatrix()
+{
+    static DataMatrix data = [] {
+        DataMatrix fresh;
+        ResetDataMatrix(fresh);
+        return fresh;
+    }();
+    return data;
+}
+
+SharedSettings& TheSettings()
+{
+    static SharedSettings settings;
+    return settings;
+}
+
+QString DefaultRowLabel(int row)
+{
+    return QStringLiteral("D") + Format(row, QStringLiteral("000"));
+}
+
+QString DefaultColumnName(int column)
+{
+    return QStringLiteral("X") + Format(column, QStringLiteral("00"));
+}
+
+void ResetDataMatrix(DataMatrix& data)
+{
+    for (auto& row : data.V)
+        row.fill(0.0);
+    data.RowValueCount.fill(0);
+    for (int i = 0; i <= MaxRows; ++i)
+        data.RowLabels[i] = DefaultRowLabel(i);
+    data.ColumnNames[0] = QStringLiteral("*ID");
+    data.ColumnWidths[0] = 4;
+    data.LabelWidth = 4;
+    for (int j = 1; j <= MaxColumns; ++j) {
+        data.ColumnNames[j] = DefaultColumnName(j);
+        data.ColumnWidths[j] = 3;
+    }
+    data.RowCount = 0;
+    data.ValidColumnCount = 0;
+    data.MaxColumnCount = 0;
+}
+
+void SummariseRows(DataMatrix& data)
+{
+    int low = 0;
+    int high = 0;
+    if (data.RowCount >= 1) {
+        low = high = data.RowValueCount[1];
+        for (int i = 2; i <= data.RowCount; ++i) {
+            low = std::min(low, data.RowValueCount[i]);
+            high = std::max(high, data.RowValueCount[i]);
+        }
+    }
+    data.ValidColumnCount = low;
+    data.MaxColumnCount = high;
+}
+
+void MeasureDataWidths(DataMatrix& data)
+{
+    for (int i = 1; i <= data.RowCount; ++i)
+        data.LabelWidth = std::max(data.LabelWidth, DisplayWidth(data.RowLabels[i]));
+    data.LabelWidth = std::max(data.LabelWidth, DisplayWidth(data.ColumnNames[0]));
+    data.ColumnWidths[0] = data.LabelWidth;
+    for (int j = 1; j <= data.MaxColumnCount; ++j)
+        for (int i = 1; i <= data.RowCount; ++i)
+            data.ColumnWidths[j] = std::max(data.ColumnWidths[j], DisplayWidth(NumberText(data.V[i][j])));
+    for (int j = 1; j <= data.MaxColumnCount; ++j)
+        data.ColumnWidths[j] = std::max(data.ColumnWidths[j], DisplayWidth(data.ColumnNames[j]));
+}
+
+void SetErrorBaseline(SharedSettings& settings, const QString& item)
+{
+    settings.ErrorBaselineText = QString(item).remove(u' ');
+    settings.ErrorBaseline = LeadingNumber(item).value_or(0.0) / 100;
+}
+
+const QStringList& ErrorBaselineItems()
+{
+    static const QStringList items = [] {
+        const char* numbers[] = {
+            "0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9",
+            "1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "2.0", "2.5", "3.0", "3.5",
+            "4.0", "4.5", "5.0", "5.5", "6.0", "6.5", "7.0", "7.5", "8.0", "8.5",
+            "9.0", "9.5", "10", "11", "12", "13", "14", "15", "16", "17",
+            "18", "19", "20", "25", "30", "35", "40", "45", "50", "55",
+            "60", "70", "80", "90", "100", "120", "150", "200"};
+        QStringList list;
+        for (const char* number : numbers)
+            list.append(QStringLiteral(" ") + QLatin1String(number) + QStringLiteral(" ％"));
+        return list;
+    }();
+    return items;
+}
+
+int DefaultErrorBaselineIndex()
+{
+    return 37;
+}
+
+} // namespace tabulix

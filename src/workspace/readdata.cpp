@@ -1,0 +1,47 @@
+#include "workspace/readdata.h"
+
+#include "workspace/gridreader.h"
+
+namespace tabulix {
+
+QStringList ReadSummaryLines(const ReadSummary& summary)
+{
+    return {QStringLiteral("总行数：") + summary.rowCountText,
+            QStringLiteral("有效列数：") + summary.validColumnText,
+            QStringLiteral("冗余列数：") + summary.redundantColumnText};
+}
+
+ReadSummary RefreshReadSummary(const DataMatrix& data)
+{
+    ReadSummary summary;
+    summary.rowCountText = QString::number(data.RowCount);
+    summary.validColumnText = QString::number(data.ValidColumnCount);
+    summary.redundantColumnText = QString::number(data.RedundantColumnCount());
+    if (data.RowCount < 1 || data.ValidColumnCount < 1)
+        return ReadSummary{}; // the window's ResetReadState empties the counts again
+    summary.xItems.append(QStringLiteral("\u3000\u3000"));
+    for (int c = 1; c <= data.ValidColumnCount; ++c) {
+        const QString item = DefaultColumnName(c) + QStringLiteral(" -- ") + data.ColumnNames[c];
+        summary.yItems.append(item);
+        summary.xItems.append(item);
+    }
+    summary.ySelected = 0;
+    summary.xSelected = data.ValidColumnCount >= 2 ? 2 : 1;
+    summary.analysisEnabled = true;
+    for (int k = 0; k < 8; ++k)
+        summary.determinantEnabled[static_cast<std::size_t>(k)] =
+            data.RowCount >= k + 2 && data.ValidColumnCount >= k + 2;
+    return summary;
+}
+
+ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history,
+                             bool labelsFlag, bool storeLabels)
+{
+    if (history && GridHasContent(grid))
+        RecordSnapshot(*history, grid);
+    ReadGrid(grid, data, labelsFlag);
+    WriteBackGrid(grid, data, storeLabels);
+    return RefreshReadSummary(data);
+}
+
+} // namespace tabulix
