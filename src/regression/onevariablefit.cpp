@@ -1,37 +1,385 @@
 #include "regression/onevariablefit.h"
 
+#include "core/curves.h"
+#include "core/fitquality.h"
+#include "core/leastsquares.h"
+#include "core/rounding.h"
+#include "core/statistics.h"
+
+#include <cmath>
+#include <optional>
+
 namespace tabulix {
 
 namespace {
 
-FitResult failedFit()
+// Sums below this size count as zero in the closed-form fits.
+constexpr double kZeroSum = 1E-300;
+
+// The square-root functions assign points below the reference level to the lower branch.
+bool isSquareRootFunction(int index) { return index == 10 || (index >= 12 && index <= 15); }
+
+bool holds(const Vector& v, int n) { return v.size() > static_cast<std::size_t>(n); }
+
+double at(const Vector& v, int i) { return v[static_cast<std::size_t>(i)]; }
+
+FitResult failed(FitResult result)
 {
-    FitResult r;
-    r.R = -2.0;
-    return r;
+    result.R = -2.0;
+    result.S = 0.0;
+    result.T = 0.0;
+    result.Success = false;
+    return result;
+}
+
+// Every intermediate value passes through here; the first one that is not finite marks
+// the whole computation as faulted (underflow to 0 is not a fault).
+class Steps {
+public:
+    double operator()(double v)
+    {
+        if (!std::isfinite(v)) {
+            m_fault = true;
+        }
+        return v;
+    }
+    bool faulted() const { return m_fault; }
+
+private:
+    bool m_fault = false;
+};
+
+struct TermPair {
+    double u1 = 0.0;
+    double u2 = 0.0;
+};
+
+double cubeRoot(double x, Steps& step)
+{
+    const double third = 1.0 / 3.0;
+    return x >= 0.0 ? step(std::pow(x, third)) : -step(std::pow(std::fabs(x), third));
+}
+
+double powerOfE(double exponent, Steps& step) { return step(std::pow(EulerE, exponent)); }
+
+// u1 and u2 of function index (2…28) at x; upper selects +√x for the square-root functions.
+TermPair curveTerms(int index, double x, bool upper, Steps& step)
+{
+    const auto root = [&] { return upper ? step(std::sqrt(x)) : -step(std::sqrt(x)); };
+    const auto square = [&] { return step(x * x); };
+    const auto inverse = [&] { return step(1.0 / x); };
+    const auto inverseSquare = [&] { return step(1.0 / step(x * x)); };
+    switch (index) {
+    case 2: return {square(), 0.0};
+    case 3: return {step(step(x * x) * x), 0.0};
+    case 4: return {square(), step(step(x * x) * x)};
+    case 5: return {inverse(), 0.0};
+    case 6: return {inverseSquare(), 0.0};
+    case 7: return {inverse(), inverseSquare()};
+    case 8: return {inverse(), square()};
+    case 9: return {inverseSquare(), square()};
+    case 10: return {root(), 0.0};
+    case 11: return {cubeRoot(x, step), 0.0};
+    case 12: {
+        const double u1 = root();
+        if (step.faulted()) {
+            return {};
+        }
+        return {u1, step(std::pow(x, 1.0 / 3.0))};
+    }
+    case 13: return {root(), square()};
+    case 14: return {root(), inverse()};
+    case 15: return {root(), inverseSquare()};
+    case 16: return {powerOfE(x, step), 0.0};
+    case 17: return {step(std::pow(x, EulerE)), 0.0};
+    case 18: return {step(std::log(x)), 0.0};
+    case 19: return {step(std::pow(10.0, x)), 0.0};
+    case 20: return {step(step(std::log(x)) / Ln10), 0.0};
+    case 21: return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / 2.0), 0.0};
+    case 22: return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / 2.0), 0.0};
+    case 23:
+        return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / step(powerOfE(-x, step) + powerOfE(x, step))),
+                0.0};
+    case 24:
+        return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / step(powerOfE(x, step) - powerOfE(-x, step))),
+                0.0};
+    case 25: return {step(std::sin(step(x * DegreeToRadian))), 0.0};
+    case 26: return {step(std::cos(step(x * DegreeToRadian))), 0.0};
+    case 27: return {step(std::tan(step(x * DegreeToRadian))), 0.0};
+    default: return {step(std::tan(step(step(90.0 - x) * DegreeToRadian))), 0.0};
+    }
+}
+
+// The level that separates the two branches of the square-root functions: the mean of the
+// first eight Y (the eight smallest X, as the callers sort the points), or of all Y.
+std::optional<double> branchReferenceLevel(int n, const Vector& y, double meanOfAll)
+{
+    if (n < 8) {
+        return meanOfAll;
+    }
+    const double level = Mean(8, y);
+    if (level == OverflowSentinel) {
+        return std::nullopt;
+    }
+    return level;
+}
+
+// The term matrix of the model: [X →] B, u1 → C, [u2 → D], in this column order.
+std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n, const Vector& y,
+                                      const Vector& x, bool lowerBranch, double meanOfAll)
+{
+    double level = meanOfAll;
+    if (isSquareRootFunction(index) && lowerBranch) {
+        const auto reference = branchReferenceLevel(n, y, meanOfAll);
+        if (!reference) {
+            return std::nullopt;
+        }
+        level = *reference;
+    }
+    const int k = letters + (linear ? 1 : 0);
+    TermMatrix columns(n, k);
+    Steps step;
+    for (int i = 1; i <= n; ++i) {
+        const bool upper = !(lowerBranch && at(y, i) < level);
+        const TermPair u = curveTerms(index, at(x, i), upper, step);
+        if (step.faulted()) {
+            return std::nullopt;
+        }
+        int j = 1;
+        if (linear) {
+            columns(i, j++) = at(x, i);
+        }
+        columns(i, j++) = u.u1;
+        if (letters == 2) {
+            columns(i, j) = u.u2;
+        }
+    }
+    return columns;
+}
+
+int letterCount(int index) { return static_cast<int>(CurveCatalogue(index).letters.size()); }
+
+// Ŷ by the catalogue's own evaluation, then R, S (a failure of the figures is recorded as
+// R = −2, S = 0 and the fit goes on) and T. False only on a fault of the evaluation.
+bool measureInto(FitResult& result, int index, bool linear, int n, const Vector& y, const Vector& x,
+                 int terms, double errorBaseline)
+{
+    Vector fitted;
+    const CurveSeriesStatus status =
+        EvaluateCurveSeries(index, linear, n, y, x, fitted, result.A, result.B, result.C, result.D);
+    if (status == CurveSeriesStatus::Fault) {
+        return false;
+    }
+    const FitFiguresResult figures = FitFigures(n, y, fitted, terms);
+    result.R = figures.R;
+    result.S = figures.S;
+    result.T = FitProbability(n, y, fitted, errorBaseline);
+    return true;
 }
 
 } // namespace
 
-FitResult FitCurveFunction(int, int, int, const Vector&, const Vector&, bool, double)
+FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x,
+                           bool lowerBranch, double errorBaseline)
 {
-    return failedFit();
+    FitResult result;
+    if (n < 1 || !holds(y, n) || !holds(x, n)) {
+        return failed(result);
+    }
+    if (n == 1) {
+        result.A = at(y, 1);
+        result.R = 1.0;
+        result.Success = true;
+        return result;
+    }
+    if (index == 0) {
+        return FitHorizontalLine(n, y, errorBaseline);
+    }
+    if (index == 1) {
+        return FitStraightLine(n, y, x, errorBaseline);
+    }
+    if (index < 2 || index >= CurveCount) {
+        return failed(result);
+    }
+    const bool linear = mode != 0;
+    const int letters = letterCount(index);
+    if (n < letters + (linear ? 1 : 0)) {
+        return failed(result);
+    }
+    const double meanOfAll = Mean(n, y);
+    if (meanOfAll == OverflowSentinel) {
+        return failed(result);
+    }
+    const auto columns = termColumns(index, linear, letters, n, y, x, lowerBranch, meanOfAll);
+    if (!columns) {
+        return failed(result);
+    }
+    const int k = columns->cols();
+    const auto system = NormalEquations(n, k, y, *columns);
+    if (!system) {
+        return failed(result);
+    }
+    const NormalSolution solution = SolveNormalEquations(k, system->A, system->B);
+    if (!solution.ok()) {
+        return failed(result);
+    }
+    int c = 0;
+    result.A = solution.coefficients[static_cast<std::size_t>(c++)];
+    if (linear) {
+        result.B = solution.coefficients[static_cast<std::size_t>(c++)];
+    }
+    result.C = solution.coefficients[static_cast<std::size_t>(c++)];
+    if (letters == 2) {
+        result.D = solution.coefficients[static_cast<std::size_t>(c)];
+    }
+    if (!measureInto(result, index, linear, n, y, x, k, errorBaseline)) {
+        return failed(result);
+    }
+    result.Success = true;
+    return result;
 }
 
-FitResult FitHorizontalLine(int, const Vector&, double)
+FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 {
-    return failedFit();
+    FitResult result;
+    if (n < 1 || !holds(y, n)) {
+        return failed(result);
+    }
+    Steps step;
+    double sum = 0.0;
+    double largest = at(y, 1);
+    double smallest = at(y, 1);
+    for (int i = 1; i <= n; ++i) {
+        const double v = at(y, i);
+        sum = step(sum + v);
+        if (v > largest) {
+            largest = v;
+        }
+        if (v < smallest) {
+            smallest = v;
+        }
+    }
+    if (step.faulted()) {
+        return failed(result);
+    }
+    result.A = sum / n;
+    double ss = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double d = step(at(y, i) - result.A);
+        ss = step(step(d * d) + ss);
+    }
+    if (step.faulted()) {
+        return failed(result);
+    }
+    const bool varies = ss < -kZeroSum || ss > kZeroSum;
+    const double g = varies ? 0.49 : 1.0;
+    const double v = varies ? ss / (n - 1 < 1 ? 1 : n - 1) : 0.0;
+    result.R = RoundHalfEven(std::sqrt(g), 10);
+    result.S = RoundHalfEven(std::sqrt(v), 10);
+
+    // T around the constant itself; a point whose limits cannot be formed counts as inside.
+    const double k = errorBaseline;
+    const double halfWidth = result.A != 0.0 ? std::fabs(result.A * k)
+                                             : std::fabs(k * (largest - smallest) / 2.0);
+    const double lower = result.A - halfWidth;
+    const double upper = result.A + halfWidth;
+    const bool limitsFault = !std::isfinite(lower) || !std::isfinite(upper);
+    int count = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (limitsFault || (lower <= at(y, i) && at(y, i) <= upper)) {
+            ++count;
+        }
+    }
+    result.T = RoundHalfEven(static_cast<double>(count) / n, 10);
+    result.Success = true;
+    return result;
 }
 
-FitResult FitStraightLine(int, const Vector&, const Vector&, double)
+FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorBaseline)
 {
-    return failedFit();
+    FitResult result;
+    if (n < 1 || !holds(y, n) || !holds(x, n)) {
+        return failed(result);
+    }
+    Steps step;
+    double sumX = 0.0;
+    double sumY = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        sumX = step(sumX + at(x, i));
+        sumY = step(sumY + at(y, i));
+    }
+    const double meanX = sumX / n;
+    const double meanY = sumY / n;
+    double sxy = 0.0;
+    double sxx = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double dx = step(at(x, i) - meanX);
+        const double dy = step(at(y, i) - meanY);
+        sxy = step(sxy + step(dx * dy));
+        sxx = step(sxx + step(dx * dx));
+    }
+    if (step.faulted() || (sxx >= -kZeroSum && sxx <= kZeroSum)) {
+        return failed(result);
+    }
+    const double b = step(sxy / sxx);
+    const double a = step(meanY - step(b * meanX));
+    if (step.faulted()) {
+        return failed(result);
+    }
+    result.A = a;
+    result.B = b;
+    Vector fitted = MakeVector(n);
+    double sse = 0.0;
+    double sst = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        fitted[static_cast<std::size_t>(i)] = step(step(b * at(x, i)) + a);
+        const double residual = step(at(y, i) - fitted[static_cast<std::size_t>(i)]);
+        const double deviation = step(at(y, i) - meanY);
+        sse = step(sse + step(residual * residual));
+        sst = step(sst + step(deviation * deviation));
+    }
+    if (step.faulted()) {
+        return failed(result);
+    }
+    double g = 0.0;
+    if (sst < -kZeroSum || sst > kZeroSum) {
+        g = 1.0 - sse / sst;
+    } else {
+        g = sse < 1.0 ? 1.0 - sse : 0.0;
+    }
+    if (g < 0.0) {
+        g = 0.0;
+    }
+    const int df = n - 2 < 1 ? 1 : n - 2;
+    result.R = RoundHalfEven(std::sqrt(g), 10);
+    result.S = RoundHalfEven(std::sqrt(sse / df), 10);
+    result.T = FitProbability(n, y, fitted, errorBaseline);
+    result.Success = true;
+    return result;
 }
 
-CurveMeasure MeasureCurveFunction(int, int, int, const Vector&, const Vector&, double, double,
-                                  double, double, double)
+CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x,
+                                  double a, double b, double c, double d, double errorBaseline)
 {
-    return {};
+    CurveMeasure measure;
+    if (index < 0 || index >= CurveCount) {
+        return measure;
+    }
+    const bool linear = mode != 0;
+    const int terms = letterCount(index) + (index >= 2 && linear ? 1 : 0);
+    FitResult figures;
+    figures.A = a;
+    figures.B = b;
+    figures.C = c;
+    figures.D = d;
+    if (!measureInto(figures, index, linear, n, y, x, terms, errorBaseline)) {
+        return measure;
+    }
+    measure.R = figures.R;
+    measure.S = figures.S;
+    measure.T = figures.T;
+    measure.Success = true;
+    return measure;
 }
 
 } // namespace tabulix
