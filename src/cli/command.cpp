@@ -1,0 +1,319 @@
+#include "cli/command.h"
+
+#include "core/numbertext.h"
+#include "workspace/datafile.h"
+#include "workspace/gridreader.h"
+#include "workspace/memorygrid.h"
+#include "workspace/rawtextreader.h"
+#include "workspace/readdata.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tabulix::cli {
+
+namespace {
+
+std::vector<std::unique_ptr<Command>>& Registry()
+{
+    static std::vector<std::unique_ptr<Command>> commands;
+    return commands;
+}
+
+QString ToLf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+const QStringList& SeparatorItems()
+{
+    static const QStringList items = {QStringLiteral(","), QStringLiteral("/"), QStringLiteral("%"),
+                                      QStringLiteral("$"), QStringLiteral("#"), QStringLiteral("@"),
+                                      QStringLiteral("&"), QStringLiteral(";"), QStringLiteral("TAB")};
+    return items;
+}
+
+// The number of a baseline item: " 15 ％" → "15".
+QString BaselineNumber(const QString& item)
+{
+    return QString(item).remove(u' ').remove(u'％');
+}
+
+std::optional<QString> BaselineItemFor(const QString& text)
+{
+    static const QRegularExpression plainNumber(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    if (!plainNumber.match(text).hasMatch())
+        return std::nullopt;
+    const double wanted = text.toDouble();
+    for (const QString& item : ErrorBaselineItems())
+        if (BaselineNumber(item).toDouble() == wanted)
+            return item;
+    return std::nullopt;
+}
+
+std::optional<QDate> DateFor(const QString& text)
+{
+    static const QRegularExpression isoDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (!isoDate.match(text).hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+void WriteStream(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+} // namespace
+
+Registrar::Registrar(Command command)
+{
+    if (FindCommand(command.name))
+        return; // the first definition of a name wins
+    Registry().push_back(std::make_unique<Command>(std::move(command)));
+}
+
+std::vector<const Command*> Commands()
+{
+    std::vector<const Command*> commands;
+    for (const auto& command : Registry())
+        commands.push_back(command.get());
+    std::sort(commands.begin(), commands.end(),
+              [](const Command* a, const Command* b) { return a->name < b->name; });
+    return commands;
+}
+
+const Command* FindCommand(const QString& name)
+{
+    for (const auto& command : Registry())
+        if (command->name == name)
+            return command.get();
+    return nullptr;
+}
+
+Context::Context(const Command& command, QStringList operands,
+                 std::vector<std::pair<QString, QString>> options)
+    : m_command(command), m_operands(std::move(operands)), m_options(std::move(options)),
+      m_baselineItem(ErrorBaselineItems().at(DefaultErrorBaselineIndex())),
+      m_date(QDate::currentDate())
+{
+}
+
+Context::~Context() = default;
+
+bool Context::has(const QString& option) const
+{
+    return std::any_of(m_options.begin(), m_options.end(),
+                       [&](const auto& given) { return given.first == option; });
+}
+
+QString Context::value(const QString& option) const
+{
+    const QStringList all = values(option);
+    return all.isEmpty() ? QString() : all.last();
+}
+
+QStringList Context::values(const QString& option) const
+{
+    QStringList all;
+    for (const auto& [name, given] : m_options)
+        if (name == option)
+            all.append(given);
+    return all;
+}
+
+std::optional<int> Context::intOption(const QString& option, int defaultValue, int min, int max)
+{
+    if (!has(option))
+        return defaultValue;
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    const QString text = value(option);
+    if (integer.match(text).hasMatch()) {
+        const int number = text.toInt();
+        if (number >= min && number <= max)
+            return number;
+    }
+    usageError(QStringLiteral("%1: '%2' is not accepted; expected an integer from %3 to %4")
+                   .arg(option, text, QString::number(min), QString::number(max)));
+    return std::nullopt;
+}
+
+std::optional<QString> Context::choiceOption(const QString& option, const QString& defaultValue,
+                                             const QStringList& accepted)
+{
+    if (!has(option))
+        return defaultValue;
+    const QString text = value(option);
+    if (accepted.contains(text))
+        return text;
+    usageError(QStringLiteral("%1: '%2' is not accepted; expected one of: %3")
+                   .arg(option, text, accepted.join(QStringLiteral(" "))));
+    return std::nullopt;
+}
+
+bool Context::applyCommonOptions()
+{
+    if (m_command.commonOptions) {
+        m_labelsFlag = !has(QStringLiteral("--no-labels"));
+        m_storeLabelsFlag = !has(QStringLiteral("--no-store-labels"));
+        m_raw = has(QStringLiteral("--raw"));
+        const std::optional<QString> separator =
+            choiceOption(QStringLiteral("--separator"), QStringLiteral(","), SeparatorItems());
+        if (!separator)
+            return false;
+        m_separatorItem = *separator;
+        if (has(QStringLiteral("--baseline"))) {
+            const QString text = value(QStringLiteral("--baseline"));
+            const std::optional<QString> item = BaselineItemFor(text);
+            if (!item) {
+                QStringList accepted;
+                for (const QString& listed : ErrorBaselineItems())
+                    accepted.append(BaselineNumber(listed));
+                usageError(QStringLiteral("--baseline: '%1' is not in the list; expected one of: %2")
+                               .arg(text, accepted.join(QStringLiteral(" "))));
+                return false;
+            }
+            m_baselineItem = *item;
+        }
+        if (has(QStringLiteral("--date"))) {
+            const QString text = value(QStringLiteral("--date"));
+            const std::optional<QDate> date = DateFor(text);
+            if (!date) {
+                usageError(QStringLiteral("--date: '%1' is not a date; expected YYYY-MM-DD").arg(text));
+                return false;
+            }
+            m_date = *date;
+        }
+    }
+    SetErrorBaseline(TheSettings(), m_baselineItem);
+    return true;
+}
+
+SharedSettings& Context::settings()
+{
+    return TheSettings();
+}
+
+std::optional<QString> Context::inputText()
+{
+    if (m_inputTried)
+        return m_inputText;
+    m_inputTried = true;
+    const QString path = operand(0);
+    QByteArray bytes;
+    if (path == u"-") {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            printError(QStringLiteral("tabulix-cli %1: cannot read standard input").arg(m_command.name));
+            return std::nullopt;
+        }
+        bytes = in.read(MaxDataFileBytes + 1);
+    } else {
+        const QFileInfo info(path);
+        QFile file(path);
+        if (!info.exists()) {
+            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': no such file").arg(m_command.name, path));
+            return std::nullopt;
+        }
+        if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3")
+                           .arg(m_command.name, path, info.isDir() ? QStringLiteral("is a directory") : file.errorString()));
+            return std::nullopt;
+        }
+        bytes = file.read(MaxDataFileBytes + 1);
+        if (file.error() != QFileDevice::NoError) {
+            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3").arg(m_command.name, path, file.errorString()));
+            return std::nullopt;
+        }
+    }
+    if (bytes.size() > MaxDataFileBytes) {
+        printError(QStringLiteral("tabulix-cli %1: '%2' is larger than %3 MiB; refused")
+                       .arg(m_command.name, path, QString::number(MaxDataFileBytes / (1024 * 1024))));
+        return std::nullopt;
+    }
+    m_inputText = DecodeDataFile(bytes);
+    return m_inputText;
+}
+
+bool Context::loadFile()
+{
+    const std::optional<QString> text = inputText();
+    if (!text)
+        return false;
+    DataMatrix& data = TheDataMatrix();
+    ResetDataMatrix(data);
+    ReadRawText(data, JoinLinesCrLf(*text), m_labelsFlag, m_separatorItem);
+    if (!m_raw) {
+        auto grid = std::make_unique<MemoryGrid>();
+        WriteBackGrid(*grid, data, m_storeLabelsFlag);
+        ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag);
+        m_grid = std::move(grid);
+    }
+    return true;
+}
+
+DataMatrix* Context::loadData()
+{
+    if (!m_loadTried) {
+        m_loadTried = true;
+        m_loaded = loadFile();
+    }
+    return m_loaded ? &TheDataMatrix() : nullptr;
+}
+
+DataMatrix* Context::requireData()
+{
+    DataMatrix* data = loadData();
+    if (!data)
+        return nullptr;
+    if (data->RowCount < 1 || data->ValidColumnCount < 1) {
+        printError(QStringLiteral("tabulix-cli %1: '%2' holds no data row or no valid column")
+                       .arg(m_command.name, operand(0)));
+        return nullptr;
+    }
+    return data;
+}
+
+SpreadsheetGrid* Context::grid()
+{
+    return m_grid.get();
+}
+
+void Context::print(const QString& text)
+{
+    m_output += ToLf(text);
+}
+
+void Context::printError(const QString& text)
+{
+    QString message = ToLf(text);
+    if (!message.endsWith(u'\n'))
+        message += u'\n';
+    WriteStream(stderr, message);
+    std::fflush(stderr);
+}
+
+int Context::usageError(const QString& message)
+{
+    printError(QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.").arg(m_command.name, message));
+    return ExitUsage;
+}
+
+QString Context::takeOutput()
+{
+    QString output = std::move(m_output);
+    m_output.clear();
+    if (!output.isEmpty() && !output.endsWith(u'\n'))
+        output += u'\n';
+    return output;
+}
+
+} // namespace tabulix::cli

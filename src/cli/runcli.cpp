@@ -1,0 +1,244 @@
+#include "cli/command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <variant>
+
+namespace tabulix::cli {
+
+namespace {
+
+const std::vector<OptionSpec>& CommonOptions()
+{
+    static const std::vector<OptionSpec> options = {
+        {.name = QStringLiteral("--no-labels"),
+         .help = QStringLiteral("untick \"读取数据是否有序号\" (ticked by default)")},
+        {.name = QStringLiteral("--no-store-labels"),
+         .help = QStringLiteral("untick \"存储数据是否有序号\" (ticked by default)")},
+        {.name = QStringLiteral("--separator"), .valueName = QStringLiteral("S"),
+         .help = QStringLiteral("separator item: , / % $ # @ & ; TAB (default ,)")},
+        {.name = QStringLiteral("--baseline"), .valueName = QStringLiteral("P"),
+         .help = QStringLiteral("error baseline item by its number: 0.0 … 200 (default 15)")},
+        {.name = QStringLiteral("--date"), .valueName = QStringLiteral("YYYY-MM-DD"),
+         .help = QStringLiteral("the date reports print (default today)")},
+        {.name = QStringLiteral("--raw"),
+         .help = QStringLiteral("take the raw-text reader's data, without the grid round trip")},
+    };
+    return options;
+}
+
+std::vector<const OptionSpec*> AcceptedOptions(const Command& command)
+{
+    std::vector<const OptionSpec*> accepted;
+    for (const OptionSpec& option : command.options)
+        accepted.push_back(&option);
+    if (command.commonOptions)
+        for (const OptionSpec& option : CommonOptions())
+            accepted.push_back(&option);
+    return accepted;
+}
+
+const OptionSpec* FindOption(const std::vector<const OptionSpec*>& accepted, const QString& name)
+{
+    for (const OptionSpec* option : accepted)
+        if (option->name == name || option->aliases.contains(name))
+            return option;
+    return nullptr;
+}
+
+void Write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QString GeneralUsage()
+{
+    QString text = QStringLiteral(
+        "Usage: tabulix-cli COMMAND [OPTIONS] [FILE]\n"
+        "       tabulix-cli COMMAND --help\n"
+        "\n"
+        "Runs a Tabulix analysis on a data file and prints what its window shows.\n"
+        "FILE - is standard input. Options may come before or after FILE.\n"
+        "\n"
+        "Commands:\n");
+    for (const Command* command : Commands())
+        text += QStringLiteral("  %1  %2\n").arg(command->name.leftJustified(10), command->summary);
+    text += QStringLiteral(
+        "\n"
+        "Exit status: 0 success, 1 the analysis failed (its message on standard error),\n"
+        "2 usage error or unreadable input.\n");
+    return text;
+}
+
+QString OptionLabel(const OptionSpec& option)
+{
+    QString label = option.name;
+    for (const QString& alias : option.aliases)
+        label += QStringLiteral(", ") + alias;
+    if (!option.valueName.isEmpty())
+        label += u' ' + option.valueName;
+    return label;
+}
+
+QString CommandUsage(const Command& command)
+{
+    QString text = QStringLiteral("Usage: tabulix-cli %1 [OPTIONS]").arg(command.name);
+    for (const QString& operand : command.operands)
+        text += u' ' + operand;
+    text += QStringLiteral("\n%1\n").arg(command.summary);
+    const std::vector<const OptionSpec*> accepted = AcceptedOptions(command);
+    text += QStringLiteral("\nOptions:\n");
+    for (const OptionSpec* option : accepted)
+        text += QStringLiteral("  %1  %2\n").arg(OptionLabel(*option).leftJustified(24), option->help);
+    text += QStringLiteral("  %1  %2\n").arg(QStringLiteral("--help").leftJustified(24), QStringLiteral("print this help"));
+    if (!command.details.isEmpty()) {
+        text += u'\n' + command.details;
+        if (!text.endsWith(u'\n'))
+            text += u'\n';
+    }
+    return text;
+}
+
+QString AcceptedList(const Command& command)
+{
+    QStringList names;
+    for (const OptionSpec* option : AcceptedOptions(command))
+        names.append(option->name);
+    names.append(QStringLiteral("--help"));
+    return names.join(QStringLiteral(", "));
+}
+
+QString CommandList()
+{
+    QStringList names;
+    for (const Command* command : Commands())
+        names.append(command->name);
+    return names.join(QStringLiteral(", "));
+}
+
+int CommandUsageError(const Command& command, const QString& message)
+{
+    Write(stderr, QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.\n").arg(command.name, message));
+    return ExitUsage;
+}
+
+// A lone "-" is standard input and "-5" or "-.5" a negative operand, not options.
+bool LooksLikeOption(const QString& argument)
+{
+    if (argument.size() < 2 || !argument.startsWith(u'-'))
+        return false;
+    const QChar second = argument.at(1);
+    return !(second.isDigit() || second == u'.');
+}
+
+struct ParsedArguments {
+    QStringList operands;
+    std::vector<std::pair<QString, QString>> options;
+    bool help = false;
+};
+
+// Returns the parsed arguments, or the exit code of a usage error already reported.
+std::variant<ParsedArguments, int> ParseArguments(const Command& command, const QStringList& arguments)
+{
+    ParsedArguments parsed;
+    const std::vector<const OptionSpec*> accepted = AcceptedOptions(command);
+    bool operandsOnly = false;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments.at(k);
+        if (operandsOnly || !LooksLikeOption(argument)) {
+            parsed.operands.append(argument);
+            continue;
+        }
+        if (argument == u"--") {
+            operandsOnly = true;
+            continue;
+        }
+        QString name = argument;
+        std::optional<QString> inlineValue;
+        if (const qsizetype equals = argument.indexOf(u'='); equals > 0 && argument.startsWith(QStringLiteral("--"))) {
+            name = argument.left(equals);
+            inlineValue = argument.mid(equals + 1);
+        }
+        if (name == u"--help" || name == u"-h") {
+            parsed.help = true;
+            continue;
+        }
+        const OptionSpec* option = FindOption(accepted, name);
+        if (!option)
+            return CommandUsageError(command, QStringLiteral("unknown option '%1'; accepted: %2")
+                                                  .arg(name, AcceptedList(command)));
+        if (option->valueName.isEmpty()) {
+            if (inlineValue)
+                return CommandUsageError(command, QStringLiteral("option '%1' takes no value").arg(name));
+            parsed.options.emplace_back(option->name, QString());
+            continue;
+        }
+        if (!inlineValue) {
+            if (k + 1 >= arguments.size())
+                return CommandUsageError(command, QStringLiteral("option '%1' needs a value %2").arg(name, option->valueName));
+            inlineValue = arguments.at(++k);
+        }
+        parsed.options.emplace_back(option->name, *inlineValue);
+    }
+    if (parsed.help)
+        return parsed;
+    for (const OptionSpec* option : accepted) {
+        if (option->repeatable)
+            continue;
+        const auto given = std::count_if(parsed.options.begin(), parsed.options.end(),
+                                         [&](const auto& o) { return o.first == option->name; });
+        if (given > 1)
+            return CommandUsageError(command, QStringLiteral("option '%1' given more than once").arg(option->name));
+    }
+    if (parsed.operands.size() < command.operands.size())
+        return CommandUsageError(command, QStringLiteral("missing %1; expected %2")
+                                              .arg(command.operands.at(parsed.operands.size()),
+                                                   command.operands.join(u' ')));
+    if (parsed.operands.size() > command.operands.size())
+        return CommandUsageError(command, QStringLiteral("unexpected argument '%1'; expected %2")
+                                              .arg(parsed.operands.at(command.operands.size()),
+                                                   command.operands.isEmpty() ? QStringLiteral("no operands")
+                                                                              : command.operands.join(u' ')));
+    return parsed;
+}
+
+} // namespace
+
+int RunCli(const QStringList& arguments)
+{
+    if (arguments.isEmpty()) {
+        Write(stderr, GeneralUsage());
+        return ExitUsage;
+    }
+    const QString& first = arguments.first();
+    if (first == u"--help" || first == u"-h" || first == u"help") {
+        Write(stdout, GeneralUsage());
+        return ExitSuccess;
+    }
+    const Command* command = FindCommand(first);
+    if (!command) {
+        Write(stderr, QStringLiteral("tabulix-cli: unknown command '%1'; commands: %2\nTry 'tabulix-cli --help'.\n")
+                          .arg(first, CommandList()));
+        return ExitUsage;
+    }
+    const auto parsed = ParseArguments(*command, arguments.mid(1));
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+    const ParsedArguments& given = std::get<ParsedArguments>(parsed);
+    if (given.help) {
+        Write(stdout, CommandUsage(*command));
+        return ExitSuccess;
+    }
+    Context context(*command, given.operands, given.options);
+    if (!context.applyCommonOptions())
+        return ExitUsage;
+    int exitCode = ExitFailure;
+    if (command->run)
+        exitCode = command->run(context);
+    Write(stdout, context.takeOutput());
+    return exitCode;
+}
+
+} // namespace tabulix::cli
