@@ -19,7 +19,10 @@ double Determinant(int order, const Matrix& a);
 bool SingularityPreTest(int order, const Matrix& a);
 
 // Progress and cancellation of a long Cramer solve. Both are optional; the solve calls
-// progress(done, total) from its own thread and stops soon after cancel becomes true.
+// progress(done, total) from its own thread (total = order + 1 steps: the shared minors,
+// then one step per numerator) and stops soon after cancel becomes true (within tens of
+// milliseconds at order 24). Each solve keeps its own scratch, so solves may run on any
+// thread, several at once.
 struct CramerControl {
     std::function<void(int done, int total)> progress;
     const std::atomic<bool>* cancel = nullptr;
@@ -29,7 +32,9 @@ enum class CramerStatus { Ok, Failed, Cancelled };
 
 // The numerators of Cramer's rule: N(j) = Determinant(order, m with column j replaced by b)
 // for j = 1…order, each identical to the bit with that literal call. Computation stops at
-// the first N(j) that is OverflowSentinel (status Failed; numerators holds N(1…j)).
+// the first N(j) that is OverflowSentinel (status Failed; numerators holds N(1…j)); a
+// cancelled solve has status Cancelled and holds the numerators finished before. Order
+// below 1: Ok with no numerators; above 25 (or m, b smaller than the order): Failed.
 struct CramerNumeratorsResult {
     CramerStatus status = CramerStatus::Failed;
     Vector numerators; // 1-based
