@@ -75,8 +75,10 @@ double RoundHalfEven(double x, int decimals)
 {
     if (!std::isfinite(x) || x == 0)
         return x == 0 ? 0.0 : x;
-    if (decimals < 0)
-        return RoundToTens(x, -decimals);
+    if (decimals < 0) {
+        const double rounded = RoundToTens(x, -decimals);
+        return rounded == 0 ? 0.0 : rounded;
+    }
     // Every double is a multiple of 2^-1074, so more than 1074 decimals change nothing.
     if (decimals > 1074)
         return x;
