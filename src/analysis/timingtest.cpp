@@ -130,7 +130,11 @@ TimingOutcome RunTimingTest(TimingTest test, const QString& text1, const QString
     if (!a || !b || !RunLoop(test, *a, *b, loopCount))
         return {std::nullopt, TimingFailureText()};
     const double end = clock();
-    const double elapsed = (end - start) * 100000;
+    // The clock ticks in whole seconds, but a day count near 45000 carries an error of about
+    // 1E-11 days, which would show one second as 1.157408 instead of 1.157407. Rounding the
+    // difference to the seconds the clock can tell apart removes it.
+    const double seconds = std::round((end - start) * 86400.0);
+    const double elapsed = seconds * 100000 / 86400;
     return {elapsed, TimingElapsedText(elapsed)};
 }
 

@@ -24,7 +24,7 @@ QString TimingElapsedText(double elapsed);      // "用时：" and six decimals
 QString TimingFailureText();                    // Text3 after a fault in the loop
 
 struct TimingOutcome {
-    std::optional<double> elapsed; // (end − start) × 100000; nullopt when the loop faulted
+    std::optional<double> elapsed; // (end − start) in days × 100000; nullopt when the loop faulted
     QString text;                  // Text3 afterwards
 };
 
