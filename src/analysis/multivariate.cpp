@@ -128,13 +128,16 @@ MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 }
 
 // Cramer's rule with a progress step after the pre-test, after the main determinant and
-// after every coefficient. false on any failure; the coefficients are then not valid.
+// after every coefficient. On failure the coefficients are not valid.
 enum class SolveOutcome { Ok, Failed, Cancelled };
 
 SolveOutcome solveWithSteps(const NormalSystem& system, int terms, int yColumn, const std::vector<int>& columnMap,
                             const MultivariateHooks& hooks, const std::function<void()>& step, MultivariateRun& run)
 {
     const int order = terms + 1;
+    if (cancelled(hooks.Solve)) {
+        return SolveOutcome::Cancelled;
+    }
     if (SingularityPreTest(order, system.A)) {
         return SolveOutcome::Failed;
     }

@@ -1,0 +1,261 @@
+#include "analysis/combined.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tabulix {
+namespace {
+
+std::unique_ptr<DataMatrix> makeData(const std::vector<std::vector<double>>& rows)
+{
+    auto data = std::make_unique<DataMatrix>();
+    data->RowCount = static_cast<int>(rows.size());
+    const int q = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    data->ValidColumnCount = q;
+    data->MaxColumnCount = q;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j) {
+            data->V[i + 1][j + 1] = rows[i][j];
+        }
+    }
+    return data;
+}
+
+// Columns 1…3 with the intercept are linearly independent.
+const std::vector<std::vector<double>> ThreeColumns = {{1, 2, 5}, {2, 1, 3}, {4, 3, 1}, {3, 5, 2}, {5, 4, 4}};
+
+TEST(CombinedTexts, DefaultExpressionsFollowTheNumberOfColumns)
+{
+    struct Case {
+        int q;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {3, {"Y = X01", "U = X01", "V = X02", "W = X03"}},
+        {2, {"Y = X01", "U = X01", "V = X02", "W = X01"}},
+        {1, {"Y = X01", "U = X01", "V = X01", "W = X01"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        const CombinedChoices choices = DefaultCombinedChoices(c.q);
+        for (int box = 0; box < 4; ++box) {
+            EXPECT_EQ(CombinedExpressionBox(choices, box), c.boxes.at(box));
+        }
+        EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U + C * V + D * W "));
+    }
+}
+
+TEST(CombinedTexts, GroupExpressionAppliesOperatorsTopToBottom)
+{
+    struct Case {
+        const char* name;
+        int p;
+        int r;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"both operators", OperatorPlus, OperatorTimes, QStringLiteral("( X01 + Ln(X02) ) * 1 / X03")},
+        {"only the second", OperatorNone, OperatorTimes, QStringLiteral("X01 * 1 / X03")},
+        {"only the first", OperatorDivide, OperatorNone, QStringLiteral("X01 / Ln(X02)")},
+        {"none", OperatorNone, OperatorNone, QStringLiteral("X01")},
+        {"minus", OperatorMinus, OperatorMinus, QStringLiteral("( X01 - Ln(X02) ) - 1 / X03")},
+    };
+    CombinedChoices choices = DefaultCombinedChoices(3);
+    choices.Selectors[2] = {16, 2};
+    choices.Selectors[3] = {7, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choices.Operators[0] = c.p;
+        choices.Operators[1] = c.r;
+        EXPECT_EQ(CombinedExpressionBox(choices, 1), QStringLiteral("U = ") + c.expected);
+    }
+    // V and W use their own operators.
+    choices.Operators[4] = OperatorPlus;
+    EXPECT_EQ(CombinedGroupText(choices, 3), QStringLiteral("X03 + X01"));
+    EXPECT_EQ(CombinedGroupText(choices, 2), QStringLiteral("X02"));
+
+    EXPECT_EQ(CombinedSelectorText({19, 12}), QStringLiteral("Sinh(X12)"));
+    EXPECT_EQ(CombinedColumnItem(3, QStringLiteral("温度")), QStringLiteral("X03 -- 温度"));
+    EXPECT_EQ(CombinedProbabilityLabel(QStringLiteral("15％")), QStringLiteral("15％拟合概率 T="));
+    EXPECT_EQ(CombinedOperatorTexts(), (QStringList{"   ", " * ", " / ", " + ", " - "}));
+}
+
+TEST(CombinedTexts, ClearingVSwitchesWOffToo)
+{
+    CombinedChoices choices = DefaultCombinedChoices(3);
+    SetCombinedGroup(choices, 3, false);
+    EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U + C * V "));
+    EXPECT_EQ(choices.GroupCount(), 2);
+    SetCombinedGroup(choices, 3, true);
+    SetCombinedGroup(choices, 2, false);
+    EXPECT_FALSE(choices.WTicked);
+    EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U "));
+    EXPECT_EQ(choices.GroupCount(), 1);
+    // W cannot be on without V.
+    choices.WTicked = true;
+    EXPECT_FALSE(choices.GroupOn(3));
+}
+
+TEST(CombinedGroupValue, OperatorsWorkInOrderWithoutPrecedence)
+{
+    struct Case {
+        const char* name;
+        int p;
+        int r;
+        double expected;
+    };
+    const Case cases[] = {
+        {"2 + 3 * 4 is (2 + 3) * 4", OperatorPlus, OperatorTimes, 20},
+        {"2 - 3 / 4 is (2 - 3) / 4", OperatorMinus, OperatorDivide, -0.25},
+        {"second operator alone uses the third term", OperatorNone, OperatorTimes, 8},
+        {"first operator alone", OperatorDivide, OperatorNone, 2.0 / 3.0},
+        {"no operator", OperatorNone, OperatorNone, 2},
+        {"an operator without list position gives 0", -1, OperatorNone, 0},
+        {"then combined further", -1, OperatorPlus, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CombinedGroupValue(2, 3, 4, c.p, c.r), c.expected);
+    }
+    EXPECT_EQ(CombineValues(1, 0, OperatorDivide), OverflowSentinel);
+    EXPECT_EQ(CombineValues(0, 0, OperatorDivide), OverflowSentinel);
+    EXPECT_EQ(CombineValues(1e300, 1e300, OperatorTimes), OverflowSentinel);
+    EXPECT_EQ(CombineValues(5, 7, 9), 0.0);
+}
+
+TEST(ChooseCombinedSelector, RejectedKindFallsBackToLinearAndKeepsTheColumn)
+{
+    const auto data = makeData({{1, 2, 0}, {2, 1, 3}});
+    CombinedChoices choices = DefaultCombinedChoices(3);
+    choices.Selectors[5] = {7, 3}; // 1 / X of a column holding 0
+    const DomainCheck check = ChooseCombinedSelector(choices, *data, 5);
+    EXPECT_FALSE(check.Accepted());
+    EXPECT_EQ(check.Title, QStringLiteral("数值为零错误"));
+    EXPECT_EQ(check.Row, 1);
+    EXPECT_EQ(choices.Selectors[5].Kind, 0);
+    EXPECT_EQ(choices.Selectors[5].Column, 3);
+
+    choices.Selectors[5] = {7, 2};
+    EXPECT_TRUE(ChooseCombinedSelector(choices, *data, 5).Accepted());
+    EXPECT_EQ(choices.Selectors[5].Kind, 7);
+}
+
+// With the defaults Y and U are both column 1, so the fit is exact: B = 1, A = C = D = 0.
+TEST(RunCombined, DefaultsFitYExactly)
+{
+    const auto data = makeData(ThreeColumns);
+    const CombinedRun run = RunCombined(*data, DefaultCombinedChoices(3), 0.15);
+    ASSERT_TRUE(run.Success);
+    EXPECT_FALSE(run.Message.has_value());
+    EXPECT_EQ(run.Coefficients[0], 0.0);
+    EXPECT_EQ(run.Coefficients[1], 1.0);
+    EXPECT_EQ(run.Coefficients[2], 0.0);
+    EXPECT_EQ(run.Coefficients[3], 0.0);
+    const QString expected[] = {"0.0000", "1.0000", "0.0000", "0.0000"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(run.CoefficientTexts[static_cast<std::size_t>(k)].value_or("unset"), expected[k]);
+    }
+    EXPECT_EQ(run.RText.value_or("unset"), QStringLiteral("1.0000"));
+    EXPECT_EQ(run.SText.value_or("unset"), QStringLiteral("0.0000"));
+    EXPECT_EQ(run.TText.value_or("unset"), QStringLiteral("100.00％"));
+}
+
+// Column 4 is (x1 + x2)·x3, and U = X01 + X02 * X03 computes exactly that.
+TEST(RunCombined, GroupOperatorsReachTheFit)
+{
+    std::vector<std::vector<double>> rows;
+    for (const auto& row : ThreeColumns) {
+        rows.push_back({row[0], row[1], row[2], (row[0] + row[1]) * row[2]});
+    }
+    const auto data = makeData(rows);
+    CombinedChoices choices = DefaultCombinedChoices(4);
+    SetCombinedGroup(choices, 2, false);
+    choices.Selectors[0].Column = 4;
+    choices.Selectors[2].Column = 2;
+    choices.Selectors[3].Column = 3;
+    choices.Operators[0] = OperatorPlus;
+    choices.Operators[1] = OperatorTimes;
+    EXPECT_EQ(CombinedExpressionBox(choices, 1), QStringLiteral("U = ( X01 + X02 ) * X03"));
+    const CombinedRun run = RunCombined(*data, choices, 0.15);
+    ASSERT_TRUE(run.Success);
+    EXPECT_EQ(run.Coefficients[0], 0.0);
+    EXPECT_EQ(run.Coefficients[1], 1.0);
+    EXPECT_EQ(run.R, 1.0);
+}
+
+TEST(RunCombined, CoefficientsAreRoundedTo13Decimals)
+{
+    // Y = 1/3 + X exactly in the data up to the double nearest 1/3.
+    const auto data = makeData({{1.0 / 3.0 + 1.0, 1}, {1.0 / 3.0 + 2.0, 2}, {1.0 / 3.0 + 4.0, 4}});
+    CombinedChoices choices = DefaultCombinedChoices(2);
+    SetCombinedGroup(choices, 2, false);
+    choices.Selectors[1].Column = 2;
+    const CombinedRun run = RunCombined(*data, choices, 0.15);
+    ASSERT_TRUE(run.Success);
+    EXPECT_EQ(run.Coefficients[0], 0.3333333333333);
+    EXPECT_EQ(run.Coefficients[1], 1.0);
+    EXPECT_EQ(run.CoefficientTexts[0].value_or("unset"), QStringLiteral("0.3333333333333"));
+}
+
+TEST(RunCombined, EachStageFailsWithItsOwnMessage)
+{
+    std::vector<std::vector<double>> hugeY;       // ΣY·t² products overflow in the first numerator
+    std::vector<std::vector<double>> longColumn;  // only the second numerator overflows
+    std::vector<std::vector<double>> hugeSquares; // the sums fit, the determinant overflows
+    for (int i = 0; i < 10; ++i) {
+        hugeY.push_back({1e303, i % 2 == 0 ? 99.0 : 101.0});
+        hugeSquares.push_back({i % 2 == 0 ? 2e153 : 4e153});
+    }
+    for (int i = 0; i < MaxRows; ++i) {
+        longColumn.push_back({1.5e305, i % 2 == 0 ? 0.001 : 0.003});
+    }
+    CombinedChoices twoColumnsUOnly = DefaultCombinedChoices(2);
+    SetCombinedGroup(twoColumnsUOnly, 2, false);
+    twoColumnsUOnly.Selectors[1].Column = 2;
+    CombinedChoices yIsU = DefaultCombinedChoices(1);
+    SetCombinedGroup(yIsU, 2, false);
+    CombinedChoices divideByZero = DefaultCombinedChoices(3);
+    divideByZero.Operators[0] = OperatorDivide;
+    divideByZero.Selectors[2].Column = 2;
+
+    struct Case {
+        const char* name;
+        std::vector<std::vector<double>> rows;
+        CombinedChoices choices;
+        QString message;
+        bool interceptShown;
+    };
+    const Case cases[] = {
+        {"division by a column holding 0", {{1, 2, 5}, {2, 0, 3}, {4, 3, 1}, {3, 5, 2}}, divideByZero,
+         QStringLiteral("Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！"), false},
+        {"sums overflow", {{1e200, 1}, {2e200, 2}, {3e200, 5}}, DefaultCombinedChoices(2),
+         QStringLiteral("第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？"), false},
+        {"two data columns: W equals U", ThreeColumns, DefaultCombinedChoices(2),
+         QStringLiteral("第四步：有可能两数据列相同或成比例等因素导致为零错误？"), false},
+        {"first numerator overflows", hugeY, twoColumnsUOnly, QStringLiteral("第五步：转换行列式溢出错误？"), false},
+        {"second numerator overflows", longColumn, twoColumnsUOnly, QStringLiteral("第六步：转换行列式溢出错误？"),
+         true},
+        {"main determinant overflows", hugeSquares, yIsU,
+         QStringLiteral("Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = makeData(c.rows);
+        const CombinedRun run = RunCombined(*data, c.choices, 0.15);
+        EXPECT_FALSE(run.Success);
+        ASSERT_TRUE(run.Message.has_value());
+        EXPECT_EQ(run.Message->Text, c.message);
+        EXPECT_EQ(run.Message->Title, QStringLiteral("Tabulix"));
+        EXPECT_EQ(run.CoefficientTexts[0].has_value(), c.interceptShown);
+        for (int k = 1; k < 4; ++k) {
+            EXPECT_FALSE(run.CoefficientTexts[static_cast<std::size_t>(k)].has_value());
+        }
+        EXPECT_FALSE(run.RText.has_value());
+        EXPECT_FALSE(run.TText.has_value());
+    }
+}
+
+} // namespace
+} // namespace tabulix
