@@ -1,0 +1,115 @@
+#include "analysis/statisticsgrid.h"
+
+#include "core/format.h"
+#include "core/numbertext.h"
+#include "core/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+const QStringList& rowLabels()
+{
+    static const QStringList labels{
+        QStringLiteral("（统计项目）"),   QStringLiteral(" 频 数 (N)"),
+        QStringLiteral("最大值 (Max)"),   QStringLiteral("最小值 (Min)"),
+        QStringLiteral("平均值 (Avg)"),   QStringLiteral("合计值 (Sum)"),
+        QStringLiteral("样本方差 (V)"),   QStringLiteral("样本均方差 (δ)"),
+        QStringLiteral("样本变异系数(C)"), QStringLiteral("总体方差 (V)"),
+        QStringLiteral("总体均方差 (δ)"), QStringLiteral("总体变异系数(C)"),
+    };
+    return labels;
+}
+
+// The square of a deviation as returned; a failed deviation or an overflowing square shows
+// as a failed statistic.
+double variance(double deviation)
+{
+    if (deviation == OverflowSentinel) {
+        return OverflowSentinel;
+    }
+    const double square = deviation * deviation;
+    return std::isfinite(square) ? square : OverflowSentinel;
+}
+
+Vector columnValues(const DataMatrix& data, int n, int column)
+{
+    Vector x = MakeVector(n);
+    for (int i = 1; i <= n; ++i) {
+        x[static_cast<std::size_t>(i)] = data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
+    }
+    return x;
+}
+
+} // namespace
+
+const QStringList& StatisticsDecimalsItems()
+{
+    static const QStringList items{
+        QStringLiteral("1 位小数"), QStringLiteral("2 位小数"), QStringLiteral("3 位小数"),
+        QStringLiteral("4 位小数"), QStringLiteral("5 位小数"), QStringLiteral("6 位小数"),
+        QStringLiteral("7 位小数"), QStringLiteral("8 位小数"), QStringLiteral("9 位小数"),
+        QStringLiteral("最大位数"),
+    };
+    return items;
+}
+
+QString StatisticsPattern(const QString& item)
+{
+    const double decimals = ParseNumber(item);
+    return StatisticsPattern(decimals >= 1.0 && decimals <= 14.0 ? static_cast<int>(decimals) : 0);
+}
+
+QString StatisticsPattern(int decimals)
+{
+    if (decimals < 1) {
+        return QStringLiteral("0");
+    }
+    return QStringLiteral("0.") + QString(std::min(decimals, 14), QLatin1Char('0'));
+}
+
+QString StatisticsValueText(double value, const QString& pattern)
+{
+    return pattern == QLatin1String("0") ? NumberText(value) : Format(value, pattern);
+}
+
+void WriteStatisticsTemplate(SpreadsheetGrid& grid)
+{
+    const QStringList& labels = rowLabels();
+    for (int row = 1; row <= StatisticsGridRows; ++row) {
+        grid.setCell(row, 1, labels[row - 1]);
+    }
+    grid.setCell(1, 2, QStringLiteral("第一列"));
+    grid.setCell(1, 3, QStringLiteral("第二列"));
+    grid.setCell(1, 4, QStringLiteral("第三列"));
+}
+
+void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QString& pattern)
+{
+    const int n = std::clamp(data.RowCount, 0, MaxRows);
+    const int q = std::clamp(data.ValidColumnCount, 0, MaxColumns);
+    for (int i = 1; i <= q; ++i) {
+        grid.setCell(1, i + 1, data.ColumnNames[static_cast<std::size_t>(i)]);
+    }
+    for (int j = 1; j <= q; ++j) {
+        const Vector x = columnValues(data, n, j);
+        const double sampleDeviation = SampleStdDev(n, x);
+        const double populationDeviation = PopulationStdDev(n, x);
+        const double figures[] = {
+            Maximum(n, x),        Minimum(n, x),   Mean(n, x),
+            Sum(n, x),            variance(sampleDeviation), sampleDeviation,
+            SampleCV(n, x),       variance(populationDeviation), populationDeviation,
+            PopulationCV(n, x),
+        };
+        grid.setCell(2, j + 1, static_cast<double>(n));
+        int row = 3;
+        for (double figure : figures) {
+            grid.setCell(row++, j + 1, StatisticsValueText(figure, pattern));
+        }
+    }
+}
+
+} // namespace tabulix
