@@ -1,0 +1,133 @@
+#include "analysis/graphgeometry.h"
+
+#include "../workspace/qtprinting.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+AxisScale Axis(double start, double end, int divisions)
+{
+    AxisScale axis;
+    axis.success = true;
+    axis.divisions = divisions;
+    axis.start = start;
+    axis.end = end;
+    axis.span = end - start;
+    axis.width = axis.span / divisions;
+    return axis;
+}
+
+TEST(GraphGeometry, FrameCoversOneOverOnePointFourOfThePicture)
+{
+    const AxisScale y = Axis(-3, 11, 8);
+    const AxisScale x = Axis(10, 38, 8);
+    const auto g = MakeGraphGeometry(9000, 14000, y, x);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_DOUBLE_EQ(g->kY, 9000.0 / 14 / 1.4);
+    EXPECT_DOUBLE_EQ(g->kX, 14000.0 / 28 / 1.4);
+    EXPECT_DOUBLE_EQ(g->y0, 7380);
+    EXPECT_DOUBLE_EQ(g->x0, 1400);
+    EXPECT_NEAR(g->yTop, 7380 - 9000 / 1.4, 1E-9);
+    EXPECT_NEAR(g->xRight, 1400 + 10000, 1E-9);
+    EXPECT_DOUBLE_EQ(g->u, 100);
+    EXPECT_DOUBLE_EQ(g->r, 30);
+
+    EXPECT_DOUBLE_EQ(YPosition(*g, y, -3), g->y0);
+    EXPECT_NEAR(YPosition(*g, y, 11), g->yTop, 1E-9);
+    EXPECT_DOUBLE_EQ(XPosition(*g, x, 10), g->x0);
+    EXPECT_NEAR(XPosition(*g, x, 24), 1400 + 5000, 1E-9);
+}
+
+TEST(GraphGeometry, EmptyAxisHasNoGeometry)
+{
+    EXPECT_FALSE(MakeGraphGeometry(9000, 14000, Axis(0, 0, 8), Axis(0, 1, 8)).has_value());
+}
+
+TEST(GraphGeometry, TenDivisionsLabelEverySecondVerticalAndEveryFifthHorizontalTick)
+{
+    const AxisScale y = Axis(0, 10, 10);
+    const AxisScale x = Axis(0, 1, 10);
+    const auto g = MakeGraphGeometry(9000, 14000, y, x);
+    ASSERT_TRUE(g.has_value());
+
+    const std::vector<Tick> vertical = VerticalTicks(*g, y);
+    ASSERT_EQ(vertical.size(), 11u);
+    for (int k = 0; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(vertical[k].labelled, k % 2 == 0);
+        EXPECT_NEAR(vertical[k].position, g->y0 - k * g->kY, 1E-9);
+    }
+    EXPECT_EQ(vertical[4].label, QStringLiteral("4"));
+
+    const std::vector<Tick> horizontal = HorizontalTicks(*g, x);
+    ASSERT_EQ(horizontal.size(), 11u);
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(horizontal[k].labelled, k == 0 || k == 5 || k == 10) << k;
+    // 0.1 added ten times is 0.9999999999999999, which its 15-digit text makes 1.
+    EXPECT_EQ(horizontal[5].label, QStringLiteral("0.5"));
+    EXPECT_EQ(horizontal[10].label, QStringLiteral("1"));
+}
+
+TEST(GraphGeometry, LabelStepsOfEveryListedDivisionCount)
+{
+    const int counts[] = {4, 8, 10, 16, 20, 40};
+    const int vertical[] = {1, 2, 2, 4, 5, 10};
+    const int horizontal[] = {1, 2, 5, 4, 5, 10};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(counts[i]);
+        EXPECT_EQ(LabelStep(counts[i], AxisDirection::Vertical), vertical[i]);
+        EXPECT_EQ(LabelStep(counts[i], AxisDirection::Horizontal), horizontal[i]);
+    }
+}
+
+TEST(GraphGeometry, PointsAQuarterAxisOutsideAreDrawnOnlyHorizontally)
+{
+    const AxisScale y = Axis(0, 8, 8); // quarter 2
+    const AxisScale x = Axis(0, 8, 8);
+    EXPECT_TRUE(PointDrawn(y, x, 4, 4));
+    EXPECT_FALSE(PointDrawn(y, x, -2, 4)); // exactly Y start − qY
+    EXPECT_FALSE(PointDrawn(y, x, 10, 4));
+    EXPECT_TRUE(PointDrawn(y, x, -1.999, 4));
+    EXPECT_TRUE(PointDrawn(y, x, 4, -2)); // exactly X start − qX
+    EXPECT_TRUE(PointDrawn(y, x, 4, 10));
+    EXPECT_FALSE(PointDrawn(y, x, 4, 10.001));
+}
+
+TEST(GraphGeometry, CurveStepIsATenThousandthOfTheXAxis)
+{
+    EXPECT_DOUBLE_EQ(CurveStep(Axis(0, 50, 8)), 0.005);
+    AxisScale empty = Axis(3, 3, 8);
+    EXPECT_EQ(CurveStep(empty), 1E-14);
+}
+
+TEST(GraphGeometry, AxisTitles)
+{
+    EXPECT_EQ(HorizontalAxisTitle(QStringLiteral("X")), QStringLiteral("（ X ）"));
+    EXPECT_EQ(HorizontalAxisTitle(QStringLiteral(" 横轴 ")), QStringLiteral("（ 横 轴 ）"));
+    EXPECT_EQ(HorizontalAxisTitle(QStringLiteral("a b")), QStringLiteral("（ a b ）"));
+    EXPECT_EQ(HorizontalAxisTitle(QStringLiteral("   ")), QString());
+    EXPECT_EQ(VerticalAxisTitle(QStringLiteral(" 第一列 ")), QStringLiteral("︵ 第一列 ︶"));
+    EXPECT_EQ(VerticalAxisTitle(QStringLiteral(" ")), QString());
+
+    // "︵ Y ︶" has 5 characters: y1 = 0.42·9000 − 600 = 3180, lines 240 apart; the blank
+    // and "Y" are narrow and move 45 to the right of x = 0.064·14000 = 896.
+    const std::vector<PlacedText> vertical = PlaceVerticalAxisTitle(QStringLiteral("Y"), 9000, 14000);
+    ASSERT_EQ(vertical.size(), 5u);
+    EXPECT_EQ(vertical[0].text, QStringLiteral("︵"));
+    EXPECT_EQ(vertical[0].x, 896);
+    EXPECT_EQ(vertical[0].y, 3420);
+    EXPECT_EQ(vertical[2].text, QStringLiteral("Y"));
+    EXPECT_EQ(vertical[2].x, 941);
+    EXPECT_EQ(vertical[4].y, 4380);
+    EXPECT_EQ(vertical[1].x, 896); // the blank lies below "!"
+
+    const PlacedText title = PlaceGraphTitle(QStringLiteral(" 数值 "), 9000, 14000);
+    EXPECT_EQ(title.text, QStringLiteral("数值"));
+    EXPECT_DOUBLE_EQ(title.x, 0.46 * 14000 - 360);
+    EXPECT_DOUBLE_EQ(title.y, 360);
+}
+
+} // namespace
+} // namespace tabulix
