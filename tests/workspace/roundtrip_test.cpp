@@ -1,0 +1,139 @@
+#include "qtprinting.h"
+
+#include "core/numbertext.h"
+#include "workspace/datafile.h"
+#include "workspace/rawtextreader.h"
+#include "workspace/textrules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace tabulix {
+namespace {
+
+// Characters a name or label may hold and still come back unchanged: none that the reader
+// folds (full-width signs, the ideographic space), no separator, no control character.
+// The last two lie outside GBK and force the UTF-8 form of the file.
+const QString NameCharacters = QStringLiteral("abcXYZ019_-+.()[]:/甲乙丙丁序号第一列长度温度压力Ωé😀한");
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : m_random(seed) {}
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    QString name(bool allowOutsideGbk)
+    {
+        const int usable = allowOutsideGbk ? NameCharacters.size() : NameCharacters.size() - 3;
+        QString text;
+        const int length = 1 + below(6);
+        while (text.size() < length) {
+            int k = below(usable);
+            if (NameCharacters.at(k).isHighSurrogate()) {
+                text += NameCharacters.mid(k, 2);
+                continue;
+            }
+            if (NameCharacters.at(k).isLowSurrogate())
+                continue;
+            text += NameCharacters.at(k);
+            if (below(8) == 0 && text.size() < length)
+                text += u' '; // a single inner blank survives; runs would shrink
+        }
+        return TrimBlanks(text);
+    }
+
+    // Every magnitude from subnormal to 1E+307, both signs, and the round numbers that
+    // data files mostly hold.
+    double value()
+    {
+        switch (below(5)) {
+        case 0:
+            return below(2001) - 1000;
+        case 1:
+            return (below(200001) - 100000) / 1000.0;
+        case 2:
+            return 0.0;
+        default: {
+            const double mantissa = std::uniform_real_distribution<double>(1.0, 10.0)(m_random);
+            const int exponent = below(627) - 320;
+            return (below(2) ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+        }
+        }
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+std::unique_ptr<DataMatrix> RandomMatrix(Generator& random, int rows)
+{
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    const bool outsideGbk = random.below(4) == 0;
+    const int columns = 1 + random.below(MaxColumns);
+    data->RowCount = rows;
+    for (int i = 1; i <= rows; ++i) {
+        data->RowLabels[i] = random.name(outsideGbk);
+        data->RowValueCount[i] = random.below(3) == 0 ? 1 + random.below(columns) : columns;
+        for (int j = 1; j <= data->RowValueCount[i]; ++j)
+            data->V[i][j] = random.value();
+    }
+    for (int j = 1; j <= MaxColumns; ++j)
+        data->ColumnNames[j] = random.name(outsideGbk);
+    SummariseRows(*data);
+    MeasureDataWidths(*data);
+    return data;
+}
+
+std::unique_ptr<DataMatrix> SaveAndLoad(const DataMatrix& data, bool withLabels)
+{
+    const QByteArray file = EncodeDataFile(WriteDataText(data, withLabels, QStringLiteral(",")) + QStringLiteral("\r\n"));
+    auto loaded = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*loaded);
+    ReadRawText(*loaded, JoinLinesCrLf(DecodeDataFile(file)), withLabels, QStringLiteral(","));
+    return loaded;
+}
+
+void ExpectSameMatrix(const DataMatrix& saved, const DataMatrix& loaded, bool withLabels)
+{
+    ASSERT_EQ(loaded.RowCount, saved.RowCount);
+    EXPECT_EQ(loaded.ValidColumnCount, saved.ValidColumnCount);
+    EXPECT_EQ(loaded.MaxColumnCount, saved.MaxColumnCount);
+    for (int i = 1; i <= saved.RowCount; ++i) {
+        EXPECT_EQ(loaded.RowLabels[i], withLabels ? saved.RowLabels[i] : DefaultRowLabel(i));
+        ASSERT_EQ(loaded.RowValueCount[i], saved.RowValueCount[i]) << "row " << i;
+        for (int j = 1; j <= saved.RowValueCount[i]; ++j)
+            ASSERT_EQ(NumberText(loaded.V[i][j]), NumberText(saved.V[i][j])) << "row " << i << " column " << j;
+    }
+    for (int j = 1; j <= saved.MaxColumnCount; ++j) {
+        // Without labels the header's "*" stays on the first name.
+        const QString expected = (!withLabels && j == 1) ? u'*' + saved.ColumnNames[1] : saved.ColumnNames[j];
+        EXPECT_EQ(loaded.ColumnNames[j], expected) << "column " << j;
+        if (withLabels || j > 1) {
+            EXPECT_EQ(loaded.ColumnWidths[j], saved.ColumnWidths[j]) << "column " << j;
+        }
+    }
+    if (withLabels) {
+        EXPECT_EQ(loaded.LabelWidth, saved.LabelWidth);
+    }
+}
+
+TEST(DataFileRoundTrip, RandomMatricesComeBackAsWritten)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        Generator random(seed);
+        const int rows = seed % 100 == 0 ? MaxRows : 1 + random.below(30);
+        const auto saved = RandomMatrix(random, rows);
+        const bool withLabels = seed % 3 != 0;
+        ExpectSameMatrix(*saved, *SaveAndLoad(*saved, withLabels), withLabels);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
+} // namespace tabulix
