@@ -1,0 +1,43 @@
+#include "regression/rankingreport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+// 1000 points, sorted by X, on which every catalogue function can be fitted (X > 0, and
+// small enough that 10^X squared stays finite), so that all 28 fits run to the end.
+struct RankingData {
+    tabulix::Vector Y = tabulix::MakeVector(1000);
+    tabulix::Vector X = tabulix::MakeVector(1000);
+
+    RankingData()
+    {
+        for (int i = 1; i <= 1000; ++i) {
+            const double x = 0.05 * i;
+            X[static_cast<std::size_t>(i)] = x;
+            Y[static_cast<std::size_t>(i)] = 3 + 2 * x + 0.8 * std::sin(0.37 * i) + 0.01 * (i % 7);
+        }
+    }
+};
+
+void BM_RankingReport1000Points(benchmark::State& state)
+{
+    const RankingData data;
+    tabulix::RankingRequest request;
+    request.n = 1000;
+    request.Y = &data.Y;
+    request.X = &data.X;
+    request.mode = static_cast<int>(state.range(0));
+    request.yColumn = 1;
+    request.xColumn = 2;
+    request.yName = QStringLiteral("第一列");
+    request.xName = QStringLiteral("第二列");
+    request.date = QDate(2024, 3, 5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::RankingReport(request));
+}
+BENCHMARK(BM_RankingReport1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
