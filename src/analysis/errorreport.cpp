@@ -82,6 +82,25 @@ const QStringList& ErrorReportDecimalsItems()
     return items;
 }
 
+void PrepareErrorSelection(SharedSettings& settings, const DataMatrix& data, int yColumn, int xColumn)
+{
+    OneVariableSelection& s = settings.Selection;
+    const auto column = [](int c) { return static_cast<std::size_t>(std::clamp(c, 0, MaxColumns)); };
+    s.YColumn = yColumn;
+    s.XColumn = xColumn;
+    s.PointCount = std::clamp(data.RowCount, 0, MaxRows);
+    s.YValues = MakeVector(MaxRows);
+    s.XValues = MakeVector(MaxRows);
+    for (int i = 1; i <= s.PointCount; ++i) {
+        const auto& row = data.V[static_cast<std::size_t>(i)];
+        s.YValues[static_cast<std::size_t>(i)] = row[column(yColumn)];
+        s.XValues[static_cast<std::size_t>(i)] = row[column(xColumn)];
+    }
+    s.YName = data.ColumnNames[column(yColumn)];
+    s.XName = data.ColumnNames[column(xColumn)];
+    s.AnalysisTitle = QStringLiteral("系统误差分析");
+}
+
 int ErrorReportDecimals(const QString& item)
 {
     const double decimals = ParseNumber(item);

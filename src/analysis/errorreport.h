@@ -13,6 +13,11 @@ namespace tabulix {
 const QStringList& ErrorReportDecimalsItems();
 inline constexpr int DefaultErrorReportDecimalsIndex = 1;
 
+// What the main window's error analysis button prepares before the report opens: the
+// points (V(i, yColumn), V(i, xColumn)) of every data row, the two column names and the title
+// "系统误差分析". The caller has checked that both columns are chosen (1…24).
+void PrepareErrorSelection(SharedSettings& settings, const DataMatrix& data, int yColumn, int xColumn);
+
 // The number of decimals an item names (its leading number), clamped to 3…14.
 int ErrorReportDecimals(const QString& item);
 
