@@ -1,0 +1,168 @@
+#include "cli/command.h"
+
+#include "analysis/multivariate.h"
+#include "terms/termkinds.h"
+
+#include <QRegularExpression>
+
+namespace tabulix::cli {
+
+namespace {
+
+std::optional<int> ColumnNumber(const QString& text, int q)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int column = text.toInt();
+    return (column >= 1 && column <= q) ? std::optional<int>(column) : std::nullopt;
+}
+
+// A term kind by index 0…34 or by its exact name.
+std::optional<int> TermKindIndex(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+    if (digits.match(text).hasMatch()) {
+        const int kind = text.toInt();
+        return kind < TermKindCount ? std::optional<int>(kind) : std::nullopt;
+    }
+    for (const TermKind& kind : TermKindCatalogue())
+        if (kind.Name == text)
+            return kind.Index;
+    return std::nullopt;
+}
+
+std::optional<int> OptionNumber(const QString& text)
+{
+    static const QRegularExpression digit(QStringLiteral("^[0-7]$"));
+    return digit.match(text).hasMatch() ? std::optional<int>(text.toInt()) : std::nullopt;
+}
+
+// "COL=VALUE" with COL a data column 1…q and VALUE read by valueOf.
+template <typename ValueOf>
+std::optional<std::pair<int, int>> ColumnAssignment(const QString& text, int q, ValueOf valueOf)
+{
+    const qsizetype sign = text.indexOf(u'=');
+    if (sign < 0)
+        return std::nullopt;
+    const std::optional<int> column = ColumnNumber(text.left(sign), q);
+    const std::optional<int> value = valueOf(text.mid(sign + 1));
+    if (!column || !value)
+        return std::nullopt;
+    return std::pair{*column, *value};
+}
+
+QString ColumnRange(int q) { return q == 1 ? QStringLiteral("1") : QStringLiteral("1…%1").arg(q); }
+
+// The ticks of the window: Y first (CheckYX ticks the column's CheckCS), then the X list.
+// false: a usage error was printed.
+bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
+{
+    const std::optional<int> y = context.intOption(QStringLiteral("--y"), 1, 0, q);
+    if (!y)
+        return false;
+    if (*y == 0)
+        SetYColumn(choices, 1, false);
+    else
+        SetYColumn(choices, *y, true);
+    if (!context.has(QStringLiteral("--x")))
+        return true;
+    std::vector<bool> listed(MaxColumns + 1, false);
+    const QString list = context.value(QStringLiteral("--x"));
+    if (!list.isEmpty()) {
+        for (const QString& item : list.split(u',')) {
+            const std::optional<int> column = ColumnNumber(item.trimmed(), q);
+            if (!column) {
+                context.usageError(QStringLiteral("--x: '%1' is not a data column; accepted: column numbers %2 "
+                                                  "joined by commas, or an empty list")
+                                       .arg(item, ColumnRange(q)));
+                return false;
+            }
+            listed[static_cast<std::size_t>(*column)] = true;
+        }
+    }
+    for (int j = 1; j <= MaxColumns; ++j)
+        SetColumnUsed(choices, j, listed[static_cast<std::size_t>(j)]);
+    return true;
+}
+
+int RunMulti(Context& context)
+{
+    DataMatrix* data = context.requireData();
+    if (!data)
+        return ExitUsage;
+    const MultivariateWorkspace workspace = PrepareMultivariate(*data);
+    const int q = workspace.Columns;
+    MultivariateChoices choices = DefaultMultivariateChoices();
+    if (!ApplyColumns(context, choices, q))
+        return ExitUsage;
+
+    std::vector<std::pair<int, int>> kinds;
+    for (const QString& text : context.values(QStringLiteral("--option"))) {
+        const auto option = ColumnAssignment(text, q, OptionNumber);
+        if (!option)
+            return context.usageError(
+                QStringLiteral("--option: '%1' is not COL=O with COL a data column %2 and O 0…7").arg(text, ColumnRange(q)));
+        choices.Columns[static_cast<std::size_t>(option->first)].Option = option->second;
+    }
+    for (const QString& text : context.values(QStringLiteral("--kind"))) {
+        const auto kind = ColumnAssignment(text, q, TermKindIndex);
+        if (!kind)
+            return context.usageError(QStringLiteral("--kind: '%1' is not COL=K with COL a data column %2 and K a "
+                                                     "term-kind index 0…34 or its exact name")
+                                          .arg(text, ColumnRange(q)));
+        kinds.push_back(*kind);
+    }
+    for (const auto& [column, kind] : kinds) {
+        const DomainCheck check = ChooseMultivariateKind(choices, workspace, column, kind);
+        if (!check.Accepted()) {
+            context.printError(check.Message);
+            return ExitFailure;
+        }
+    }
+
+    const MultivariateRun run =
+        RunMultivariate(workspace, choices, BaselineOf(context.settings()), context.date());
+    if (run.Status != MultivariateStatus::Ok) {
+        if (run.Message)
+            context.printError(run.Message->Text);
+        return ExitFailure;
+    }
+    context.print(run.Report);
+    return ExitSuccess;
+}
+
+QString KindList()
+{
+    QStringList names;
+    for (const TermKind& kind : TermKindCatalogue())
+        names << QStringLiteral("%1 %2").arg(kind.Index).arg(kind.Name);
+    return names.join(QStringLiteral(", "));
+}
+
+const Registrar multiCommand({
+    .name = QStringLiteral("multi"),
+    .summary = QStringLiteral("multivariate correlation of one column on others, each under a term kind"),
+    .operands = {QStringLiteral("FILE")},
+    .options = {{.name = QStringLiteral("--y"), .valueName = QStringLiteral("N"),
+                 .help = QStringLiteral("Y column (default 1; 0 = none)")},
+                {.name = QStringLiteral("--x"), .valueName = QStringLiteral("LIST"),
+                 .help = QStringLiteral("X columns, comma-separated (default: 1…min(q, 10) without Y)")},
+                {.name = QStringLiteral("--kind"), .valueName = QStringLiteral("COL=K"),
+                 .help = QStringLiteral("term kind of a column: index 0…34 or exact name (repeatable)"),
+                 .repeatable = true},
+                {.name = QStringLiteral("--option"), .valueName = QStringLiteral("COL=O"),
+                 .help = QStringLiteral("pre-transform of a column, 0…7 (repeatable)"),
+                 .repeatable = true}},
+    .run = RunMulti,
+    .details = QStringLiteral("Prints the report of the multivariate window; no confirmation question is asked.\n"
+                              "The options are set first, then each kind is chosen and checked against its\n"
+                              "column as the window does. A refused kind or a failed run prints the window's\n"
+                              "message to standard error and exits with 1.\n"
+                              "Term kinds: ")
+               + KindList() + QStringLiteral("\n"),
+});
+
+} // namespace
+
+} // namespace tabulix::cli
