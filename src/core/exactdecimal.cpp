@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -15,6 +16,27 @@ namespace {
 __extension__ typedef unsigned __int128 Wide;
 
 constexpr int kMaxScale = 28;
+
+constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL,
+                                            10000000000000000000ULL};
 
 // An unsigned integer of 320 bits, least significant 64-bit limb first: room for a 96-bit
 // mantissa times 10^56, the widest intermediate a product or quotient needs.
@@ -44,11 +66,21 @@ public:
         }
     }
 
+    int bitLength() const
+    {
+        for (int i = kLimbs - 1; i >= 0; --i)
+            if (const std::uint64_t limb = m_limbs[static_cast<std::size_t>(i)])
+                return i * 64 + 64 - std::countl_zero(limb);
+        return 0;
+    }
+
     // Divides in place and returns the remainder.
     std::uint64_t divideSmall(std::uint64_t divisor)
     {
         Wide remainder = 0;
         for (int i = kLimbs - 1; i >= 0; --i) {
+            if (remainder == 0 && m_limbs[static_cast<std::size_t>(i)] == 0)
+                continue; // leading zero limbs: skip the wide division
             const Wide current = (remainder << 64) | m_limbs[static_cast<std::size_t>(i)];
             m_limbs[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(current / divisor);
             remainder = current % divisor;
@@ -307,6 +339,14 @@ std::optional<ExactDecimal> ExactDecimal::dividedBy(const ExactDecimal& other) c
     if (!(numerator < limit))
         return std::nullopt;
     int k = minimumK;
+    // Jump most of the way at once (10^j below 2^(gap − 4)), then step one digit at a time.
+    const int gap = limit.bitLength() - numerator.bitLength();
+    for (int jump = std::min((gap - 4) * 3 / 10, maximumK - k); jump > 0;) {
+        const int step = std::min(jump, 19);
+        numerator.multiplySmall(kPowersOfTen[step]);
+        k += step;
+        jump -= step;
+    }
     for (;;) {
         Big next = numerator;
         next.multiplySmall(10);

@@ -6,7 +6,8 @@ namespace tabulix {
 
 // x rounded half to even to the given number of decimals (negative: tens, hundreds…),
 // working on the exact binary value of x: 2.675 is stored as 2.67499999… and gives 2.67.
-// Never scales by 10^n first, which would invent false ties. Non-finite input is returned as is.
+// Never scales by 10^n first, which would invent false ties. A zero result is +0.0;
+// non-finite input is returned as is.
 double RoundHalfEven(double x, int decimals);
 
 // Conversion of a double to a 16-bit integer: half to even, nullopt outside −32768…32767.
