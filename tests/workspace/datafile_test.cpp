@@ -64,6 +64,13 @@ TEST(WriteDataText, StartupSampleLinesAreAlignedByDisplayWidth)
     EXPECT_EQ(lines[11], u"");
 }
 
+TEST(WriteDataText, SavedStartupSampleMatchesTheFileFormatByteForByte)
+{
+    const auto data = StartupSampleData();
+    const QByteArray expected = FileBytes(QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt"));
+    EXPECT_EQ(EncodeDataFile(WriteDataText(*data, true, QStringLiteral(",")) + CrLf), expected);
+}
+
 TEST(WriteDataText, WithoutLabelsHeaderBeginsWithStarAndFirstName)
 {
     const auto data = StartupSampleData();
