@@ -17,26 +17,14 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr int kMaxScale = 28;
 
-constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
-                                            10ULL,
-                                            100ULL,
-                                            1000ULL,
-                                            10000ULL,
-                                            100000ULL,
-                                            1000000ULL,
-                                            10000000ULL,
-                                            100000000ULL,
-                                            1000000000ULL,
-                                            10000000000ULL,
-                                            100000000000ULL,
-                                            1000000000000ULL,
-                                            10000000000000ULL,
-                                            100000000000000ULL,
-                                            1000000000000000ULL,
-                                            10000000000000000ULL,
-                                            100000000000000000ULL,
-                                            1000000000000000000ULL,
-                                            10000000000000000000ULL};
+// 10^0 … 10^19, every power of ten that fits 64 bits.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // An unsigned integer of 320 bits, least significant 64-bit limb first: room for a 96-bit
 // mantissa times 10^56, the widest intermediate a product or quotient needs.
@@ -50,10 +38,13 @@ public:
         return std::all_of(m_limbs.begin(), m_limbs.end(), [](std::uint64_t limb) { return limb == 0; });
     }
     bool isOdd() const { return (m_limbs[0] & 1) != 0; }
-    bool fits96() const { return (m_limbs[1] >> 32) == 0 && m_limbs[2] == 0 && m_limbs[3] == 0 && m_limbs[4] == 0; }
+    bool fits96() const
+    {
+        return (m_limbs[1] >> 32) == 0 && m_limbs[2] == 0 && m_limbs[3] == 0 && m_limbs[4] == 0;
+    }
     bool fits64() const { return m_limbs[1] == 0 && m_limbs[2] == 0 && m_limbs[3] == 0 && m_limbs[4] == 0; }
-    std::uint64_t limb(int i) const { return m_limbs[static_cast<std::size_t>(i)]; }
-    void setLimb(int i, std::uint64_t value) { m_limbs[static_cast<std::size_t>(i)] = value; }
+    std::uint64_t limb(int i) const { return m_limbs[i]; }
+    void setLimb(int i, std::uint64_t value) { m_limbs[i] = value; }
 
     // Callers keep the product inside 320 bits.
     void multiplySmall(std::uint64_t factor)
@@ -69,7 +60,7 @@ public:
     int bitLength() const
     {
         for (int i = kLimbs - 1; i >= 0; --i)
-            if (const std::uint64_t limb = m_limbs[static_cast<std::size_t>(i)])
+            if (const std::uint64_t limb = m_limbs[i])
                 return i * 64 + 64 - std::countl_zero(limb);
         return 0;
     }
@@ -79,10 +70,10 @@ public:
     {
         Wide remainder = 0;
         for (int i = kLimbs - 1; i >= 0; --i) {
-            if (remainder == 0 && m_limbs[static_cast<std::size_t>(i)] == 0)
+            if (remainder == 0 && m_limbs[i] == 0)
                 continue; // leading zero limbs: skip the wide division
-            const Wide current = (remainder << 64) | m_limbs[static_cast<std::size_t>(i)];
-            m_limbs[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(current / divisor);
+            const Wide current = (remainder << 64) | m_limbs[i];
+            m_limbs[i] = static_cast<std::uint64_t>(current / divisor);
             remainder = current % divisor;
         }
         return static_cast<std::uint64_t>(remainder);
@@ -101,9 +92,8 @@ public:
         for (int i = 0; i < kLimbs; ++i) {
             Wide carry = 0;
             for (int j = 0; i + j < kLimbs; ++j) {
-                const auto k = static_cast<std::size_t>(i + j);
-                const Wide t = static_cast<Wide>(m_limbs[static_cast<std::size_t>(i)]) * other.m_limbs[static_cast<std::size_t>(j)]
-                               + product.m_limbs[k] + carry;
+                const int k = i + j;
+                const Wide t = static_cast<Wide>(m_limbs[i]) * other.m_limbs[j] + product.m_limbs[k] + carry;
                 product.m_limbs[k] = static_cast<std::uint64_t>(t);
                 carry = t >> 64;
             }
@@ -117,25 +107,24 @@ public:
         const int limbShift = bits / 64;
         const int bitShift = bits % 64;
         for (int i = kLimbs - 1; i >= limbShift; --i) {
-            std::uint64_t value = m_limbs[static_cast<std::size_t>(i - limbShift)] << bitShift;
+            std::uint64_t value = m_limbs[i - limbShift] << bitShift;
             if (bitShift != 0 && i - limbShift - 1 >= 0)
-                value |= m_limbs[static_cast<std::size_t>(i - limbShift - 1)] >> (64 - bitShift);
-            result.m_limbs[static_cast<std::size_t>(i)] = value;
+                value |= m_limbs[i - limbShift - 1] >> (64 - bitShift);
+            result.m_limbs[i] = value;
         }
         return result;
     }
 
-    bool bit(int index) const { return (m_limbs[static_cast<std::size_t>(index / 64)] >> (index % 64)) & 1; }
-    void setBit(int index) { m_limbs[static_cast<std::size_t>(index / 64)] |= std::uint64_t{1} << (index % 64); }
+    bool bit(int index) const { return (m_limbs[index / 64] >> (index % 64)) & 1; }
+    void setBit(int index) { m_limbs[index / 64] |= std::uint64_t{1} << (index % 64); }
 
     void subtract(const Big& other)
     {
         std::uint64_t borrow = 0;
         for (int i = 0; i < kLimbs; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const std::uint64_t a = m_limbs[k];
-            const std::uint64_t b = other.m_limbs[k];
-            m_limbs[k] = a - b - borrow;
+            const std::uint64_t a = m_limbs[i];
+            const std::uint64_t b = other.m_limbs[i];
+            m_limbs[i] = a - b - borrow;
             borrow = (a < b || (a == b && borrow)) ? 1 : 0;
         }
     }
@@ -143,9 +132,8 @@ public:
     friend bool operator<(const Big& a, const Big& b)
     {
         for (int i = kLimbs - 1; i >= 0; --i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (a.m_limbs[k] != b.m_limbs[k])
-                return a.m_limbs[k] < b.m_limbs[k];
+            if (a.m_limbs[i] != b.m_limbs[i])
+                return a.m_limbs[i] < b.m_limbs[i];
         }
         return false;
     }
@@ -188,8 +176,8 @@ void RoundHalfEven(Big& q, int droppedVersusHalf)
 // Drops one decimal digit of q, remembering the dropped digits for the rounding.
 struct DigitDropper {
     Big q;
-    int lastDropped = 0;    // the most significant dropped digit
-    bool anyBelow = false;  // a non-zero digit below it
+    int lastDropped = 0;   // the most significant dropped digit
+    bool anyBelow = false; // a non-zero digit below it
 
     void drop()
     {
@@ -230,8 +218,8 @@ std::string DecimalDigits(Big value)
 
 } // namespace
 
-std::optional<ExactDecimal> ExactDecimal::FromParts(std::uint32_t low, std::uint32_t middle, std::uint32_t high,
-                                                    int scale, bool negative)
+std::optional<ExactDecimal> ExactDecimal::FromParts(std::uint32_t low, std::uint32_t middle,
+                                                    std::uint32_t high, int scale, bool negative)
 {
     if (scale < 0 || scale > kMaxScale)
         return std::nullopt;
@@ -343,7 +331,7 @@ std::optional<ExactDecimal> ExactDecimal::dividedBy(const ExactDecimal& other) c
     const int gap = limit.bitLength() - numerator.bitLength();
     for (int jump = std::min((gap - 4) * 3 / 10, maximumK - k); jump > 0;) {
         const int step = std::min(jump, 19);
-        numerator.multiplySmall(kPowersOfTen[step]);
+        numerator.multiplySmall(kPowersOfTen[static_cast<std::size_t>(step)]);
         k += step;
         jump -= step;
     }

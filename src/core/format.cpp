@@ -16,14 +16,17 @@ struct NumberPattern {
     int integerZeros = 0;     // "0" positions left of the point: minimum integer digits
     int integerPositions = 0; // "0" and "#" left of the point
     bool hasPoint = false;
-    int decimals = 0;         // "0" and "#" right of the point: the rounding position
-    int minimumDecimals = 0;  // up to the last "0" right of the point
+    int decimals = 0;        // "0" and "#" right of the point: the rounding position
+    int minimumDecimals = 0; // up to the last "0" right of the point
     bool scientific = false;
     bool exponentSignAlways = false; // "E+" (else "E-": sign only when negative)
     int exponentDigits = 0;
 };
 
-bool IsPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+bool IsPlaceholder(QChar c)
+{
+    return c == u'0' || c == u'#';
+}
 
 NumberPattern ParsePattern(const QString& pattern)
 {
@@ -44,7 +47,8 @@ NumberPattern ParsePattern(const QString& pattern)
                 p.minimumDecimals = p.decimals;
         }
     }
-    if (i + 1 < n && (pattern[i] == u'E' || pattern[i] == u'e') && (pattern[i + 1] == u'+' || pattern[i + 1] == u'-')) {
+    if (i + 1 < n && (pattern[i] == u'E' || pattern[i] == u'e') &&
+        (pattern[i + 1] == u'+' || pattern[i + 1] == u'-')) {
         p.scientific = true;
         p.exponentSignAlways = pattern[i + 1] == u'+';
         for (i += 2; i < n && IsPlaceholder(pattern[i]); ++i)

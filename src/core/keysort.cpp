@@ -21,19 +21,19 @@ void SortRange(Vector& keys, Vector& companion, int lo, int hi)
 {
     // Runs once even when lo = hi; only the partition needs lo ≤ hi.
     do {
-        const double pivot = keys[static_cast<std::size_t>(MiddleIndex(lo, hi))];
+        const double pivot = keys[MiddleIndex(lo, hi)];
         int i = lo;
         int j = hi;
         if (lo <= hi) {
             for (;;) {
-                while (keys[static_cast<std::size_t>(i)] < pivot && i < hi)
+                while (keys[i] < pivot && i < hi)
                     ++i;
-                while (pivot < keys[static_cast<std::size_t>(j)] && j > lo)
+                while (pivot < keys[j] && j > lo)
                     --j;
                 if (j < i)
                     break;
-                std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
-                std::swap(companion[static_cast<std::size_t>(i)], companion[static_cast<std::size_t>(j)]);
+                std::swap(keys[i], keys[j]);
+                std::swap(companion[i], companion[j]);
                 ++i;
                 --j;
                 if (j < i)

@@ -25,7 +25,8 @@ double RoundToTens(double x, int tens)
         // An integer already: its exact digits are at hand, round them half to even.
         // A leading '0' lets a carry out of the first digit and a cut just above it share the code.
         char buffer[400] = {'0'};
-        const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0).ptr;
+        const auto end =
+            std::to_chars(buffer + 1, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0).ptr;
         const int length = static_cast<int>(end - buffer);
         if (tens >= length)
             return 0.0; // |x| < 10^(tens - 1), below half of 10^tens

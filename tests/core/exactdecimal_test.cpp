@@ -156,8 +156,9 @@ TEST(ExactDecimal, ConvertsBackToTheNearestDouble)
         const auto bits = random();
         const auto high = static_cast<std::uint32_t>(random() >> (32 + i % 32));
         const int scale = static_cast<int>(random() % 29);
-        const auto d = ExactDecimal::FromParts(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32),
-                                               high, scale, i % 2 == 1);
+        const auto d =
+            ExactDecimal::FromParts(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32),
+                                    high, scale, i % 2 == 1);
         const std::string text = d->toText().toStdString();
         ASSERT_EQ(d->toDouble(), ParseClassic(text)) << text;
     }

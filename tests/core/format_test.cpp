@@ -46,7 +46,7 @@ TEST(Format, FillsIntegerPatterns)
         {0, "#############", ""},
         {0.4, "#############", ""},
         {0, "0", "0"},
-        {0.5, "0", "1"},     // half away from zero
+        {0.5, "0", "1"}, // half away from zero
         {1.5, "0", "2"},
         {2.5, "0", "3"},
         {-2.5, "0", "-3"},
@@ -64,7 +64,7 @@ TEST(Format, RoundsFixedDecimalsHalfAwayOnTheFifteenDigitValue)
         {2, "0.0", "2.0"},
         {0.1, "0.00000000000000", "0.10000000000000"},
         {1.0 / 3, "0.00000000000000", "0.33333333333333"},
-        {2.675, "0.00", "2.68"},   // the user sees 2.675; its binary value is below
+        {2.675, "0.00", "2.68"}, // the user sees 2.675; its binary value is below
         {1.005, "0.00", "1.01"},
         {-2.675, "0.00", "-2.68"},
         {0.125, "0.00", "0.13"},
@@ -135,7 +135,8 @@ TEST(Format, WritesTheTwoDatePatterns)
     EXPECT_EQ(Format(QDate(2024, 3, 5), "yyyy-mm-dd"), "2024-03-05");
     EXPECT_EQ(Format(QDate(2024, 3, 5), QStringLiteral(u"yyyy年m月d日")), QStringLiteral(u"2024年3月5日"));
     EXPECT_EQ(Format(QDate(1999, 12, 31), "yyyy-mm-dd"), "1999-12-31");
-    EXPECT_EQ(Format(QDate(1999, 12, 31), QStringLiteral(u"yyyy年m月d日")), QStringLiteral(u"1999年12月31日"));
+    EXPECT_EQ(Format(QDate(1999, 12, 31), QStringLiteral(u"yyyy年m月d日")),
+              QStringLiteral(u"1999年12月31日"));
     EXPECT_EQ(Format(QDate(), "yyyy-mm-dd"), "");
 }
 

@@ -28,10 +28,10 @@ TEST(OverflowSentinel, HasItsBitPatternAndIsTheDoubleNearestItsLiteral)
 TEST(GuardedMul, GivesTheDecimalProductInsideTheWindow)
 {
     const BinaryCase cases[] = {
-        {0.1, 3, 0.3},           // the plain product is 0.30000000000000004
+        {0.1, 3, 0.3}, // the plain product is 0.30000000000000004
         {-0.1, 3, -0.3},
-        {1e-15, 3, 3e-15},       // plain: 3.0000000000000002e-15
-        {2e-16, 0.7, 1.4e-16},   // just inside the lower bound
+        {1e-15, 3, 3e-15},     // plain: 3.0000000000000002e-15
+        {2e-16, 0.7, 1.4e-16}, // just inside the lower bound
         {9.99e15, 0.07, 699300000000000.0},
         {-123.456, -345.678, 42676.023168},
     };
@@ -73,8 +73,8 @@ TEST(GuardedDiv, GivesTheDecimalQuotientInsideTheWindow)
     const BinaryCase cases[] = {
         {1, 3, 0.3333333333333333333333333333},
         {2, 3, 0.6666666666666666666666666667},
-        {0.7, 0.1, 7},  // plain: 6.999999999999999
-        {0.3, 0.1, 3},  // plain: 2.9999999999999996
+        {0.7, 0.1, 7}, // plain: 6.999999999999999
+        {0.3, 0.1, 3}, // plain: 2.9999999999999996
         {-1, 8, -0.125},
     };
     for (const auto& c : cases) {

@@ -97,7 +97,8 @@ TEST(NumberText, AgreesWithPrintfAndReadsBackAsTheFifteenDigitValue)
     std::uniform_real_distribution<double> ordinary(-1e6, 1e6);
     for (int i = 0; i < 40000; ++i) {
         // Half over all bit patterns, half ordinary values with few decimals.
-        const double x = i % 2 == 0 ? RandomDouble(random) : std::round(ordinary(random) * 1000) / std::pow(10.0, i % 7);
+        const double x =
+            i % 2 == 0 ? RandomDouble(random) : std::round(ordinary(random) * 1000) / std::pow(10.0, i % 7);
         const std::string expected = PrintfText(x);
         const QString text = NumberText(x);
         ASSERT_EQ(text.toStdString(), expected);
@@ -124,7 +125,7 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber)
         {"1D2", 100},
         {"1d-2", 0.01},
         {"2.5E+3x", 2500},
-        {"1e", 1},    // an exponent letter without digits is not part of the number
+        {"1e", 1}, // an exponent letter without digits is not part of the number
         {"1e+", 1},
         {"1ex", 1},
         {"1.2.3", 1.2},
@@ -132,7 +133,7 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber)
         {"+5", 5},
         {"- 5", -5},
         {"\t1\n2", 12},
-        {"1\r2", 1},  // only blanks, tabs and line feeds are skipped
+        {"1\r2", 1}, // only blanks, tabs and line feeds are skipped
         {"1 e 2", 100},
         {".5", 0.5},
         {"5.", 5},
@@ -145,7 +146,7 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber)
         {"0e999", 0},
         {"00000000000000000000000001e-20", 1e-20},
         {"123456789012345678901234567890", 123456789012345678901234567890.0},
-        {"１２", 0},   // full-width digits are not digits here
+        {"１２", 0}, // full-width digits are not digits here
         {"&H1F", 31},
         {"&hff", 255},
         {"& H 1 0", 16},
@@ -234,15 +235,10 @@ TEST(DisplayWidth, CountsGbkBytes)
         const char* text;
         int width;
     } cases[] = {
-        {"第一列", 6},
-        {"D01", 3},
-        {"*序号", 5},
-        {"", 0},
-        {" 15 ％", 6},
-        {"€", 1},      // a single byte (0x80) in code page 936
-        {"Ж", 2},
-        {"ß", 1},      // not in the code page
-        {"😀", 2},     // two UTF-16 units, neither in the code page
+        {"第一列", 6}, {"D01", 3},    {"*序号", 5},
+        {"", 0},       {" 15 ％", 6}, {"€", 1}, // a single byte (0x80) in code page 936
+        {"Ж", 2},      {"ß", 1},                // not in the code page
+        {"😀", 2},                               // two UTF-16 units, neither in the code page
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -266,7 +262,8 @@ TEST(DisplayWidth, MatchesTheGbkEncoderForEveryCodeUnit)
             continue;
         const QChar c(static_cast<char16_t>(code));
         const QByteArray bytes = encoder.encode(QStringView(&c, 1));
-        ASSERT_EQ(DisplayWidth(QString(c)), bytes.size() == 2 ? 2 : 1) << std::hex << static_cast<unsigned>(code);
+        ASSERT_EQ(DisplayWidth(QString(c)), bytes.size() == 2 ? 2 : 1)
+            << std::hex << static_cast<unsigned>(code);
     }
 }
 
@@ -276,8 +273,8 @@ TEST(DecimalPlaces, CountsTheDecimalsOfThePlainValue)
         double x;
         int places;
     } cases[] = {
-        {3.25, 2}, {1.5e-7, 8}, {1.5e20, 0}, {100, 0}, {0, 0}, {0.125, 3}, {1.5e-5, 6},
-        {1200, 0}, {-3.25, 2}, {1e-5, 5}, {1e15, 0}, {0.1, 1}, {1.0 / 3, 15}, {1.25e-300, 302},
+        {3.25, 2}, {1.5e-7, 8}, {1.5e20, 0}, {100, 0},  {0, 0},   {0.125, 3},    {1.5e-5, 6},
+        {1200, 0}, {-3.25, 2},  {1e-5, 5},   {1e15, 0}, {0.1, 1}, {1.0 / 3, 15}, {1.25e-300, 302},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -343,7 +340,8 @@ TEST(RoundedNumberText, AgreesWithAnIndependentComputationOnRandomDoubles)
     std::uniform_real_distribution<double> mantissa(-10, 10);
     std::uniform_int_distribution<int> exponent(-25, 25);
     for (int i = 0; i < 25000; ++i) {
-        const double x = i % 3 == 0 ? RandomDouble(random) : mantissa(random) * std::pow(10.0, exponent(random));
+        const double x =
+            i % 3 == 0 ? RandomDouble(random) : mantissa(random) * std::pow(10.0, exponent(random));
         const int d = static_cast<int>(random() % 13);
         ASSERT_EQ(RoundedNumberText(x, d).toStdString(), ExpectedRoundedText(x, d)) << x << " " << d;
     }
@@ -356,12 +354,9 @@ TEST(Nudge, MovesTenPercentAndRoundsOneDecimalBeyondTheValue)
         double up;
         double down;
     } cases[] = {
-        {10, 11, 9},
-        {-10, -9, -11},
-        {2.5, 2.75, 2.25},
-        {0.123, 0.1353, 0.1107},
-        {0, 0.001, -0.001},
-        {1.0 / 3, 0.366666666666667, 0.3},
+        {10, 11, 9},        {-10, -9, -11},
+        {2.5, 2.75, 2.25},  {0.123, 0.1353, 0.1107},
+        {0, 0.001, -0.001}, {1.0 / 3, 0.366666666666667, 0.3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
