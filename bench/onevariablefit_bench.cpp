@@ -1,0 +1,30 @@
+#include "regression/onevariablefit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace tabulix;
+
+// 1000 points with X inside the domain of every catalogue function (positive, no zero,
+// small enough for the exponentials), sorted by X as the graph window passes them.
+void BM_FitCurveFunction(benchmark::State& state)
+{
+    const int index = static_cast<int>(state.range(0));
+    const int n = 1000;
+    Vector x = MakeVector(n);
+    Vector y = MakeVector(n);
+    for (int i = 1; i <= n; ++i) {
+        x[static_cast<std::size_t>(i)] = 0.5 + i * 0.004;
+        y[static_cast<std::size_t>(i)] = 2.0 + 3.0 * std::sqrt(x[static_cast<std::size_t>(i)]) + (i % 7) * 0.01;
+    }
+    for (auto _ : state) {
+        FitResult fit = FitCurveFunction(index, 1, n, y, x, true, 0.15);
+        benchmark::DoNotOptimize(fit);
+    }
+}
+BENCHMARK(BM_FitCurveFunction)->DenseRange(0, 28)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "analysis/statisticsgrid.h"
+#include "workspace/memorygrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace tabulix;
+
+// The statistics window's fill on a full data matrix of 1000 rows × 24 columns.
+void BM_FillStatisticsGrid(benchmark::State& state)
+{
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    for (int i = 1; i <= MaxRows; ++i) {
+        for (int j = 1; j <= MaxColumns; ++j) {
+            data->V[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i * 0.37 + j * 1.5;
+        }
+        data->RowValueCount[static_cast<std::size_t>(i)] = MaxColumns;
+    }
+    data->RowCount = MaxRows;
+    SummariseRows(*data);
+    const QString pattern = StatisticsPattern(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MemoryGrid grid;
+        WriteStatisticsTemplate(grid);
+        FillStatisticsGrid(grid, *data, pattern);
+        benchmark::DoNotOptimize(grid.filledCellCount());
+    }
+}
+BENCHMARK(BM_FillStatisticsGrid)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
