@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace tabulix {
 namespace {
@@ -141,6 +142,29 @@ TEST(ErrorReportText, ACorrelationOfExactlyOneHalfGivesNoSystematicError)
     EXPECT_EQ(lineStartingWith(half, QStringLiteral("线性相关系数 R")),
               QStringLiteral("线性相关系数 R= 0.5000　{判定为 ：低度相关 0.3＜R≤0.5 }"));
     EXPECT_TRUE(lineStartingWith(half, QStringLiteral("绝对系统误差")).isEmpty());
+}
+
+TEST(PrepareErrorSelection, TakesEveryRowOfTheTwoColumnsAndTheirNames)
+{
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    data->RowCount = 3;
+    for (int i = 1; i <= 3; ++i) {
+        data->V[i][1] = i;
+        data->V[i][3] = 10.0 * i;
+    }
+    data->ColumnNames[3] = QStringLiteral("第三列");
+    SharedSettings settings;
+    PrepareErrorSelection(settings, *data, 3, 1);
+    const OneVariableSelection& s = settings.Selection;
+    EXPECT_EQ(s.PointCount, 3);
+    EXPECT_EQ(s.YValues[2], 20.0);
+    EXPECT_EQ(s.XValues[3], 3.0);
+    EXPECT_EQ(s.YName, QStringLiteral("第三列"));
+    EXPECT_EQ(s.XName, QStringLiteral("X01"));
+    EXPECT_EQ(s.AnalysisTitle, QStringLiteral("系统误差分析"));
+    EXPECT_EQ(lineStartingWith(ErrorReportText(settings, 3, kDate), QStringLiteral("报告中")),
+              QStringLiteral("报告中：Y 代表 {第三列} 数据列；X 代表 {X01} 数据列。"));
 }
 
 TEST(ErrorReportDecimals, FollowsTheDecimalsList)
