@@ -13,7 +13,30 @@ int AvailablePoints(const OneVariableSelection& selection)
     return std::clamp(selection.PointCount, 0, std::max(stored, 0));
 }
 
+std::size_t ColumnIndex(int column)
+{
+    return static_cast<std::size_t>(std::clamp(column, 0, MaxColumns));
+}
+
 } // namespace
+
+void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int yColumn, int xColumn)
+{
+    OneVariableSelection& s = settings.Selection;
+    s.YColumn = yColumn;
+    s.XColumn = xColumn;
+    s.PointCount = std::clamp(data.RowCount, 0, MaxRows);
+    s.YValues = MakeVector(MaxRows);
+    s.XValues = MakeVector(MaxRows);
+    for (int i = 1; i <= s.PointCount; ++i) {
+        const auto& row = data.V[static_cast<std::size_t>(i)];
+        s.YValues[static_cast<std::size_t>(i)] = row[ColumnIndex(yColumn)];
+        s.XValues[static_cast<std::size_t>(i)] = xColumn > 0 ? row[ColumnIndex(xColumn)] : i;
+    }
+    s.YName = data.ColumnNames[ColumnIndex(yColumn)];
+    s.XName = xColumn > 0 ? data.ColumnNames[ColumnIndex(xColumn)] : QStringLiteral("N");
+    s.AnalysisTitle = xColumn > 0 ? QStringLiteral("一元相关分析") : QStringLiteral("一元频数分析");
+}
 
 GraphPoints LoadGraphPoints(const OneVariableSelection& selection, bool swap)
 {

@@ -21,6 +21,11 @@ struct GraphPoints {
     double XMax = 0;
 };
 
+// The main window's launch of the graph window ("一元 相关性分析"): the one-variable
+// selection from data columns yColumn and xColumn of the first RowCount rows, or the row
+// numbers 1, 2, 3 … as X (named "N") when xColumn is 0.
+void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int yColumn, int xColumn);
+
 // Copies the selection's points (crosswise when swap is set, as the check box "对调原始数据
 // 顺序" asks), tracks the extremes while copying and sorts the points by X with KeySort, so
 // that points of equal X keep the order that sort leaves them in. A PointCount beyond the

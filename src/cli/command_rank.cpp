@@ -1,0 +1,47 @@
+#include "cli/command.h"
+#include "cli/graphsession.h"
+
+#include "regression/rankingreport.h"
+
+namespace tabulix::cli {
+
+namespace {
+
+int RunRank(Context& context)
+{
+    const std::optional<GraphSession> session = OpenGraphSession(context);
+    if (!session)
+        return ExitUsage;
+    const SharedSettings& settings = context.settings();
+    RankingRequest request;
+    request.n = session->points.n;
+    request.Y = &session->points.Y;
+    request.X = &session->points.X;
+    request.mode = session->mode;
+    request.swapped = session->swapped;
+    request.yColumn = settings.Selection.YColumn;
+    request.xColumn = settings.Selection.XColumn;
+    request.yName = session->points.YName;
+    request.xName = session->points.XName;
+    request.errorBaseline = settings.ErrorBaseline;
+    request.errorBaselineText = settings.ErrorBaselineText;
+    request.date = context.date();
+    context.print(RankingReport(request));
+    return ExitSuccess;
+}
+
+const Registrar rankCommand({
+    .name = QStringLiteral("rank"),
+    .summary = QStringLiteral("fit catalogue functions 1…28 and rank them by R"),
+    .operands = {QStringLiteral("FILE")},
+    .options = GraphOptions(),
+    .run = RunRank,
+    .details = QStringLiteral(
+        "Prints the report of the graph window's button 函数逐项分析: one block per function\n"
+        "with A, B, C, D, R, S and T, then the same blocks by falling R (failed fits, marked\n"
+        "(Err?\?), last). The window's confirmation for more than 89 points is not asked.\n"),
+});
+
+} // namespace
+
+} // namespace tabulix::cli

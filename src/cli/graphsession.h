@@ -1,0 +1,29 @@
+#pragma once
+
+#include "analysis/graphpoints.h"
+#include "cli/command.h"
+
+#include <optional>
+#include <vector>
+
+namespace tabulix::cli {
+
+// The graph window as `fit` and `rank` open it: the points of the chosen columns, loaded in
+// the chosen order, and the linear-term mode.
+struct GraphSession {
+    GraphPoints points;
+    int mode = 1;
+    bool swapped = false;
+    int yColumn = 1;
+    int xColumn = 2;
+};
+
+// --y, --x, --mode and --swap.
+std::vector<OptionSpec> GraphOptions();
+
+// Reads the data and the graph options, fills the one-variable selection as the main
+// window's launch button does and loads the points. nullopt: a message went to stderr
+// (return ExitUsage).
+std::optional<GraphSession> OpenGraphSession(Context& context);
+
+} // namespace tabulix::cli
