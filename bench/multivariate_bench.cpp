@@ -30,7 +30,8 @@ std::unique_ptr<DataMatrix> RandomData(int n, int columns, unsigned seed)
         data->V[static_cast<std::size_t>(i)][1] = y + noise(random);
     }
     for (int j = 1; j <= columns; ++j)
-        data->ColumnNames[static_cast<std::size_t>(j)] = QStringLiteral("X%1").arg(j, 2, 10, QLatin1Char('0'));
+        data->ColumnNames[static_cast<std::size_t>(j)] =
+            QStringLiteral("X%1").arg(j, 2, 10, QLatin1Char('0'));
     return data;
 }
 

@@ -12,8 +12,14 @@ struct AnalysisMessage {
 };
 
 // The title of a message box without a title of its own.
-inline QString ProgramTitle() { return QStringLiteral("Tabulix"); }
+inline QString ProgramTitle()
+{
+    return QStringLiteral("Tabulix");
+}
 
-inline AnalysisMessage ProgramMessage(const QString& text) { return {ProgramTitle(), text}; }
+inline AnalysisMessage ProgramMessage(const QString& text)
+{
+    return {ProgramTitle(), text};
+}
 
 } // namespace tabulix

@@ -13,7 +13,10 @@ namespace tabulix {
 
 namespace {
 
-QString coefficientPattern() { return QStringLiteral("0.0000#########"); }
+QString coefficientPattern()
+{
+    return QStringLiteral("0.0000#########");
+}
 
 QString mergeErrorText()
 {
@@ -23,9 +26,18 @@ QString normalEquationsErrorText()
 {
     return QStringLiteral("第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？");
 }
-QString singularText() { return QStringLiteral("第四步：有可能两数据列相同或成比例等因素导致为零错误？"); }
-QString interceptOverflowText() { return QStringLiteral("第五步：转换行列式溢出错误？"); }
-QString coefficientOverflowText() { return QStringLiteral("第六步：转换行列式溢出错误？"); }
+QString singularText()
+{
+    return QStringLiteral("第四步：有可能两数据列相同或成比例等因素导致为零错误？");
+}
+QString interceptOverflowText()
+{
+    return QStringLiteral("第五步：转换行列式溢出错误？");
+}
+QString coefficientOverflowText()
+{
+    return QStringLiteral("第六步：转换行列式溢出错误？");
+}
 QString runtimeFaultText()
 {
     return QStringLiteral("Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！");
@@ -33,13 +45,25 @@ QString runtimeFaultText()
 
 constexpr int CoefficientDecimals = 13;
 
-bool operatorSet(int op) { return op >= OperatorTimes && op <= OperatorMinus; }
+bool operatorSet(int op)
+{
+    return op >= OperatorTimes && op <= OperatorMinus;
+}
 
 // The first selector and the first operator of a group (1 = U, 2 = V, 3 = W).
-int firstSelector(int group) { return 3 * group - 2; }
-int firstOperator(int group) { return 2 * group - 2; }
+int firstSelector(int group)
+{
+    return 3 * group - 2;
+}
+int firstOperator(int group)
+{
+    return 2 * group - 2;
+}
 
-QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
 
 QString operatorText(int op)
 {
@@ -92,7 +116,8 @@ struct CombinedData {
     Matrix T;
 };
 
-std::optional<CombinedData> buildCombinedData(const DataMatrix& data, const CombinedChoices& choices, int n, int m)
+std::optional<CombinedData> buildCombinedData(const DataMatrix& data, const CombinedChoices& choices, int n,
+                                              int m)
 {
     CombinedData built{MakeVector(n), Matrix(n, m)};
     for (int i = 1; i <= n; ++i) {
@@ -134,14 +159,21 @@ std::optional<double> roundedQuotient(double numerator, double determinant)
 bool CombinedChoices::GroupOn(int group) const
 {
     switch (group) {
-    case 1: return true;
-    case 2: return VTicked;
-    case 3: return VTicked && WTicked;
-    default: return false;
+    case 1:
+        return true;
+    case 2:
+        return VTicked;
+    case 3:
+        return VTicked && WTicked;
+    default:
+        return false;
     }
 }
 
-int CombinedChoices::GroupCount() const { return 1 + (GroupOn(2) ? 1 : 0) + (GroupOn(3) ? 1 : 0); }
+int CombinedChoices::GroupCount() const
+{
+    return 1 + (GroupOn(2) ? 1 : 0) + (GroupOn(3) ? 1 : 0);
+}
 
 CombinedChoices DefaultCombinedChoices(int q)
 {
@@ -213,11 +245,16 @@ QString CombinedGroupText(const CombinedChoices& choices, int group)
 QString CombinedExpressionBox(const CombinedChoices& choices, int box)
 {
     switch (box) {
-    case 0: return QStringLiteral("Y = ") + CombinedSelectorText(choices.Selectors[0]);
-    case 1: return QStringLiteral("U = ") + CombinedGroupText(choices, 1);
-    case 2: return QStringLiteral("V = ") + CombinedGroupText(choices, 2);
-    case 3: return QStringLiteral("W = ") + CombinedGroupText(choices, 3);
-    default: return {};
+    case 0:
+        return QStringLiteral("Y = ") + CombinedSelectorText(choices.Selectors[0]);
+    case 1:
+        return QStringLiteral("U = ") + CombinedGroupText(choices, 1);
+    case 2:
+        return QStringLiteral("V = ") + CombinedGroupText(choices, 2);
+    case 3:
+        return QStringLiteral("W = ") + CombinedGroupText(choices, 3);
+    default:
+        return {};
     }
 }
 
@@ -242,11 +279,20 @@ double CombineValues(double a, double b, int op)
 {
     double result = 0.0;
     switch (op) {
-    case OperatorTimes: result = a * b; break;
-    case OperatorDivide: result = a / b; break;
-    case OperatorPlus: result = a + b; break;
-    case OperatorMinus: result = a - b; break;
-    default: return 0.0;
+    case OperatorTimes:
+        result = a * b;
+        break;
+    case OperatorDivide:
+        result = a / b;
+        break;
+    case OperatorPlus:
+        result = a + b;
+        break;
+    case OperatorMinus:
+        result = a - b;
+        break;
+    default:
+        return 0.0;
     }
     return std::isfinite(result) ? result : OverflowSentinel;
 }
@@ -331,7 +377,8 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
         }
     }
     for (int k = 1; k <= 3; ++k) {
-        run.CoefficientTexts[static_cast<std::size_t>(k)] = Format(c[static_cast<std::size_t>(k)], coefficientPattern());
+        run.CoefficientTexts[static_cast<std::size_t>(k)] =
+            Format(c[static_cast<std::size_t>(k)], coefficientPattern());
     }
     run.Coefficients = c;
 

@@ -20,7 +20,13 @@ inline constexpr int CombinedOperatorCount = 6;
 inline constexpr int CombinedGroupCount = 3; // U, V, W
 
 // Operator list positions; any other value combines to 0.
-enum CombinedOperator : int { OperatorNone = 0, OperatorTimes = 1, OperatorDivide = 2, OperatorPlus = 3, OperatorMinus = 4 };
+enum CombinedOperator : int {
+    OperatorNone = 0,
+    OperatorTimes = 1,
+    OperatorDivide = 2,
+    OperatorPlus = 3,
+    OperatorMinus = 4
+};
 
 struct CombinedSelector {
     int Kind = 0;   // ComboFx: term kind 0…34
@@ -30,8 +36,8 @@ struct CombinedSelector {
 struct CombinedChoices {
     std::array<CombinedSelector, CombinedSelectorCount> Selectors{};
     std::array<int, CombinedOperatorCount> Operators{}; // ComboFuHao list positions
-    bool VTicked = true; // CheckCs(2)
-    bool WTicked = true; // CheckCs(3)
+    bool VTicked = true;                                // CheckCs(2)
+    bool WTicked = true;                                // CheckCs(3)
 
     // group 1 (U), 2 (V) or 3 (W). W is only on together with V.
     bool GroupOn(int group) const;
@@ -88,11 +94,11 @@ struct CombinedRun {
     std::array<double, 4> Coefficients{}; // A, B, C, D rounded to 13 decimals (valid when Success)
     double R = 0.0;
     double S = 0.0;
-    double T = 0.0; // a share, rounded to 12 decimals
+    double T = 0.0;                                         // a share, rounded to 12 decimals
     std::array<std::optional<QString>, 4> CoefficientTexts; // TextCS(0…3)
-    std::optional<QString> RText;                            // TextC1
-    std::optional<QString> SText;                            // TextC2
-    std::optional<QString> TText;                            // TextC3
+    std::optional<QString> RText;                           // TextC1
+    std::optional<QString> SText;                           // TextC2
+    std::optional<QString> TText;                           // TextC3
 };
 
 // The run on rows 1…RowCount of the data; keeps no state.

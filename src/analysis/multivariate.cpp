@@ -19,12 +19,27 @@ namespace {
 constexpr int DefaultUsedColumns = 10;
 constexpr int ProgressTrailLimit = 124;
 
-QString noXColumnText() { return QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！"); }
-QString noYColumnText() { return QStringLiteral("请设定 Y= 项（进行专题分析的数据项）！！！"); }
-QString readErrorText() { return QStringLiteral(" Error -- 读取数据时出现异常！！！"); }
-QString solveFailedText() { return QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"); }
+QString noXColumnText()
+{
+    return QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！");
+}
+QString noYColumnText()
+{
+    return QStringLiteral("请设定 Y= 项（进行专题分析的数据项）！！！");
+}
+QString readErrorText()
+{
+    return QStringLiteral(" Error -- 读取数据时出现异常！！！");
+}
+QString solveFailedText()
+{
+    return QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！");
+}
 
-bool validColumn(int column) { return column >= 1 && column <= MaxColumns; }
+bool validColumn(int column)
+{
+    return column >= 1 && column <= MaxColumns;
+}
 
 // The combo boxes only offer kinds 0…34; anything else reads as the linear kind.
 const TermKind& termKind(int kind)
@@ -33,7 +48,10 @@ const TermKind& termKind(int kind)
     return (kind >= 0 && kind < TermKindCount) ? catalogue[static_cast<std::size_t>(kind)] : catalogue[0];
 }
 
-QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
 
 // Trimming removes U+0020 blanks only, never ideographic spaces or tabs.
 QString trimBlanks(const QString& text)
@@ -58,7 +76,10 @@ Vector workspaceColumn(const MultivariateWorkspace& workspace, int column)
     return x;
 }
 
-bool isTerm(const MultivariateColumn& column) { return column.Used && !column.IsY; }
+bool isTerm(const MultivariateColumn& column)
+{
+    return column.Used && !column.IsY;
+}
 
 // The transformed data of a run: Y, the term matrix and the data column of each term.
 struct TransformedData {
@@ -68,10 +89,12 @@ struct TransformedData {
 };
 
 std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace& workspace,
-                                                    const MultivariateChoices& choices, int yColumn, int terms)
+                                                    const MultivariateChoices& choices, int yColumn,
+                                                    int terms)
 {
     const int n = workspace.Rows;
-    TransformedData data{MakeVector(n), Matrix(n, terms), std::vector<int>(static_cast<std::size_t>(terms) + 1, 0)};
+    TransformedData data{MakeVector(n), Matrix(n, terms),
+                         std::vector<int>(static_cast<std::size_t>(terms) + 1, 0)};
     const MultivariateColumn& y = choices.Columns[static_cast<std::size_t>(yColumn)];
     for (int i = 1; i <= n; ++i) {
         const double value = TermValue(workspace.W(i, yColumn), y.Kind, y.Option);
@@ -109,13 +132,23 @@ MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 {
     run.Status = status;
     switch (status) {
-    case MultivariateStatus::NoXColumn: run.Message = ProgramMessage(noXColumnText()); break;
-    case MultivariateStatus::NoYColumn: run.Message = ProgramMessage(noYColumnText()); break;
-    case MultivariateStatus::ReadError: run.Message = ProgramMessage(readErrorText()); break;
+    case MultivariateStatus::NoXColumn:
+        run.Message = ProgramMessage(noXColumnText());
+        break;
+    case MultivariateStatus::NoYColumn:
+        run.Message = ProgramMessage(noYColumnText());
+        break;
+    case MultivariateStatus::ReadError:
+        run.Message = ProgramMessage(readErrorText());
+        break;
     case MultivariateStatus::SolveFailed:
-    case MultivariateStatus::Cancelled: run.Message = ProgramMessage(solveFailedText()); break;
+    case MultivariateStatus::Cancelled:
+        run.Message = ProgramMessage(solveFailedText());
+        break;
     case MultivariateStatus::Ok:
-    case MultivariateStatus::Declined: run.Message.reset(); break;
+    case MultivariateStatus::Declined:
+        run.Message.reset();
+        break;
     }
     if (status != MultivariateStatus::Ok) {
         // The closing steps empty every coefficient box; nothing of a failed run is shown.
@@ -131,8 +164,9 @@ MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 // after every coefficient. On failure the coefficients are not valid.
 enum class SolveOutcome { Ok, Failed, Cancelled };
 
-SolveOutcome solveWithSteps(const NormalSystem& system, int terms, int yColumn, const std::vector<int>& columnMap,
-                            const MultivariateHooks& hooks, const std::function<void()>& step, MultivariateRun& run)
+SolveOutcome solveWithSteps(const NormalSystem& system, int terms, int yColumn,
+                            const std::vector<int>& columnMap, const MultivariateHooks& hooks,
+                            const std::function<void()>& step, MultivariateRun& run)
 {
     const int order = terms + 1;
     if (cancelled(hooks.Solve)) {
@@ -171,7 +205,8 @@ SolveOutcome solveWithSteps(const NormalSystem& system, int terms, int yColumn, 
         run.Coefficients[static_cast<std::size_t>(col - 1)] = coefficient;
         const bool intercept = col == 1;
         const int column = intercept ? yColumn : columnMap[static_cast<std::size_t>(col - 1)];
-        const QString text = intercept ? QStringLiteral("A= ") + NumberText(coefficient) : NumberText(coefficient);
+        const QString text =
+            intercept ? QStringLiteral("A= ") + NumberText(coefficient) : NumberText(coefficient);
         run.CoefficientTexts[static_cast<std::size_t>(column)] = text;
         if (hooks.Coefficient) {
             hooks.Coefficient(column, text);
@@ -183,8 +218,8 @@ SolveOutcome solveWithSteps(const NormalSystem& system, int terms, int yColumn, 
 
 QString columnChoiceText(const MultivariateColumn& column)
 {
-    return QStringLiteral("[") + termKind(column.Kind).Name + QStringLiteral(",") + QString::number(column.Option)
-           + QStringLiteral("]");
+    return QStringLiteral("[") + termKind(column.Kind).Name + QStringLiteral(",") +
+           QString::number(column.Option) + QStringLiteral("]");
 }
 
 bool anyNonLinearKind(const MultivariateChoices& choices)
@@ -203,41 +238,44 @@ QString buildReport(const MultivariateWorkspace& workspace, const MultivariateCh
 
     QStringList lines;
     lines << (anyNonLinearKind(choices) ? QStringLiteral("　　非线性多元相关分析报告　　")
-                                        : QStringLiteral("　　多元线性相关分析报告　　"))
-                 + QStringLiteral("  　<Tabulix>");
+                                        : QStringLiteral("　　多元线性相关分析报告　　")) +
+                 QStringLiteral("  　<Tabulix>");
     lines << QString();
-    lines << QStringLiteral("原始数据共：") + QString::number(workspace.Columns)
-                 + QStringLiteral(" 列 ；选定参与相关分析共：") + QString::number(run.Terms + 1)
-                 + QStringLiteral(" 列；每列有：") + QString::number(workspace.Rows) + QStringLiteral(" 行数据。");
-    lines << QStringLiteral("选定第 ") + QString::number(ycol) + QStringLiteral(" 列(") + yName + QStringLiteral(")")
-                 + columnChoiceText(y) + QStringLiteral("进行专题分析；共选定自变量：") + QString::number(run.Terms)
-                 + QStringLiteral(" 列。");
+    lines << QStringLiteral("原始数据共：") + QString::number(workspace.Columns) +
+                 QStringLiteral(" 列 ；选定参与相关分析共：") + QString::number(run.Terms + 1) +
+                 QStringLiteral(" 列；每列有：") + QString::number(workspace.Rows) +
+                 QStringLiteral(" 行数据。");
+    lines << QStringLiteral("选定第 ") + QString::number(ycol) + QStringLiteral(" 列(") + yName +
+                 QStringLiteral(")") + columnChoiceText(y) + QStringLiteral("进行专题分析；共选定自变量：") +
+                 QString::number(run.Terms) + QStringLiteral(" 列。");
 
     QStringList entries;
     QStringList pieces;
     for (int t = 1; t <= run.Terms; ++t) {
         const int j = run.ColumnMap[static_cast<std::size_t>(t)];
         const MultivariateColumn& column = choices.Columns[static_cast<std::size_t>(j)];
-        entries << QStringLiteral("X") + twoDigits(j) + QStringLiteral("(") + workspace.Names[static_cast<std::size_t>(j)]
-                       + QStringLiteral(")") + columnChoiceText(column) + QStringLiteral("； ");
+        entries << QStringLiteral("X") + twoDigits(j) + QStringLiteral("(") +
+                       workspace.Names[static_cast<std::size_t>(j)] + QStringLiteral(")") +
+                       columnChoiceText(column) + QStringLiteral("； ");
         QString termText = termKind(column.Kind).TermText;
         termText.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(j));
-        pieces << QStringLiteral("　+　") + RoundedNumberText(run.Coefficients[static_cast<std::size_t>(t)], 12)
-                      + termText;
+        pieces << QStringLiteral("　+　") +
+                      RoundedNumberText(run.Coefficients[static_cast<std::size_t>(t)], 12) + termText;
     }
     lines << GatherLines(QStringLiteral("　"), entries, QStringLiteral("　"), ReportWidth);
     lines << QString();
-    lines << QStringLiteral("相关分析拟合函数如下： ----- X") + twoDigits(ycol) + QStringLiteral("(") + yName
-                 + QStringLiteral(")") + columnChoiceText(y);
-    lines << GatherLines(QStringLiteral("Y = ") + RoundedNumberText(run.Coefficients[0], 12), pieces, QString(),
-                         ReportWidth);
+    lines << QStringLiteral("相关分析拟合函数如下： ----- X") + twoDigits(ycol) + QStringLiteral("(") +
+                 yName + QStringLiteral(")") + columnChoiceText(y);
+    lines << GatherLines(QStringLiteral("Y = ") + RoundedNumberText(run.Coefficients[0], 12), pieces,
+                         QString(), ReportWidth);
     lines << QString();
-    lines << QStringLiteral("综合相关系数 R= ") + NumberText(run.R) + QStringLiteral("    判定为 ：") + run.Grade;
-    lines << QStringLiteral("拟合标准差 S= ") + NumberText(run.S) + QStringLiteral(" ； Y原始平均值 = ")
-                 + NumberText(run.MeanY);
-    lines << QStringLiteral("多元回归") + baseline.ErrorBaselineText + QStringLiteral("拟合概率 T= ")
-                 + Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％")
-                 + QStringLiteral("  (此数越接近100％越好)");
+    lines << QStringLiteral("综合相关系数 R= ") + NumberText(run.R) + QStringLiteral("    判定为 ：") +
+                 run.Grade;
+    lines << QStringLiteral("拟合标准差 S= ") + NumberText(run.S) + QStringLiteral(" ； Y原始平均值 = ") +
+                 NumberText(run.MeanY);
+    lines << QStringLiteral("多元回归") + baseline.ErrorBaselineText + QStringLiteral("拟合概率 T= ") +
+                 Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％") +
+                 QStringLiteral("  (此数越接近100％越好)");
     lines << QString();
     lines << QString(15, QChar(0x3000)) + Format(date, QStringLiteral("yyyy-mm-dd"));
     return lines.join(crlf) + crlf;
@@ -272,7 +310,8 @@ MultivariateChoices DefaultMultivariateChoices()
 {
     MultivariateChoices choices;
     for (int j = 1; j <= MaxColumns; ++j) {
-        choices.Columns[static_cast<std::size_t>(j)] = MultivariateColumn{0, 0, j <= DefaultUsedColumns, false};
+        choices.Columns[static_cast<std::size_t>(j)] =
+            MultivariateColumn{0, 0, j <= DefaultUsedColumns, false};
     }
     SetYColumn(choices, 1, true);
     return choices;
@@ -303,8 +342,8 @@ bool SetColumnUsed(MultivariateChoices& choices, int column, bool ticked)
     return choice.Used;
 }
 
-DomainCheck ChooseMultivariateKind(MultivariateChoices& choices, const MultivariateWorkspace& workspace, int column,
-                                   int kind)
+DomainCheck ChooseMultivariateKind(MultivariateChoices& choices, const MultivariateWorkspace& workspace,
+                                   int column, int kind)
 {
     if (!validColumn(column)) {
         return {};
@@ -345,11 +384,15 @@ int FindMultivariateYColumn(const MultivariateChoices& choices, int q)
     return 0;
 }
 
-bool NeedsLongRunConfirmation(int terms) { return terms > 7; }
+bool NeedsLongRunConfirmation(int terms)
+{
+    return terms > 7;
+}
 
 QString LongRunQuestion()
 {
-    return QStringLiteral("当选定数据的列数超过9列后，计算时间将逐渐成倍增加，可能从几分钟逐步增加到几小时。请你耐心等待！");
+    return QStringLiteral(
+        "当选定数据的列数超过9列后，计算时间将逐渐成倍增加，可能从几分钟逐步增加到几小时。请你耐心等待！");
 }
 
 QString NextProgressTrail(const QString& trail)
@@ -358,13 +401,25 @@ QString NextProgressTrail(const QString& trail)
     return trail.size() < ProgressTrailLimit ? trail + piece : piece;
 }
 
-QString MultivariateResultShownText() { return QStringLiteral("显示相关分析结果"); }
+bool TextReadHoldsReport(const QString& textRead)
+{
+    return textRead.size() > 123;
+}
 
-QString MultivariateResultBlankText() { return QString(8, QChar(0x3000)); }
+QString MultivariateResultShownText()
+{
+    return QStringLiteral("显示相关分析结果");
+}
+
+QString MultivariateResultBlankText()
+{
+    return QString(8, QChar(0x3000));
+}
 
 QString MultivariateElapsedText(double startDayCount, double nowDayCount)
 {
-    return QStringLiteral("算时：") + Format((nowDayCount - startDayCount) * 100000.0, QStringLiteral("0.000"));
+    return QStringLiteral("算时：") +
+           Format((nowDayCount - startDayCount) * 100000.0, QStringLiteral("0.000"));
 }
 
 double ClockDayCount(const QDateTime& time)
@@ -431,9 +486,12 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
 
     step();
     switch (solveWithSteps(*system, run.Terms, run.YColumn, run.ColumnMap, hooks, step, run)) {
-    case SolveOutcome::Ok: break;
-    case SolveOutcome::Failed: return finish(run, MultivariateStatus::SolveFailed);
-    case SolveOutcome::Cancelled: return finish(run, MultivariateStatus::Cancelled);
+    case SolveOutcome::Ok:
+        break;
+    case SolveOutcome::Failed:
+        return finish(run, MultivariateStatus::SolveFailed);
+    case SolveOutcome::Cancelled:
+        return finish(run, MultivariateStatus::Cancelled);
     }
 
     const std::optional<Vector> fitted = FittedValues(n, run.Terms, data->T, run.Coefficients);

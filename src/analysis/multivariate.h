@@ -21,9 +21,9 @@ namespace tabulix {
 // The multivariate window's own copy of the data, taken when the window opens: a run
 // reads only this copy, so it may go on while the shared matrix is read elsewhere.
 struct MultivariateWorkspace {
-    int Rows = 1;    // n, 1…MaxRows
-    int Columns = 1; // q, 1…MaxColumns
-    Matrix W{1, 1};  // W(1…n, 1…q)
+    int Rows = 1;                              // n, 1…MaxRows
+    int Columns = 1;                           // q, 1…MaxColumns
+    Matrix W{1, 1};                            // W(1…n, 1…q)
     std::array<QString, MaxColumns + 1> Names; // [1…q] the column names, empty beyond q
 };
 
@@ -75,6 +75,10 @@ QString LongRunQuestion();
 // reached 124 characters.
 QString NextProgressTrail(const QString& trail);
 
+// A click on LabelRR, LabelQQ or LabelXgShow shows FrameRead again only when TextRead
+// holds a report (more than 123 characters), not a ProgressTrail.
+bool TextReadHoldsReport(const QString& textRead);
+
 // Texts of LabelXgShow: after a successful run, and blank (eight ideographic spaces).
 QString MultivariateResultShownText();
 QString MultivariateResultBlankText();
@@ -118,17 +122,19 @@ struct MultivariateRun {
     std::optional<AnalysisMessage> Message; // shown for every status but Ok and Declined
     int Terms = 0;                          // m
     int YColumn = 0;
-    std::vector<int> ColumnMap;             // [1…m] data column of each term
-    Vector Coefficients;                    // [0…m] c0…cm, valid when Ok
+    std::vector<int> ColumnMap; // [1…m] data column of each term
+    Vector Coefficients;        // [0…m] c0…cm, valid when Ok
     double R = 0.0;
     double S = 0.0;
-    double T = 0.0;                         // a share, rounded to 12 decimals
-    double MeanY = 0.0;                     // mean of the transformed Y
+    double T = 0.0;     // a share, rounded to 12 decimals
+    double MeanY = 0.0; // mean of the transformed Y
     QString Grade;
-    QString RText;                          // TextRR
-    QString SText;                          // TextQQ
-    std::array<QString, MaxColumns + 1> CoefficientTexts; // TextCS(1…24) after the run
-    QString Report;                         // TextRead, lines ending CR LF; empty unless Ok
+    QString RText; // TextRR
+    QString SText; // TextQQ
+    // TextCS(1…q) after the run (empty for every column without a coefficient); a window
+    // applies them for every status but Declined, which leaves the boxes as they were.
+    std::array<QString, MaxColumns + 1> CoefficientTexts;
+    QString Report; // TextRead, lines ending CR LF; empty unless Ok
 };
 
 // The whole run of dcButFenXi on the copied data: the selection checks, the transformed

@@ -9,7 +9,10 @@ namespace tabulix::cli {
 
 namespace {
 
-QString ColumnRange(int q) { return q == 1 ? QStringLiteral("1") : QStringLiteral("1…%1").arg(q); }
+QString ColumnRange(int q)
+{
+    return q == 1 ? QStringLiteral("1") : QStringLiteral("1…%1").arg(q);
+}
 
 // "K:C": a term kind (index 0…34 or exact name) and a data column 1…q.
 std::optional<CombinedSelector> ParseTerm(const QString& text, int q)
@@ -84,10 +87,11 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
     }
     const std::optional<GroupSpec> spec = ParseGroup(text, q);
     if (!spec) {
-        context.usageError(QStringLiteral("%1: '%2' is not an expression; accepted: K:C, K:C OP K:C or K:C OP K:C OP "
-                                          "K:C with K a term-kind index 0…34 or exact name, C a data column %3 and "
-                                          "OP one of * / + -%4")
-                               .arg(option, text, ColumnRange(q), group >= 2 ? QStringLiteral(", or off") : QString()));
+        context.usageError(
+            QStringLiteral("%1: '%2' is not an expression; accepted: K:C, K:C OP K:C or K:C OP K:C OP "
+                           "K:C with K a term-kind index 0…34 or exact name, C a data column %3 and "
+                           "OP one of * / + -%4")
+                .arg(option, text, ColumnRange(q), group >= 2 ? QStringLiteral(", or off") : QString()));
         return false;
     }
     const int first = 3 * group - 2;
@@ -100,7 +104,10 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
     return true;
 }
 
-QString BoxText(const std::optional<QString>& box) { return box.value_or(QString()); }
+QString BoxText(const std::optional<QString>& box)
+{
+    return box.value_or(QString());
+}
 
 void PrintBoxes(Context& context, const CombinedChoices& choices, const CombinedRun& run)
 {
@@ -108,10 +115,12 @@ void PrintBoxes(Context& context, const CombinedChoices& choices, const Combined
     for (int group = 1; group <= CombinedGroupCount; ++group)
         if (choices.GroupOn(group))
             context.printLine(CombinedExpressionBox(choices, group));
-    const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D")};
     for (int k = 0; k < 4; ++k)
         if (k < 2 || choices.GroupOn(k))
-            context.printLine(letters[k] + QStringLiteral(" = ") + BoxText(run.CoefficientTexts[static_cast<std::size_t>(k)]));
+            context.printLine(letters[k] + QStringLiteral(" = ") +
+                              BoxText(run.CoefficientTexts[static_cast<std::size_t>(k)]));
     context.printLine(QStringLiteral("R = ") + BoxText(run.RText));
     context.printLine(QStringLiteral("S = ") + BoxText(run.SText));
     context.printLine(CombinedProbabilityLabel(context.settings().ErrorBaselineText) + BoxText(run.TText));
@@ -129,9 +138,10 @@ int RunCombinedCommand(Context& context)
     if (context.has(QStringLiteral("--y"))) {
         const std::optional<CombinedSelector> y = ParseTerm(context.value(QStringLiteral("--y")), q);
         if (!y)
-            return context.usageError(QStringLiteral("--y: '%1' is not K:C with K a term-kind index 0…34 or exact name "
-                                                     "and C a data column %2")
-                                          .arg(context.value(QStringLiteral("--y")), ColumnRange(q)));
+            return context.usageError(
+                QStringLiteral("--y: '%1' is not K:C with K a term-kind index 0…34 or exact name "
+                               "and C a data column %2")
+                    .arg(context.value(QStringLiteral("--y")), ColumnRange(q)));
         choices.Selectors[0] = *y;
         chosen.push_back(0);
     }
@@ -161,13 +171,18 @@ const Registrar combinedCommand({
     .name = QStringLiteral("combined"),
     .summary = QStringLiteral("combined correlation Y = A + B*U + C*V + D*W of column expressions"),
     .operands = {QStringLiteral("FILE")},
-    .options = {{.name = QStringLiteral("--y"), .valueName = QStringLiteral("K:C"),
+    .options = {{.name = QStringLiteral("--y"),
+                 .valueName = QStringLiteral("K:C"),
                  .help = QStringLiteral("Y: term kind (index or name) and data column (default 0:1)")},
-                {.name = QStringLiteral("--u"), .valueName = QStringLiteral("E"),
-                 .help = QStringLiteral("U: K:C, K:C OP K:C or K:C OP K:C OP K:C, OP one of * / + - (default 0:1)")},
-                {.name = QStringLiteral("--v"), .valueName = QStringLiteral("E|off"),
+                {.name = QStringLiteral("--u"),
+                 .valueName = QStringLiteral("E"),
+                 .help = QStringLiteral(
+                     "U: K:C, K:C OP K:C or K:C OP K:C OP K:C, OP one of * / + - (default 0:1)")},
+                {.name = QStringLiteral("--v"),
+                 .valueName = QStringLiteral("E|off"),
                  .help = QStringLiteral("V as for --u, or off (also switches W off; default 0:2)")},
-                {.name = QStringLiteral("--w"), .valueName = QStringLiteral("E|off"),
+                {.name = QStringLiteral("--w"),
+                 .valueName = QStringLiteral("E|off"),
                  .help = QStringLiteral("W as for --u, or off (default 0:3)")}},
     .run = RunCombinedCommand,
     .details = QStringLiteral(

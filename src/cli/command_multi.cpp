@@ -52,7 +52,10 @@ std::optional<std::pair<int, int>> ColumnAssignment(const QString& text, int q, 
     return std::pair{*column, *value};
 }
 
-QString ColumnRange(int q) { return q == 1 ? QStringLiteral("1") : QStringLiteral("1…%1").arg(q); }
+QString ColumnRange(int q)
+{
+    return q == 1 ? QStringLiteral("1") : QStringLiteral("1…%1").arg(q);
+}
 
 // The ticks of the window: Y first (CheckYX ticks the column's CheckCS), then the X list.
 // false: a usage error was printed.
@@ -73,9 +76,10 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
         for (const QString& item : list.split(u',')) {
             const std::optional<int> column = ColumnNumber(item.trimmed(), q);
             if (!column) {
-                context.usageError(QStringLiteral("--x: '%1' is not a data column; accepted: column numbers %2 "
-                                                  "joined by commas, or an empty list")
-                                       .arg(item, ColumnRange(q)));
+                context.usageError(
+                    QStringLiteral("--x: '%1' is not a data column; accepted: column numbers %2 "
+                                   "joined by commas, or an empty list")
+                        .arg(item, ColumnRange(q)));
                 return false;
             }
             listed[static_cast<std::size_t>(*column)] = true;
@@ -102,15 +106,17 @@ int RunMulti(Context& context)
         const auto option = ColumnAssignment(text, q, OptionNumber);
         if (!option)
             return context.usageError(
-                QStringLiteral("--option: '%1' is not COL=O with COL a data column %2 and O 0…7").arg(text, ColumnRange(q)));
+                QStringLiteral("--option: '%1' is not COL=O with COL a data column %2 and O 0…7")
+                    .arg(text, ColumnRange(q)));
         choices.Columns[static_cast<std::size_t>(option->first)].Option = option->second;
     }
     for (const QString& text : context.values(QStringLiteral("--kind"))) {
         const auto kind = ColumnAssignment(text, q, TermKindIndex);
         if (!kind)
-            return context.usageError(QStringLiteral("--kind: '%1' is not COL=K with COL a data column %2 and K a "
-                                                     "term-kind index 0…34 or its exact name")
-                                          .arg(text, ColumnRange(q)));
+            return context.usageError(
+                QStringLiteral("--kind: '%1' is not COL=K with COL a data column %2 and K a "
+                               "term-kind index 0…34 or its exact name")
+                    .arg(text, ColumnRange(q)));
         kinds.push_back(*kind);
     }
     for (const auto& [column, kind] : kinds) {
@@ -132,35 +138,49 @@ int RunMulti(Context& context)
     return ExitSuccess;
 }
 
+// The term kinds by index and name, seven to a line.
 QString KindList()
 {
+    QStringList lines;
     QStringList names;
-    for (const TermKind& kind : TermKindCatalogue())
+    for (const TermKind& kind : TermKindCatalogue()) {
         names << QStringLiteral("%1 %2").arg(kind.Index).arg(kind.Name);
-    return names.join(QStringLiteral(", "));
+        if (names.size() == 7) {
+            lines << QStringLiteral("  ") + names.join(QStringLiteral(", "));
+            names.clear();
+        }
+    }
+    if (!names.isEmpty())
+        lines << QStringLiteral("  ") + names.join(QStringLiteral(", "));
+    return lines.join(u'\n');
 }
 
 const Registrar multiCommand({
     .name = QStringLiteral("multi"),
     .summary = QStringLiteral("multivariate correlation of one column on others, each under a term kind"),
     .operands = {QStringLiteral("FILE")},
-    .options = {{.name = QStringLiteral("--y"), .valueName = QStringLiteral("N"),
+    .options = {{.name = QStringLiteral("--y"),
+                 .valueName = QStringLiteral("N"),
                  .help = QStringLiteral("Y column (default 1; 0 = none)")},
-                {.name = QStringLiteral("--x"), .valueName = QStringLiteral("LIST"),
+                {.name = QStringLiteral("--x"),
+                 .valueName = QStringLiteral("LIST"),
                  .help = QStringLiteral("X columns, comma-separated (default: 1…min(q, 10) without Y)")},
-                {.name = QStringLiteral("--kind"), .valueName = QStringLiteral("COL=K"),
+                {.name = QStringLiteral("--kind"),
+                 .valueName = QStringLiteral("COL=K"),
                  .help = QStringLiteral("term kind of a column: index 0…34 or exact name (repeatable)"),
                  .repeatable = true},
-                {.name = QStringLiteral("--option"), .valueName = QStringLiteral("COL=O"),
+                {.name = QStringLiteral("--option"),
+                 .valueName = QStringLiteral("COL=O"),
                  .help = QStringLiteral("pre-transform of a column, 0…7 (repeatable)"),
                  .repeatable = true}},
     .run = RunMulti,
-    .details = QStringLiteral("Prints the report of the multivariate window; no confirmation question is asked.\n"
-                              "The options are set first, then each kind is chosen and checked against its\n"
-                              "column as the window does. A refused kind or a failed run prints the window's\n"
-                              "message to standard error and exits with 1.\n"
-                              "Term kinds: ")
-               + KindList() + QStringLiteral("\n"),
+    .details = QStringLiteral(
+                   "Prints the report of the multivariate window; no confirmation question is asked.\n"
+                   "The options are set first, then each kind is chosen and checked against its\n"
+                   "column as the window does. A refused kind or a failed run prints the window's\n"
+                   "message to standard error and exits with 1.\n"
+                   "Term kinds:\n") +
+               KindList() + QStringLiteral("\n"),
 });
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 const QDate ReportDate(2024, 3, 5);
 
 // A data matrix holding rows of equal length, named "X01", "X02", … unless names are given.
-std::unique_ptr<DataMatrix> makeData(const std::vector<std::vector<double>>& rows, const QStringList& names = {})
+std::unique_ptr<DataMatrix> makeData(const std::vector<std::vector<double>>& rows,
+                                     const QStringList& names = {})
 {
     auto data = std::make_unique<DataMatrix>();
     data->RowCount = static_cast<int>(rows.size());
@@ -146,25 +147,24 @@ TEST(RunMultivariate, RecoversAnExactRelationThroughKindsAndOptions)
 
 TEST(RunMultivariate, WritesTheReport)
 {
-    const MultivariateRun run =
-        runOn({{3, 1}, {5, 2}, {7, 3}, {9, 4}}, DefaultMultivariateChoices(), {},
-              {QStringLiteral("  产量 "), QStringLiteral(" 温度 ")});
+    const MultivariateRun run = runOn({{3, 1}, {5, 2}, {7, 3}, {9, 4}}, DefaultMultivariateChoices(), {},
+                                      {QStringLiteral("  产量 "), QStringLiteral(" 温度 ")});
     ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-    const QString expected = QStringLiteral(
-        "　　多元线性相关分析报告　　  　<Tabulix>\r\n"
-        "\r\n"
-        "原始数据共：2 列 ；选定参与相关分析共：2 列；每列有：4 行数据。\r\n"
-        "选定第 1 列(产量)[线性函数,0]进行专题分析；共选定自变量：1 列。\r\n"
-        "　X02( 温度 )[线性函数,0]； \r\n"
-        "\r\n"
-        "相关分析拟合函数如下： ----- X01(产量)[线性函数,0]\r\n"
-        "Y = 1　+　2 * X02\r\n"
-        "\r\n"
-        "综合相关系数 R= 1    判定为 ：完全相关 R＝1\r\n"
-        "拟合标准差 S= 0 ； Y原始平均值 = 6\r\n"
-        "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
-        "\r\n"
-        "　　　　　　　　　　　　　　　2024-03-05\r\n");
+    const QString expected =
+        QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n"
+                       "\r\n"
+                       "原始数据共：2 列 ；选定参与相关分析共：2 列；每列有：4 行数据。\r\n"
+                       "选定第 1 列(产量)[线性函数,0]进行专题分析；共选定自变量：1 列。\r\n"
+                       "　X02( 温度 )[线性函数,0]； \r\n"
+                       "\r\n"
+                       "相关分析拟合函数如下： ----- X01(产量)[线性函数,0]\r\n"
+                       "Y = 1　+　2 * X02\r\n"
+                       "\r\n"
+                       "综合相关系数 R= 1    判定为 ：完全相关 R＝1\r\n"
+                       "拟合标准差 S= 0 ； Y原始平均值 = 6\r\n"
+                       "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
+                       "\r\n"
+                       "　　　　　　　　　　　　　　　2024-03-05\r\n");
     EXPECT_EQ(run.Report, expected);
 }
 
@@ -173,28 +173,28 @@ TEST(RunMultivariate, WritesTheReport)
 TEST(RunMultivariate, ReportWrapsTheListAndTheEquationAtWidth72)
 {
     const std::vector<std::vector<double>> rows = {
-        {2, 1, 0, 0, 0, 0},  {3, 0, 1, 0, 0, 0}, {4, 0, 0, 1, 0, 0}, {5, 0, 0, 0, 1, 0},
+        {2, 1, 0, 0, 0, 0}, {3, 0, 1, 0, 0, 0},  {4, 0, 0, 1, 0, 0},  {5, 0, 0, 0, 1, 0},
         {6, 0, 0, 0, 0, 1}, {16, 1, 1, 2, 1, 0}, {15, 2, 1, 1, 0, 1},
     };
     const MultivariateRun run = runOn(rows, DefaultMultivariateChoices());
     ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-    const QString expected = QStringLiteral(
-        "　　多元线性相关分析报告　　  　<Tabulix>\r\n"
-        "\r\n"
-        "原始数据共：6 列 ；选定参与相关分析共：6 列；每列有：7 行数据。\r\n"
-        "选定第 1 列(X01)[线性函数,0]进行专题分析；共选定自变量：5 列。\r\n"
-        "　X02(X02)[线性函数,0]； X03(X03)[线性函数,0]； X04(X04)[线性函数,0]； \r\n"
-        "　X05(X05)[线性函数,0]； X06(X06)[线性函数,0]； \r\n"
-        "\r\n"
-        "相关分析拟合函数如下： ----- X01(X01)[线性函数,0]\r\n"
-        "Y = 0.5　+　1.5 * X02　+　2.5 * X03　+　3.5 * X04　+　4.5 * X05\r\n"
-        "　+　5.5 * X06\r\n"
-        "\r\n"
-        "综合相关系数 R= 1    判定为 ：完全相关 R＝1\r\n"
-        "拟合标准差 S= 0 ； Y原始平均值 = 7.28571428571429\r\n"
-        "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
-        "\r\n"
-        "　　　　　　　　　　　　　　　2024-03-05\r\n");
+    const QString expected =
+        QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n"
+                       "\r\n"
+                       "原始数据共：6 列 ；选定参与相关分析共：6 列；每列有：7 行数据。\r\n"
+                       "选定第 1 列(X01)[线性函数,0]进行专题分析；共选定自变量：5 列。\r\n"
+                       "　X02(X02)[线性函数,0]； X03(X03)[线性函数,0]； X04(X04)[线性函数,0]； \r\n"
+                       "　X05(X05)[线性函数,0]； X06(X06)[线性函数,0]； \r\n"
+                       "\r\n"
+                       "相关分析拟合函数如下： ----- X01(X01)[线性函数,0]\r\n"
+                       "Y = 0.5　+　1.5 * X02　+　2.5 * X03　+　3.5 * X04　+　4.5 * X05\r\n"
+                       "　+　5.5 * X06\r\n"
+                       "\r\n"
+                       "综合相关系数 R= 1    判定为 ：完全相关 R＝1\r\n"
+                       "拟合标准差 S= 0 ； Y原始平均值 = 7.28571428571429\r\n"
+                       "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
+                       "\r\n"
+                       "　　　　　　　　　　　　　　　2024-03-05\r\n");
     EXPECT_EQ(run.Report, expected);
 }
 
@@ -218,8 +218,10 @@ TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
         choices.Columns[static_cast<std::size_t>(c.column)].Kind = c.kind;
         const MultivariateRun run = runOn({{3, 1, 5}, {5, 2, 1}, {8, 3, 2}, {9, 4, 7}}, choices);
         ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")), c.nonLinear);
-        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n")), !c.nonLinear);
+        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")),
+                  c.nonLinear);
+        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n")),
+                  !c.nonLinear);
     }
 }
 
@@ -243,7 +245,8 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
     const Case cases[] = {
         {"no X column", noX, MultivariateStatus::NoXColumn,
          QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！")},
-        {"no Y column", noY, MultivariateStatus::NoYColumn, QStringLiteral("请设定 Y= 项（进行专题分析的数据项）！！！")},
+        {"no Y column", noY, MultivariateStatus::NoYColumn,
+         QStringLiteral("请设定 Y= 项（进行专题分析的数据项）！！！")},
         {"a term that cannot be computed", unreadable, MultivariateStatus::ReadError,
          QStringLiteral(" Error -- 读取数据时出现异常！！！")},
         {"two identical X columns", DefaultMultivariateChoices(), MultivariateStatus::SolveFailed,
@@ -286,7 +289,8 @@ TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
     // check, data, normal equations, pre-test, determinant, two coefficients, fitted values,
     // figures, time.
     EXPECT_EQ(steps, 10);
-    const std::vector<std::pair<int, QString>> expected = {{2, QStringLiteral("A= 1")}, {1, QStringLiteral("2")}};
+    const std::vector<std::pair<int, QString>> expected = {{2, QStringLiteral("A= 1")},
+                                                           {1, QStringLiteral("2")}};
     EXPECT_EQ(shown, expected);
 }
 
@@ -303,8 +307,8 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
     const MultivariateChoices choices = DefaultMultivariateChoices(); // 8 terms
     EXPECT_FALSE(NeedsLongRunConfirmation(7));
     EXPECT_TRUE(NeedsLongRunConfirmation(8));
-    EXPECT_EQ(LongRunQuestion(),
-              QStringLiteral("当选定数据的列数超过9列后，计算时间将逐渐成倍增加，可能从几分钟逐步增加到几小时。请你耐心等待！"));
+    EXPECT_EQ(LongRunQuestion(), QStringLiteral("当选定数据的列数超过9列后，计算时间将逐渐成倍增加，可能从几"
+                                                "分钟逐步增加到几小时。请你耐心等待！"));
 
     int askedWith = 0;
     MultivariateHooks declining;
@@ -323,7 +327,8 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
     const MultivariateRun cancelled = runOn(rows, choices, cancelling);
     EXPECT_EQ(cancelled.Status, MultivariateStatus::Cancelled);
     ASSERT_TRUE(cancelled.Message.has_value());
-    EXPECT_EQ(cancelled.Message->Text, QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
+    EXPECT_EQ(cancelled.Message->Text,
+              QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 
 TEST(ProgressTrail, GrowsByThreeSignsAndStartsOverAt124)
@@ -349,10 +354,14 @@ TEST(GatherLines, WritesALineOutBeforeItsDisplayWidthWouldExceedTheLimit)
     };
     const QString start = QStringLiteral("　"); // two columns
     const Case cases[] = {
-        {"exactly 72 stays on one line", QStringList(7, ascii10), {start + QStringList(7, ascii10).join(QString())}},
-        {"73 and more wraps", QStringList(8, ascii10),
+        {"exactly 72 stays on one line",
+         QStringList(7, ascii10),
+         {start + QStringList(7, ascii10).join(QString())}},
+        {"73 and more wraps",
+         QStringList(8, ascii10),
          {start + QStringList(7, ascii10).join(QString()), start + ascii10}},
-        {"double-byte characters count two", QStringList(8, wide10),
+        {"double-byte characters count two",
+         QStringList(8, wide10),
          {start + QStringList(7, wide10).join(QString()), start + wide10}},
         {"no pieces", {}, {start}},
     };
@@ -370,10 +379,13 @@ TEST(MultivariateTexts, ElapsedTimeAndResultLabel)
     const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0, 900));
     const QDateTime end(QDate(2024, 3, 5), QTime(10, 0, 9, 100));
     // Whole seconds: 9 s = 9 / 86400 day; × 100000 = 10.41666…
-    EXPECT_EQ(MultivariateElapsedText(ClockDayCount(start), ClockDayCount(end)), QStringLiteral("算时：10.417"));
+    EXPECT_EQ(MultivariateElapsedText(ClockDayCount(start), ClockDayCount(end)),
+              QStringLiteral("算时：10.417"));
     EXPECT_EQ(ClockDayCount(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
     EXPECT_EQ(MultivariateResultBlankText(), QStringLiteral("　　　　　　　　"));
     EXPECT_EQ(MultivariateResultShownText(), QStringLiteral("显示相关分析结果"));
+    EXPECT_FALSE(TextReadHoldsReport(QString(123, QLatin1Char('*'))));
+    EXPECT_TRUE(TextReadHoldsReport(QString(124, QLatin1Char('*'))));
 }
 
 } // namespace
