@@ -215,7 +215,7 @@ std::optional<QString> Context::inputText()
             printError(QStringLiteral("tabulix-cli %1: cannot read standard input").arg(m_command.name));
             return std::nullopt;
         }
-        bytes = in.read(MaxDataFileBytes + 1);
+        bytes = ReadUpTo(in, MaxDataFileBytes);
     } else {
         const QFileInfo info(path);
         QFile file(path);
@@ -228,7 +228,7 @@ std::optional<QString> Context::inputText()
                            .arg(m_command.name, path, info.isDir() ? QStringLiteral("is a directory") : file.errorString()));
             return std::nullopt;
         }
-        bytes = file.read(MaxDataFileBytes + 1);
+        bytes = ReadUpTo(file, MaxDataFileBytes);
         if (file.error() != QFileDevice::NoError) {
             printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3").arg(m_command.name, path, file.errorString()));
             return std::nullopt;

@@ -214,7 +214,9 @@ int RunCli(const QStringList& arguments)
     }
     const QString& first = arguments.first();
     if (first == u"--help" || first == u"-h" || first == u"help") {
-        Write(stdout, GeneralUsage());
+        // "tabulix-cli --help read" is "tabulix-cli read --help".
+        const Command* named = arguments.size() == 2 ? FindCommand(arguments.at(1)) : nullptr;
+        Write(stdout, named ? CommandUsage(*named) : GeneralUsage());
         return ExitSuccess;
     }
     const Command* command = FindCommand(first);

@@ -140,6 +140,18 @@ QString DecodeDataFile(const QByteArray& bytes)
     return gbk.decode(bytes);
 }
 
+QByteArray ReadUpTo(QIODevice& device, qint64 limit)
+{
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray piece = device.read(limit + 1 - bytes.size());
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return bytes;
+}
+
 QString JoinLinesCrLf(const QString& text)
 {
     QString result;
@@ -175,7 +187,7 @@ TextFileResult ReadTextFileChecked(const QString& path)
         return {TextFileResult::Status::Unreadable, {}};
     // The size is checked on what is read, not on what the file system says, so that
     // devices and pipes cannot slip past the limit.
-    const QByteArray bytes = file.read(MaxDataFileBytes + 1);
+    const QByteArray bytes = ReadUpTo(file, MaxDataFileBytes);
     if (bytes.size() > MaxDataFileBytes)
         return {TextFileResult::Status::TooLarge, {}};
     if (file.error() != QFileDevice::NoError)

@@ -5,6 +5,7 @@
 #include "workspace/spreadsheetgrid.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,10 @@ QByteArray EncodeDataFile(const QString& text);
 // UTF-8 and not plain ASCII, UTF-16 after a UTF-16 byte-order mark, else GBK. Never fails:
 // undecodable bytes become U+FFFD.
 QString DecodeDataFile(const QByteArray& bytes);
+
+// Reads device to its end, but stops once more than limit bytes arrived (a pipe or a device
+// hands its data over in pieces, so one read is not enough).
+QByteArray ReadUpTo(QIODevice& device, qint64 limit);
 
 // Every line of text (ended by CR LF, CR or a lone LF) followed by CR LF.
 QString JoinLinesCrLf(const QString& text);

@@ -13,7 +13,8 @@
 //                    the run, byte for byte (e.g. what `save` wrote)
 //
 // In args and in every expected file, @DATA@ stands for the tests/data folder, @CASE@ for the
-// case folder and @TMP@ for a fresh empty temporary folder (no trailing slash).
+// case folder and @TMP@ for a fresh empty temporary folder (no trailing slash). The program
+// runs with LC_ALL=C.UTF-8.
 
 #include <QByteArray>
 #include <QDir>
@@ -112,6 +113,9 @@ TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
     QProcess process;
     process.setProgram(QStringLiteral(TABULIX_CLI));
     process.setArguments(ArgumentLines(placeholders.apply(*args)));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // system messages in English
+    process.setProcessEnvironment(environment);
     process.start();
     ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
     process.write(ReadBytes(caseFolder + QStringLiteral("/stdin")).value_or(QByteArray()));
