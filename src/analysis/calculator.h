@@ -8,12 +8,14 @@
 namespace tabulix {
 
 // The sixteen functions of the function calculator. Angles are decimal degrees.
+// clang-format off
 enum class CalculatorFunction {
     Sin, Cos, Tan, Cot,
     ArcSin, ArcCos, ArcTan, ArcCot,
     Sec, Csc, ArcSec, ArcCsc,
     Sinh, Cosh, Ln, Lg,
 };
+// clang-format on
 
 struct CalculatorButton {
     CalculatorFunction function;

@@ -13,7 +13,10 @@ const QString lineBreak = QStringLiteral("\r\n");
 constexpr int firstEquationRow = 2;
 constexpr int lastSheetRow = MaxEquationCount + 1;
 
-int UserColumnOf(int unknown) { return 3 * unknown + 1; }
+int UserColumnOf(int unknown)
+{
+    return 3 * unknown + 1;
+}
 
 QString UnknownHeading(int k)
 {
@@ -27,7 +30,10 @@ void Write(SpreadsheetGrid& sheet, int row, int column, const QString& text)
     sheet.setCell(row, column, CellValue{text});
 }
 
-void Empty(SpreadsheetGrid& sheet, int row, int column) { sheet.setCell(row, column, CellValue{}); }
+void Empty(SpreadsheetGrid& sheet, int row, int column)
+{
+    sheet.setCell(row, column, CellValue{});
+}
 
 std::optional<double> CellNumber(const SpreadsheetGrid& sheet, int row, int column)
 {
@@ -76,7 +82,10 @@ bool Cancelled(const CramerControl& control)
     return control.cancel != nullptr && control.cancel->load();
 }
 
-EquationOutcome Failure() { return {false, EquationFailureText()}; }
+EquationOutcome Failure()
+{
+    return {false, EquationFailureText()};
+}
 
 } // namespace
 
@@ -100,13 +109,20 @@ QStringList EquationCountItems()
     return items;
 }
 
-int EquationCountForIndex(int listIndex) { return listIndex + MinEquationCount; }
+int EquationCountForIndex(int listIndex)
+{
+    return listIndex + MinEquationCount;
+}
 
-QString EquationTitleText() { return QStringLiteral("求 解 线 性 方 程 组"); }
+QString EquationTitleText()
+{
+    return QStringLiteral("求 解 线 性 方 程 组");
+}
 
 QString EquationSolveButtonText()
 {
-    return QStringLiteral("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组");
+    return QStringLiteral(
+        "处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组");
 }
 
 QString EquationNoteText()
@@ -123,8 +139,9 @@ QString EquationHintText()
 
 QString EquationPlaceholderText()
 {
-    return lineBreak + lineBreak
-        + QStringLiteral("　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。");
+    return lineBreak + lineBreak +
+           QStringLiteral(
+               "　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。");
 }
 
 QString EquationProgressText(int marks)
@@ -137,8 +154,8 @@ QString EquationProgressText(int marks)
 
 QString EquationFailureText()
 {
-    return lineBreak + lineBreak
-        + QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
+    return lineBreak + lineBreak +
+           QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
 }
 
 void LayOutEquationSheet(SpreadsheetGrid& sheet, int n)
@@ -210,8 +227,8 @@ QString EquationResultLine(const Vector& x, int n)
 {
     QString line;
     for (int j = 1; j <= n; ++j)
-        line += QStringLiteral("X") + QString::number(j) + QStringLiteral("= ")
-            + NumberText(x[static_cast<std::size_t>(j)]) + QStringLiteral(" ；　");
+        line += QStringLiteral("X") + QString::number(j) + QStringLiteral("= ") +
+                NumberText(x[static_cast<std::size_t>(j)]) + QStringLiteral(" ；　");
     return line;
 }
 

@@ -16,7 +16,7 @@ namespace tabulix {
 // Xk in column 3k + 1; every other cell of the layout is generated.
 inline constexpr int MinEquationCount = 2;
 inline constexpr int MaxEquationCount = 24;
-inline constexpr int LastEquationColumn = 74;   // the "* X24" of 24 unknowns
+inline constexpr int LastEquationColumn = 74;      // the "* X24" of 24 unknowns
 inline constexpr int DefaultEquationListIndex = 1; // three unknowns: the example system
 
 // The design-time content of the sheet: the example system 5 = X1 + X2 + X3,
@@ -28,7 +28,7 @@ QStringList EquationCountItems();
 int EquationCountForIndex(int listIndex);
 
 // The window's static texts.
-QString EquationTitleText();      // LabelName
+QString EquationTitleText();       // LabelName
 QString EquationSolveButtonText(); // dcButJiSuan
 QString EquationNoteText();        // LabelShuoMing
 QString EquationHintText();        // LabRead
@@ -48,8 +48,8 @@ void LayOutEquationSheet(SpreadsheetGrid& sheet, int n);
 
 struct EquationSystem {
     int order = 0;
-    Vector b;  // right-hand sides, 1…order
-    Matrix m;  // m(i, j): coefficient of Xj in equation i
+    Vector b; // right-hand sides, 1…order
+    Matrix m; // m(i, j): coefficient of Xj in equation i
 };
 
 // The system of the first n equations as the sheet holds it; nullopt when a cell holds a

@@ -23,7 +23,10 @@ const std::array<const char16_t*, LeadingMinorButtonCount> messages = {
     u"左上角的 [八阶行列式] 的值 ==  ", u"左上角的 [九阶行列式] 的值 ==  ",
 };
 
-bool IsButton(int button) { return button >= 0 && button < LeadingMinorButtonCount; }
+bool IsButton(int button)
+{
+    return button >= 0 && button < LeadingMinorButtonCount;
+}
 
 Matrix LeadingBlock(const DataMatrix& data, int order)
 {

@@ -15,14 +15,12 @@ namespace {
 // The loops below compute a result that nobody reads. These two barriers make the compiler
 // assume that the operands may change before every pass and that every result is used, so
 // that each pass really performs its conversion and operation and nothing is hoisted.
-template <typename T>
-inline void Clobber(T& value)
+template <typename T> inline void Clobber(T& value)
 {
     __asm__ __volatile__("" : "+m"(value) : : "memory");
 }
 
-template <typename T>
-inline void Consume(const T& value)
+template <typename T> inline void Consume(const T& value)
 {
     __asm__ __volatile__("" : : "m"(value) : "memory");
 }
@@ -56,8 +54,7 @@ bool DivideDoubles(double a, double b, int loopCount)
     return true;
 }
 
-template <typename Operation>
-bool RunDecimals(double a, double b, int loopCount, Operation operation)
+template <typename Operation> bool RunDecimals(double a, double b, int loopCount, Operation operation)
 {
     for (int i = 1; i <= loopCount; ++i) {
         Clobber(a);
@@ -107,7 +104,10 @@ double SystemDayClock()
     return static_cast<double>(days) + seconds / 86400.0;
 }
 
-QString TimingCaption() { return QStringLiteral("Form 测试运算时间  ---  999万次运算"); }
+QString TimingCaption()
+{
+    return QStringLiteral("Form 测试运算时间  ---  999万次运算");
+}
 
 QString TimingMarker(TimingTest test)
 {
@@ -119,7 +119,10 @@ QString TimingElapsedText(double elapsed)
     return QStringLiteral("用时：") + Format(elapsed, QStringLiteral("0.000000"));
 }
 
-QString TimingFailureText() { return QStringLiteral("Error -- 除数为零或数据溢出，无法完成测试！"); }
+QString TimingFailureText()
+{
+    return QStringLiteral("Error -- 除数为零或数据溢出，无法完成测试！");
+}
 
 TimingOutcome RunTimingTest(TimingTest test, const QString& text1, const QString& text2,
                             const DayClock& clock, int loopCount)

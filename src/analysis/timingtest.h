@@ -18,10 +18,10 @@ inline constexpr int TimingLoopCount = 9990000;
 using DayClock = std::function<double()>;
 double SystemDayClock();
 
-QString TimingCaption();                         // "Form 测试运算时间  ---  999万次运算"
-QString TimingMarker(TimingTest test);          // Text3 while the loop runs
-QString TimingElapsedText(double elapsed);      // "用时：" and six decimals
-QString TimingFailureText();                    // Text3 after a fault in the loop
+QString TimingCaption();                   // "Form 测试运算时间  ---  999万次运算"
+QString TimingMarker(TimingTest test);     // Text3 while the loop runs
+QString TimingElapsedText(double elapsed); // "用时：" and six decimals
+QString TimingFailureText();               // Text3 after a fault in the loop
 
 struct TimingOutcome {
     std::optional<double> elapsed; // (end − start) in days × 100000; nullopt when the loop faulted

@@ -16,11 +16,11 @@ int RunDet(Context& context)
     if (!data)
         return ExitUsage;
     if (!LeadingMinorEnabled(*data, *order - SmallestLeadingMinorOrder))
-        return context.usageError(
-            QStringLiteral("--order %1 needs at least %1 rows and %1 valid columns; the data have %2 rows and %3 valid columns")
-                .arg(*order)
-                .arg(data->RowCount)
-                .arg(data->ValidColumnCount));
+        return context.usageError(QStringLiteral("--order %1 needs at least %1 rows and %1 valid columns; "
+                                                 "the data have %2 rows and %3 valid columns")
+                                      .arg(*order)
+                                      .arg(data->RowCount)
+                                      .arg(data->ValidColumnCount));
     const std::optional<AnalysisMessage> message = LeadingMinorMessage(*data, *order);
     if (!message)
         return ExitUsage;
@@ -32,7 +32,8 @@ const Registrar detCommand({
     .name = QStringLiteral("det"),
     .summary = QStringLiteral("print the determinant message of the top-left block of the data"),
     .operands = {QStringLiteral("FILE")},
-    .options = {{.name = QStringLiteral("--order"), .valueName = QStringLiteral("K"),
+    .options = {{.name = QStringLiteral("--order"),
+                 .valueName = QStringLiteral("K"),
                  .help = QStringLiteral("order of the block, 2…9 (default 2)")}},
     .run = RunDet,
     .details = QStringLiteral(

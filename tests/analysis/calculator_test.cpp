@@ -27,13 +27,26 @@ TEST(Calculator, ShowsTheValueOfEachFunction)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {F::Sin, "30", "0.5"},          {F::Cos, "60", "0.5"},          {F::Tan, "45", "1"},
-        {F::Cot, "45", "1"},            {F::ArcSin, "0.5", "30"},       {F::ArcTan, "1", "45"},
-        {F::ArcCos, "-0.5", "-60"},     {F::ArcCos, "0.5", "60"},       {F::ArcCot, "1", "45.0000000000002"},
-        {F::ArcCot, "0", "90.0000000000002"}, {F::ArcSec, "2", "60.0000000000002"},
-        {F::ArcSec, "-2", "120"},       {F::ArcCsc, "2", "30"},         {F::Sec, "60", "2"},
-        {F::Csc, "30", "2"},            {F::Sinh, "0", "0"},            {F::Cosh, "0", "1"},
-        {F::Ln, "1", "0"},              {F::Lg, "1000", "2.99999999999999"}, {F::Lg, "100", "2"},
+        {F::Sin, "30", "0.5"},
+        {F::Cos, "60", "0.5"},
+        {F::Tan, "45", "1"},
+        {F::Cot, "45", "1"},
+        {F::ArcSin, "0.5", "30"},
+        {F::ArcTan, "1", "45"},
+        {F::ArcCos, "-0.5", "-60"},
+        {F::ArcCos, "0.5", "60"},
+        {F::ArcCot, "1", "45.0000000000002"},
+        {F::ArcCot, "0", "90.0000000000002"},
+        {F::ArcSec, "2", "60.0000000000002"},
+        {F::ArcSec, "-2", "120"},
+        {F::ArcCsc, "2", "30"},
+        {F::Sec, "60", "2"},
+        {F::Csc, "30", "2"},
+        {F::Sinh, "0", "0"},
+        {F::Cosh, "0", "1"},
+        {F::Ln, "1", "0"},
+        {F::Lg, "1000", "2.99999999999999"},
+        {F::Lg, "100", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + CalculatorButtonFor(c.function).caption.toStdString());
@@ -47,11 +60,10 @@ TEST(Calculator, FaultsShowTheErrorText)
         F function;
         const char* typed;
     } cases[] = {
-        {F::ArcSin, "1"},  {F::ArcSin, "-1"},  {F::ArcSin, "2"},   {F::ArcCos, "0"},
-        {F::ArcSec, "1"},  {F::ArcSec, "0.5"}, {F::ArcSec, "0"},   {F::ArcSec, "-1"},
-        {F::ArcCsc, "1"},  {F::ArcCsc, "0"},   {F::ArcCsc, "-0.3"}, {F::Cot, "0"},
-        {F::Csc, "0"},     {F::Ln, "0"},       {F::Ln, "-1"},      {F::Lg, "0"},
-        {F::Lg, "-5"},     {F::Sinh, "710"},   {F::Cosh, "710"},   {F::Cosh, "-710"},
+        {F::ArcSin, "1"},      {F::ArcSin, "-1"}, {F::ArcSin, "2"},  {F::ArcCos, "0"}, {F::ArcSec, "1"},
+        {F::ArcSec, "0.5"},    {F::ArcSec, "0"},  {F::ArcSec, "-1"}, {F::ArcCsc, "1"}, {F::ArcCsc, "0"},
+        {F::ArcCsc, "-0.3"},   {F::Cot, "0"},     {F::Csc, "0"},     {F::Ln, "0"},     {F::Ln, "-1"},
+        {F::Lg, "0"},          {F::Lg, "-5"},     {F::Sinh, "710"},  {F::Cosh, "710"}, {F::Cosh, "-710"},
         {F::ArcSec, "1E+200"}, // x·x overflows
         {F::Sin, "1E+999"},    // the typed number does not fit a double
     };
@@ -153,12 +165,16 @@ TEST(CalculatorTexts, MatchTheWindow)
         const char16_t* explanation;
         const char* keyword;
     } buttons[] = {
-        {F::Sin, u"Command5", u"Sin(x)", u"正弦函数", u"Sin(X) 正弦函数：直角的对边比斜边，输出值从-1至+1", "sin"},
-        {F::Cos, u"Command6", u"Cos(x)", u"余弦函数", u"Cos(X) 余弦函数：直角的下边比斜边，输出值从-1至+1", "cos"},
+        {F::Sin, u"Command5", u"Sin(x)", u"正弦函数", u"Sin(X) 正弦函数：直角的对边比斜边，输出值从-1至+1",
+         "sin"},
+        {F::Cos, u"Command6", u"Cos(x)", u"余弦函数", u"Cos(X) 余弦函数：直角的下边比斜边，输出值从-1至+1",
+         "cos"},
         {F::Tan, u"Command7", u"Tan(x)", u"正切函数", u"Tan(X) 正切函数：直角的对边比下边", "tan"},
         {F::Cot, u"Command8", u"Cot(x)", u"余切函数", u"Cot(X) 余切函数：直角的下边比对边", "cot"},
-        {F::ArcSin, u"Command1", u"ArcSin(x)", u"反正弦函数", u"ArcSin(X) 反正弦函数，输入值从 -1 至 +1，输出角度值", "arcsin"},
-        {F::ArcCos, u"Command2", u"ArcCos(x)", u"反余弦函数", u"ArcCos(X) 反余弦函数，输入值从 -1 至 +1，输出角度值", "arccos"},
+        {F::ArcSin, u"Command1", u"ArcSin(x)", u"反正弦函数",
+         u"ArcSin(X) 反正弦函数，输入值从 -1 至 +1，输出角度值", "arcsin"},
+        {F::ArcCos, u"Command2", u"ArcCos(x)", u"反余弦函数",
+         u"ArcCos(X) 反余弦函数，输入值从 -1 至 +1，输出角度值", "arccos"},
         {F::ArcTan, u"Command3", u"ArcTan(x)", u"反正切函数", u"ArcTan(X) 反正切函数，输出角度值", "arctan"},
         {F::ArcCot, u"Command4", u"ArcCot(x)", u"反余切函数", u"ArcCot(X) 反余切函数，输出角度值", "arccot"},
         {F::Sec, u"Command16", u"Sec(x)", u"正割", u"正割： Sec(x)= 1 / cos(x)  余弦的倒数", "sec"},
@@ -166,7 +182,8 @@ TEST(CalculatorTexts, MatchTheWindow)
         {F::ArcSec, u"Command14", u"ArcSec(x)", u"反正割", u"反正割： ArcSec(x)  为正割的反函数", "arcsec"},
         {F::ArcCsc, u"Command13", u"ArcCsc(x)", u"反余割", u"反余割： ArcCsc(x)   为余割的反函数", "arccsc"},
         {F::Sinh, u"Command11", u"Sinh(x)", u"双曲正弦", u"双曲正弦：Sinh(X) = ( e^X - e^(-X)) / 2 ", "sinh"},
-        {F::Cosh, u"Command12", u"Cosh(x)", u"双曲余弦", u"双曲余弦： Cosh(X) = ( e^X + e^(-X)) / 2 ", "cosh"},
+        {F::Cosh, u"Command12", u"Cosh(x)", u"双曲余弦", u"双曲余弦： Cosh(X) = ( e^X + e^(-X)) / 2 ",
+         "cosh"},
         {F::Ln, u"Command9", u"ln(x)", u"自然对数", u"Ln(X) 以科学自然数为底的对数，X应大于0", "ln"},
         {F::Lg, u"Command10", u"lg(x)", u"常用对数", u"Lg(X) 求以10为底的对数，X应大于0 ", "lg"},
     };

@@ -12,7 +12,10 @@ namespace {
 const QString failureText =
     QStringLiteral("\r\n\r\n　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
 
-QString Text(const MemoryGrid& sheet, int row, int column) { return CellText(sheet.cell(row, column)); }
+QString Text(const MemoryGrid& sheet, int row, int column)
+{
+    return CellText(sheet.cell(row, column));
+}
 
 // Equation i in sheet row i + 1: Y in column 2, coefficient of Xj in column 3j + 1.
 void WriteSystem(MemoryGrid& sheet, const std::vector<std::vector<QString>>& rows)
@@ -49,12 +52,29 @@ TEST(EquationSheet, LaysOutHeadingsSignsAndNumbers)
         int row, column;
         const char16_t* text;
     } cells[] = {
-        {1, 1, u"序号"}, {1, 2, u"Y ="}, {1, 4, u"A * X1"}, {1, 6, u"﹢ B * X2"},
-        {1, 9, u"﹢ C * X3"}, {1, 72, u"﹢ X * X24"}, {2, 1, u"1"}, {25, 1, u"24"},
-        {2, 3, u"="}, {2, 5, u"* X1"}, {2, 6, u"+"}, {2, 8, u"* X2"}, {4, 9, u"+"},
-        {4, 11, u"* X3"}, {2, 2, u"0"}, {3, 4, u"0"}, {4, 10, u"0"},
+        {1, 1, u"序号"},
+        {1, 2, u"Y ="},
+        {1, 4, u"A * X1"},
+        {1, 6, u"﹢ B * X2"},
+        {1, 9, u"﹢ C * X3"},
+        {1, 72, u"﹢ X * X24"},
+        {2, 1, u"1"},
+        {25, 1, u"24"},
+        {2, 3, u"="},
+        {2, 5, u"* X1"},
+        {2, 6, u"+"},
+        {2, 8, u"* X2"},
+        {4, 9, u"+"},
+        {4, 11, u"* X3"},
+        {2, 2, u"0"},
+        {3, 4, u"0"},
+        {4, 10, u"0"},
         // beyond three unknowns and three equations
-        {2, 12, u""}, {2, 13, u""}, {2, 14, u""}, {5, 2, u""}, {5, 3, u""},
+        {2, 12, u""},
+        {2, 13, u""},
+        {2, 14, u""},
+        {5, 2, u""},
+        {5, 3, u""},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(c.row).arg(c.column).toStdString());
@@ -218,15 +238,17 @@ TEST(EquationTexts, MatchTheWindow)
     EXPECT_EQ(items.front(), QStringLiteral("02 项方程组"));
     EXPECT_EQ(items.back(), QStringLiteral("24 项方程组"));
     EXPECT_EQ(EquationPlaceholderText(),
-              QStringLiteral("\r\n\r\n　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。"));
+              QStringLiteral("\r\n\r\n　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  "
+                             "显示方程组的解。。。。。。"));
     EXPECT_EQ(EquationProgressText(2),
               QStringLiteral("\r\n　　请等待。。。。。。正在计算中。。。。。。。。。。。。。。"));
-    EXPECT_EQ(EquationSolveButtonText(),
-              QStringLiteral("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组"));
-    EXPECT_EQ(EquationNoteText(),
-              QStringLiteral("请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所在格，灰色字母格是程序自动生成的，不要修改！"));
-    EXPECT_EQ(EquationHintText(),
-              QStringLiteral("Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)的数据完全对应成比例，则没有唯一解(无解或多解)。"));
+    EXPECT_EQ(
+        EquationSolveButtonText(),
+        QStringLiteral("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组"));
+    EXPECT_EQ(EquationNoteText(), QStringLiteral("请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所"
+                                                 "在格，灰色字母格是程序自动生成的，不要修改！"));
+    EXPECT_EQ(EquationHintText(), QStringLiteral("Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)"
+                                                 "的数据完全对应成比例，则没有唯一解(无解或多解)。"));
 }
 
 } // namespace

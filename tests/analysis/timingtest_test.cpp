@@ -32,11 +32,9 @@ TEST(TimingTest, ElapsedFigureIsTheDayFractionTimesOneHundredThousand)
         int startSecond, endSecond;
         const char16_t* text;
     } cases[] = {
-        {0, 0, u"用时：0.000000"},   // under a second on the clock's whole seconds
-        {5, 7, u"用时：2.314815"},   // 2/86400 × 100000
-        {0, 1, u"用时：1.157407"},
-        {0, 60, u"用时：69.444444"},
-        {3599, 3601, u"用时：2.314815"},
+        {0, 0, u"用时：0.000000"}, // under a second on the clock's whole seconds
+        {5, 7, u"用时：2.314815"}, // 2/86400 × 100000
+        {0, 1, u"用时：1.157407"}, {0, 60, u"用时：69.444444"}, {3599, 3601, u"用时：2.314815"},
     };
     for (TimingTest test : allTests)
         for (const auto& c : cases) {
@@ -59,11 +57,11 @@ TEST(TimingTest, FaultInTheLoopIsReportedAsText)
         {TimingTest::DoubleDivide, "0", "0"},
         {TimingTest::DoubleDivide, "1E+300", "1E-300"},
         {TimingTest::DoubleMultiply, "1E+200", "1E+200"},
-        {TimingTest::DecimalMultiply, "1E+20", "1E+20"},  // product beyond the decimal range
-        {TimingTest::DecimalMultiply, "1E+30", "1"},      // operand beyond the decimal range
+        {TimingTest::DecimalMultiply, "1E+20", "1E+20"}, // product beyond the decimal range
+        {TimingTest::DecimalMultiply, "1E+30", "1"},     // operand beyond the decimal range
         {TimingTest::DecimalDivide, "1", "0"},
         {TimingTest::DecimalDivide, "1E+28", "1E-05"},
-        {TimingTest::DoubleMultiply, "1E+999", "1"},      // operand beyond the double range
+        {TimingTest::DoubleMultiply, "1E+999", "1"}, // operand beyond the double range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b);
