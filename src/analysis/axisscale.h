@@ -11,7 +11,7 @@ struct AxisScale {
     int divisions = 0; // 4…40
     double start = 0;
     double end = 0;
-    double span = 0; // end − start
+    double span = 0;                 // end − start
     double width = OverflowSentinel; // size of one division
 };
 

@@ -21,15 +21,15 @@ std::array<QString, 4> ParameterTexts(double A, double B, double C, double D)
 
 QString CorrelationLine(double R)
 {
-    return QStringLiteral("相关系数 R = ") + Format(R, ResultNumberPattern) + QStringLiteral("   （ ")
-        + CorrelationGrade(R) + QStringLiteral(" ）");
+    return QStringLiteral("相关系数 R = ") + Format(R, ResultNumberPattern) + QStringLiteral("   （ ") +
+           CorrelationGrade(R) + QStringLiteral(" ）");
 }
 
 QString FitFiguresLine(double S, double T, const QString& errorBaselineText)
 {
-    return QStringLiteral("拟合标准差 S = ") + Format(S, ResultNumberPattern) + QStringLiteral(" ； ")
-        + errorBaselineText + QStringLiteral("拟合概率 T = ") + Format(100 * T, QStringLiteral("0.00######"))
-        + QStringLiteral("％");
+    return QStringLiteral("拟合标准差 S = ") + Format(S, ResultNumberPattern) + QStringLiteral(" ； ") +
+           errorBaselineText + QStringLiteral("拟合概率 T = ") +
+           Format(100 * T, QStringLiteral("0.00######")) + QStringLiteral("％");
 }
 
 GraphFitOutcome DrawnFit(const GraphFitRequest& request)
@@ -41,9 +41,9 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
 
     GraphFitOutcome outcome;
     if (request.handSet) {
-        const CurveMeasure measure = MeasureCurveFunction(request.index, request.mode, n, y, x, request.A,
-                                                          request.B, request.C, request.D,
-                                                          request.errorBaseline);
+        const CurveMeasure measure =
+            MeasureCurveFunction(request.index, request.mode, n, y, x, request.A, request.B, request.C,
+                                 request.D, request.errorBaseline);
         outcome.success = measure.Success && measure.R != -2.0;
         outcome.A = request.A;
         outcome.B = request.B;
@@ -53,7 +53,8 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.S = measure.S;
         outcome.T = measure.Success ? measure.T : request.previousT;
     } else {
-        const FitResult fit = FitCurveFunction(request.index, request.mode, n, y, x, true, request.errorBaseline);
+        const FitResult fit =
+            FitCurveFunction(request.index, request.mode, n, y, x, true, request.errorBaseline);
         outcome.success = fit.Usable();
         outcome.A = fit.A;
         outcome.B = fit.B;

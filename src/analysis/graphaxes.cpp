@@ -60,8 +60,8 @@ AxisValueTexts ShowAxisValues(const GraphAxes& axes)
     texts.xHigh = RoundedNumberText(axes.x.end, 10);
     texts.yLowTip = NumberText(axes.y.start);
     texts.xLowTip = NumberText(axes.x.start);
-    texts.show = QStringLiteral("竖格高：") + NumberText(axes.y.width) + QStringLiteral(" ；  横格宽：")
-        + NumberText(axes.x.width);
+    texts.show = QStringLiteral("竖格高：") + NumberText(axes.y.width) + QStringLiteral(" ；  横格宽：") +
+                 NumberText(axes.x.width);
     return texts;
 }
 

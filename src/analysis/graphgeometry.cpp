@@ -12,8 +12,8 @@ namespace {
 
 bool AllFinite(const GraphGeometry& g)
 {
-    return std::isfinite(g.kY) && std::isfinite(g.kX) && std::isfinite(g.y0) && std::isfinite(g.yTop)
-        && std::isfinite(g.x0) && std::isfinite(g.xRight) && std::isfinite(g.u) && std::isfinite(g.r);
+    return std::isfinite(g.kY) && std::isfinite(g.kX) && std::isfinite(g.y0) && std::isfinite(g.yTop) &&
+           std::isfinite(g.x0) && std::isfinite(g.xRight) && std::isfinite(g.u) && std::isfinite(g.r);
 }
 
 // The value of division k: its 15-digit text read back, then shortened to 8 digits.

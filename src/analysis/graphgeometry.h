@@ -46,8 +46,8 @@ struct Tick {
     QString label;
 };
 
-// Ticks 0…divisions (a tick whose position overflows is left out). A label shows RoundedNumberText with 8 digits of the division's value,
-// which is first taken through its 15-digit text.
+// Ticks 0…divisions (a tick whose position overflows is left out). A label shows RoundedNumberText with 8
+// digits of the division's value, which is first taken through its 15-digit text.
 std::vector<Tick> HorizontalTicks(const GraphGeometry& geometry, const AxisScale& x);
 std::vector<Tick> VerticalTicks(const GraphGeometry& geometry, const AxisScale& y);
 

@@ -34,8 +34,9 @@ std::optional<int> ChosenFunction(Context& context)
     const int found = FindCurveFunction(text);
     if (found < CurveCount)
         return found;
-    context.usageError(QStringLiteral("--function: '%1' is not accepted; expected an index from 0 to %2 or one of: %3")
-                           .arg(text, QString::number(CurveCount - 1), CurveNames().join(u' ')));
+    context.usageError(
+        QStringLiteral("--function: '%1' is not accepted; expected an index from 0 to %2 or one of: %3")
+            .arg(text, QString::number(CurveCount - 1), CurveNames().join(u' ')));
     return std::nullopt;
 }
 
@@ -54,7 +55,8 @@ std::optional<std::array<double, 4>> HandSetParameters(Context& context)
     }
     if (valid)
         return values;
-    context.usageError(QStringLiteral("--params: '%1' is not accepted; expected four numbers A,B,C,D").arg(text));
+    context.usageError(
+        QStringLiteral("--params: '%1' is not accepted; expected four numbers A,B,C,D").arg(text));
     return std::nullopt;
 }
 
@@ -104,8 +106,8 @@ int RunFit(Context& context)
         context.printError(FitFailedMessage);
 
     const std::array<QString, 4> boxes = outcome.parameterTexts
-        ? *outcome.parameterTexts
-        : ParameterTexts(request.A, request.B, request.C, request.D);
+                                             ? *outcome.parameterTexts
+                                             : ParameterTexts(request.A, request.B, request.C, request.D);
     const char* const letters[] = {"A", "B", "C", "D"};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         context.printLine(QLatin1String(letters[i]) + QStringLiteral(" = ") + boxes[i]);
@@ -117,9 +119,11 @@ int RunFit(Context& context)
 std::vector<OptionSpec> FitOptions()
 {
     std::vector<OptionSpec> options = GraphOptions();
-    options.push_back({.name = QStringLiteral("--function"), .valueName = QStringLiteral("F"),
+    options.push_back({.name = QStringLiteral("--function"),
+                       .valueName = QStringLiteral("F"),
                        .help = QStringLiteral("catalogue index 0…28 or exact name (default 1, 线性函数)")});
-    options.push_back({.name = QStringLiteral("--params"), .valueName = QStringLiteral("A,B,C,D"),
+    options.push_back({.name = QStringLiteral("--params"),
+                       .valueName = QStringLiteral("A,B,C,D"),
                        .help = QStringLiteral("measure these hand-set parameters instead of fitting")});
     return options;
 }

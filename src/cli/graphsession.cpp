@@ -5,11 +5,14 @@ namespace tabulix::cli {
 std::vector<OptionSpec> GraphOptions()
 {
     return {
-        {.name = QStringLiteral("--y"), .valueName = QStringLiteral("N"),
+        {.name = QStringLiteral("--y"),
+         .valueName = QStringLiteral("N"),
          .help = QStringLiteral("the Y column (default 1)")},
-        {.name = QStringLiteral("--x"), .valueName = QStringLiteral("N"),
+        {.name = QStringLiteral("--x"),
+         .valueName = QStringLiteral("N"),
          .help = QStringLiteral("the X column (default 2, or 1 with a single column; 0 = the row numbers)")},
-        {.name = QStringLiteral("--mode"), .valueName = QStringLiteral("0|1"),
+        {.name = QStringLiteral("--mode"),
+         .valueName = QStringLiteral("0|1"),
          .help = QStringLiteral("linear term: 0 \"水平线  A \", 1 \"斜线 A+B*X\" (default 1)")},
         {.name = QStringLiteral("--swap"), .help = QStringLiteral("exchange X and Y (\"对调原始数据顺序\")")},
     };

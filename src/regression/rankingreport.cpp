@@ -45,14 +45,15 @@ QString FormulaText(int index, int mode, bool failed)
 QString FunctionBlock(int index, int mode, const FitResult& fit, const QString& errorBaselineText)
 {
     QString block;
-    block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：")
-        + CurveCatalogue(index).name + QStringLiteral("  ") + FormulaText(index, mode, !fit.Usable()) + LineEnd;
-    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B)
-        + QStringLiteral("；C= ") + Figure(fit.C) + LineEnd;
-    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R)
-        + QStringLiteral("；S= ") + Figure(fit.S) + LineEnd;
-    block += errorBaselineText + QStringLiteral("拟合概率 T= ") + Format(100 * fit.T, QStringLiteral("0.00######"))
-        + QStringLiteral("％") + LineEnd;
+    block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
+             CurveCatalogue(index).name + QStringLiteral("  ") + FormulaText(index, mode, !fit.Usable()) +
+             LineEnd;
+    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
+             QStringLiteral("；C= ") + Figure(fit.C) + LineEnd;
+    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +
+             QStringLiteral("；S= ") + Figure(fit.S) + LineEnd;
+    block += errorBaselineText + QStringLiteral("拟合概率 T= ") +
+             Format(100 * fit.T, QStringLiteral("0.00######")) + QStringLiteral("％") + LineEnd;
     block += LineEnd;
     return block;
 }
@@ -61,10 +62,10 @@ QString DataLine(const RankingRequest& request)
 {
     const int firstColumn = request.swapped ? request.xColumn : request.yColumn;
     const int secondColumn = request.swapped ? request.yColumn : request.xColumn;
-    return QStringLiteral("Ｙ代表第") + QString::number(firstColumn) + QStringLiteral("列(")
-        + TrimBlanks(request.yName) + QStringLiteral(")、Ｘ代表第") + QString::number(secondColumn)
-        + QStringLiteral("列(") + TrimBlanks(request.xName) + QStringLiteral(")数据，每列 ")
-        + QString::number(request.n) + QStringLiteral(" 行数据。");
+    return QStringLiteral("Ｙ代表第") + QString::number(firstColumn) + QStringLiteral("列(") +
+           TrimBlanks(request.yName) + QStringLiteral(")、Ｘ代表第") + QString::number(secondColumn) +
+           QStringLiteral("列(") + TrimBlanks(request.xName) + QStringLiteral(")数据，每列 ") +
+           QString::number(request.n) + QStringLiteral(" 行数据。");
 }
 
 } // namespace
@@ -92,7 +93,8 @@ QString RankingReport(const RankingRequest& request)
         text += blocks[static_cast<std::size_t>(i)];
     }
 
-    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + LineEnd + LineEnd;
+    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + LineEnd +
+            LineEnd;
     KeySort(keys, companions, FirstRanked, LastRanked);
     for (int p = LastRanked; p >= FirstRanked; --p) {
         const auto index = static_cast<std::size_t>(std::lround(companions[static_cast<std::size_t>(p)]));
@@ -101,9 +103,10 @@ QString RankingReport(const RankingRequest& request)
     }
 
     text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + LineEnd;
-    text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + LineEnd + LineEnd;
-    text += QStringLiteral("　　　----------------  End  ----------------  ")
-        + Format(request.date, QStringLiteral("yyyy-mm-dd")) + LineEnd;
+    text +=
+        QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + LineEnd + LineEnd;
+    text += QStringLiteral("　　　----------------  End  ----------------  ") +
+            Format(request.date, QStringLiteral("yyyy-mm-dd")) + LineEnd;
     return text;
 }
 

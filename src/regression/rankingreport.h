@@ -12,22 +12,25 @@ inline constexpr int RankingQuietPointLimit = 89;
 inline const QString RankingConfirmationQuestion = QStringLiteral(
     "当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！");
 
-inline bool RankingNeedsConfirmation(int n) { return n > RankingQuietPointLimit; }
+inline bool RankingNeedsConfirmation(int n)
+{
+    return n > RankingQuietPointLimit;
+}
 
 // The data of the graph window that the report fits.
 struct RankingRequest {
     int n = 0;
     const Vector* Y = nullptr; // 1…n, sorted by ascending X
     const Vector* X = nullptr;
-    int mode = 1;              // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
-    bool swapped = false;      // CheckShunXu: the names are swapped already, the columns not
-    int yColumn = 0;           // YColumn and XColumn of the one-variable selection
+    int mode = 1;         // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
+    bool swapped = false; // CheckShunXu: the names are swapped already, the columns not
+    int yColumn = 0;      // YColumn and XColumn of the one-variable selection
     int xColumn = 0;
-    QString yName;             // the window's axis names
+    QString yName; // the window's axis names
     QString xName;
     double errorBaseline = 0.15;
     QString errorBaselineText = QStringLiteral("15％");
-    QDate date;                // printed after the closing line
+    QDate date; // printed after the closing line
 };
 
 // The text of TextRead: functions 1…28 fitted in turn, one block each, then the same blocks

@@ -45,8 +45,8 @@ TEST(FitTexts, PerfectLineShowsItsParametersAndFullFigures)
     const GraphFitOutcome outcome = DrawnFit(Request(line, 1));
     EXPECT_TRUE(outcome.success);
     ASSERT_TRUE(outcome.parameterTexts.has_value());
-    EXPECT_EQ(*outcome.parameterTexts,
-              (std::array<QString, 4>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(*outcome.parameterTexts, (std::array<QString, 4>{QStringLiteral("1"), QStringLiteral("2"),
+                                                               QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(outcome.correlationLine, QStringLiteral("相关系数 R = 1.000000   （ 完全相关 R＝1 ）"));
     EXPECT_EQ(outcome.figuresLine, QStringLiteral("拟合标准差 S = 0.000000 ； 15％拟合概率 T = 100.00％"));
 }
@@ -117,7 +117,8 @@ TEST(FitTexts, MeasurementWithFailedFiguresCountsAsFailed)
 TEST(FitTexts, FigureLinesFormatRAndSWithSixToFifteenDecimals)
 {
     EXPECT_EQ(CorrelationLine(0.8), QStringLiteral("相关系数 R = 0.800000   （ 中度相关 0.5＜R≤0.8 ）"));
-    EXPECT_EQ(CorrelationLine(0.9876543211), QStringLiteral("相关系数 R = 0.9876543211   （ 高度相关 0.8＜R＜1 ）"));
+    EXPECT_EQ(CorrelationLine(0.9876543211),
+              QStringLiteral("相关系数 R = 0.9876543211   （ 高度相关 0.8＜R＜1 ）"));
     EXPECT_EQ(FitFiguresLine(0.12, 0.3333333333, QStringLiteral("0.5％")),
               QStringLiteral("拟合标准差 S = 0.120000 ； 0.5％拟合概率 T = 33.33333333％"));
     EXPECT_EQ(ParameterTexts(3.14159265358979, -0.5, 1234567, 1.23456E+20),

@@ -92,3 +92,40 @@ TEST(GraphPoints, CountBeyondTheStoredValuesIsCut)
 
 } // namespace
 } // namespace tabulix
+
+namespace tabulix {
+namespace {
+
+TEST(GraphSelection, LaunchCopiesTwoColumnsOrUsesRowNumbersAsFrequencyAxis)
+{
+    DataMatrix data;
+    ResetDataMatrix(data);
+    data.RowCount = 3;
+    for (int i = 1; i <= 3; ++i) {
+        data.V[i][1] = 10 * i;
+        data.V[i][2] = -i;
+    }
+    data.ColumnNames[1] = QStringLiteral("第一列");
+    data.ColumnNames[2] = QStringLiteral("第二列");
+
+    SharedSettings settings;
+    PrepareGraphSelection(settings, data, 2, 1);
+    const OneVariableSelection& columns = settings.Selection;
+    EXPECT_EQ(columns.PointCount, 3);
+    EXPECT_EQ(columns.YValues[3], -3);
+    EXPECT_EQ(columns.XValues[3], 30);
+    EXPECT_EQ(columns.YName, QStringLiteral("第二列"));
+    EXPECT_EQ(columns.XName, QStringLiteral("第一列"));
+    EXPECT_EQ(columns.AnalysisTitle, QStringLiteral("一元相关分析"));
+
+    PrepareGraphSelection(settings, data, 1, 0);
+    const OneVariableSelection& rows = settings.Selection;
+    EXPECT_EQ(rows.XColumn, 0);
+    EXPECT_EQ(rows.XValues[1], 1);
+    EXPECT_EQ(rows.XValues[3], 3);
+    EXPECT_EQ(rows.XName, QStringLiteral("N"));
+    EXPECT_EQ(rows.AnalysisTitle, QStringLiteral("一元频数分析"));
+}
+
+} // namespace
+} // namespace tabulix

@@ -54,7 +54,8 @@ QString Column(const QString& text)
 // The part of the report after the line that introduces the sorted listing.
 QString SortedListing(const QString& report)
 {
-    const QString marker = QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
+    const QString marker =
+        QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
     const qsizetype at = report.indexOf(marker);
     const qsizetype end = report.indexOf(QStringLiteral("说明："));
     if (at < 0 || end < 0)
@@ -93,21 +94,23 @@ TEST(RankingReport, PerfectLineGivesTheLineBlockWithPaddedFiguresAndTheFramingLi
     const Points line = MakePoints({1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
     const QString report = RankingReport(MakeRequest(line, 1));
 
-    const QString opening = QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf
-        + QStringLiteral("Ｙ代表第1列(第一列)、Ｘ代表第2列(第二列)数据，每列 5 行数据。") + CrLf + CrLf;
+    const QString opening = QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf +
+                            QStringLiteral("Ｙ代表第1列(第一列)、Ｘ代表第2列(第二列)数据，每列 5 行数据。") +
+                            CrLf + CrLf;
     EXPECT_TRUE(report.startsWith(opening)) << report.left(200).toStdString();
 
-    const QString lineBlock = QStringLiteral("第01个函数：线性函数  Y = A + B*X") + CrLf
-        + QStringLiteral("A= ") + Column(QStringLiteral("1")) + QStringLiteral("；B= ") + Column(QStringLiteral("2"))
-        + QStringLiteral("；C= 0") + CrLf
-        + QStringLiteral("D= ") + Column(QStringLiteral("0")) + QStringLiteral("；R= ") + Column(QStringLiteral("1"))
-        + QStringLiteral("；S= 0") + CrLf
-        + QStringLiteral("15％拟合概率 T= 100.00％") + CrLf + CrLf;
+    const QString lineBlock = QStringLiteral("第01个函数：线性函数  Y = A + B*X") + CrLf +
+                              QStringLiteral("A= ") + Column(QStringLiteral("1")) + QStringLiteral("；B= ") +
+                              Column(QStringLiteral("2")) + QStringLiteral("；C= 0") + CrLf +
+                              QStringLiteral("D= ") + Column(QStringLiteral("0")) + QStringLiteral("；R= ") +
+                              Column(QStringLiteral("1")) + QStringLiteral("；S= 0") + CrLf +
+                              QStringLiteral("15％拟合概率 T= 100.00％") + CrLf + CrLf;
     EXPECT_EQ(BlockOf(FirstListing(report), 1), lineBlock);
 
-    const QString closing = QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf
-        + QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf
-        + QStringLiteral("　　　----------------  End  ----------------  2024-03-05") + CrLf;
+    const QString closing =
+        QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf +
+        QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf +
+        QStringLiteral("　　　----------------  End  ----------------  2024-03-05") + CrLf;
     EXPECT_TRUE(report.endsWith(closing)) << report.right(200).toStdString();
 
     // No bare line feeds: every line ends with CR LF.
@@ -119,10 +122,12 @@ TEST(RankingReport, FormulaFollowsTheLinearTermModeExceptForTheLine)
     const Points line = MakePoints({1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
     const QString sloped = FirstListing(RankingReport(MakeRequest(line, 1)));
     const QString flat = FirstListing(RankingReport(MakeRequest(line, 0)));
-    EXPECT_TRUE(BlockOf(sloped, 2).startsWith(QStringLiteral("第02个函数：平方函数  Y = A + B*X + C * X * X\r\n")));
+    EXPECT_TRUE(
+        BlockOf(sloped, 2).startsWith(QStringLiteral("第02个函数：平方函数  Y = A + B*X + C * X * X\r\n")));
     EXPECT_TRUE(BlockOf(flat, 2).startsWith(QStringLiteral("第02个函数：平方函数  Y = A + C * X * X\r\n")));
     EXPECT_TRUE(BlockOf(flat, 1).startsWith(QStringLiteral("第01个函数：线性函数  Y = A + B*X\r\n")));
-    EXPECT_TRUE(BlockOf(flat, 12).startsWith(QStringLiteral("第12个函数：开平立方组合  Y = A + C*X^0.5+D*X^(1/3)\r\n")));
+    EXPECT_TRUE(BlockOf(flat, 12).startsWith(
+        QStringLiteral("第12个函数：开平立方组合  Y = A + C*X^0.5+D*X^(1/3)\r\n")));
 }
 
 TEST(RankingReport, FailedFitsAreMarkedAndListedLast)
@@ -133,12 +138,14 @@ TEST(RankingReport, FailedFitsAreMarkedAndListedLast)
     const QString first = FirstListing(report);
     const QString sorted = SortedListing(report);
 
-    EXPECT_TRUE(BlockOf(first, 5).startsWith(QStringLiteral("第05个函数：倒数函数  Y = A + B*X + C / X  (Err?\?)\r\n")));
+    EXPECT_TRUE(BlockOf(first, 5).startsWith(
+        QStringLiteral("第05个函数：倒数函数  Y = A + B*X + C / X  (Err?\?)\r\n")));
     for (int failing : {5, 6, 7, 8, 9, 14, 15, 18, 20, 24}) {
         SCOPED_TRACE(failing);
         const QString block = BlockOf(first, failing);
         EXPECT_TRUE(block.contains(QStringLiteral("(Err?\?)\r\n")));
-        EXPECT_TRUE(block.contains(QStringLiteral("；R= ") + Column(QStringLiteral("-2")) + QStringLiteral("；S= 0\r\n")));
+        EXPECT_TRUE(block.contains(QStringLiteral("；R= ") + Column(QStringLiteral("-2")) +
+                                   QStringLiteral("；S= 0\r\n")));
         EXPECT_TRUE(block.contains(QStringLiteral("15％拟合概率 T= 0.00％\r\n")));
     }
 
@@ -162,8 +169,8 @@ TEST(RankingReport, SortedListingRunsByFallingRWithTheSameBlocks)
     const QString first = FirstListing(report);
     const QString sorted = SortedListing(report);
 
-    const std::vector<int> expected{27, 1, 25, 8, 4, 9, 12, 13, 26, 2, 7, 11, 20, 18,
-                                    17, 14, 3, 15, 28, 5, 21, 16, 22, 10, 6, 19, 23, 24};
+    const std::vector<int> expected{27, 1,  25, 8,  4,  9, 12, 13, 26, 2,  7, 11, 20, 18,
+                                    17, 14, 3,  15, 28, 5, 21, 16, 22, 10, 6, 19, 23, 24};
     EXPECT_EQ(BlockOrder(sorted), expected);
     for (int index = 1; index <= 28; ++index) {
         SCOPED_TRACE(index);
@@ -178,7 +185,7 @@ TEST(RankingReport, EqualRListsInReverseOfTheKeySortOrder)
     // quicksort leaves 28 equal keys (worked through by hand), read backwards.
     const Points single = MakePoints({2}, {7});
     const QString report = RankingReport(MakeRequest(single, 1));
-    const std::vector<int> expected{10, 9, 8, 11, 14, 13, 12, 3, 2, 1, 4, 7, 6, 5,
+    const std::vector<int> expected{10, 9,  8,  11, 14, 13, 12, 3,  2,  1,  4,  7,  6,  5,
                                     24, 23, 22, 25, 28, 27, 26, 17, 16, 15, 18, 21, 20, 19};
     EXPECT_EQ(BlockOrder(SortedListing(report)), expected);
     EXPECT_EQ(BlockOrder(FirstListing(report)).size(), 28u);
@@ -207,7 +214,8 @@ TEST(RankingReport, ShareIsShownAsPercentWithTwoToEightDecimals)
     RankingRequest narrow = MakeRequest(points, 1);
     narrow.errorBaseline = 0.005;
     narrow.errorBaselineText = QStringLiteral("0.5％");
-    EXPECT_TRUE(BlockOf(FirstListing(RankingReport(narrow)), 1).contains(QStringLiteral("\r\n0.5％拟合概率 T= 0.00％\r\n")));
+    EXPECT_TRUE(BlockOf(FirstListing(RankingReport(narrow)), 1)
+                    .contains(QStringLiteral("\r\n0.5％拟合概率 T= 0.00％\r\n")));
 }
 
 TEST(RankingReport, ConfirmationAndElapsedTime)
