@@ -1,10 +1,12 @@
 #include "analysis/graphgeometry.h"
 
+#include "core/curves.h"
 #include "core/guarded.h"
 #include "core/numbertext.h"
 #include "core/rounding.h"
 #include "workspace/textrules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabulix {
@@ -137,6 +139,26 @@ double CurveStep(const AxisScale& x)
     if (step == 0 || !std::isfinite(step))
         return 1E-14;
     return step;
+}
+
+std::vector<CurvePoint> CurvePoints(int index, int mode, double A, double B, double C, double D,
+                                    const AxisScale& y, const AxisScale& x)
+{
+    std::vector<CurvePoint> points;
+    const double step = CurveStep(x);
+    // A step too small to move x (a span far below x's precision) would never end the walk.
+    if (!(x.start + step > x.start))
+        return points;
+    for (double at = x.start; at <= x.end; at = at + step) {
+        const CurveValues values = EvaluateCurve(index, mode != 0, at, A, B, C, D);
+        const int count = std::min(values.count, static_cast<int>(values.values.size()) - 1);
+        for (int k = 1; k <= count; ++k) {
+            const double v = values.values[static_cast<std::size_t>(k)];
+            if (y.start <= v && v <= y.end)
+                points.push_back({at, v});
+        }
+    }
+    return points;
 }
 
 QString HorizontalAxisTitle(const QString& title)

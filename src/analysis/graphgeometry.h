@@ -58,6 +58,17 @@ bool PointDrawn(const AxisScale& y, const AxisScale& x, double yValue, double xV
 // The x increment of the curve: a ten-thousandth of the X axis, 1E-14 for an empty axis.
 double CurveStep(const AxisScale& x);
 
+// The values of the curve the picture draws as small circles: x runs from X start by
+// CurveStep (accumulated by addition) while x ≤ X end; every value of the function at x
+// (index, linear term, A…D as in the parameter boxes) with Y start ≤ v ≤ Y end is kept,
+// several per x for the two branches of the square-root functions.
+struct CurvePoint {
+    double x = 0;
+    double y = 0;
+};
+std::vector<CurvePoint> CurvePoints(int index, int mode, double A, double B, double C, double D,
+                                    const AxisScale& y, const AxisScale& x);
+
 // The axis titles as printed: "（ 横 轴 ）" for 横轴 (empty when the title has no
 // character above a blank), and "︵ title ︶" for the vertical title (empty when the
 // title is not greater than a blank), which the picture prints one character per line.
