@@ -1,8 +1,11 @@
 #include "core/determinant_engine.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -29,36 +32,6 @@ struct BinomialTable {
 constexpr BinomialTable Binomials;
 
 inline Rank Choose(int x, int i) { return Binomials.value[x][i]; }
-
-Rank RankOf(const int* x, int size)
-{
-    Rank rank = 0;
-    for (int i = 0; i < size; ++i)
-        rank += Choose(x[i], i + 1);
-    return rank;
-}
-
-// Advances x[0] < … < x[size−1] to the next set in rank order; x[size] must hold the
-// number of elements to choose from. False after the last set.
-bool NextCombination(int* x, int size)
-{
-    int i = 0;
-    while (i < size && x[i] + 1 == x[i + 1])
-        ++i;
-    if (i == size)
-        return false;
-    ++x[i];
-    for (int lower = 0; lower < i; ++lower)
-        x[lower] = lower;
-    return true;
-}
-
-void FirstCombination(int* x, int size, int from)
-{
-    for (int i = 0; i < size; ++i)
-        x[i] = i;
-    x[size] = from;
-}
 
 // Once a product or sum is infinite or undefined, every later sum, difference and product
 // stays so; checking the final value is therefore the same guard as checking every step.
@@ -112,78 +85,429 @@ double SmallDeterminant(int order, const Elements& e)
     }
 }
 
-// Every minor of order 3 over n columns, in rank order.
-void FillSarrusLevel(const Elements& e, int n, double* out)
+using Offset = std::ptrdiff_t;
+
+// Every minor of order 3 over n columns, in rank order. True when one of them failed.
+bool FillSarrusLevel(const Elements& e, int n, double* out)
 {
-    int x[4];
-    FirstCombination(x, 3, n);
+    bool anyFailed = false;
     Rank rank = 0;
-    do {
-        out[rank++] = Sarrus(e, x[0], x[1], x[2]);
-    } while (NextCombination(x, 3));
+    for (int x2 = 2; x2 < n; ++x2)
+        for (int x1 = 1; x1 < x2; ++x1)
+            for (int x0 = 0; x0 < x1; ++x0) {
+                out[rank] = Sarrus(e, x0, x1, x2);
+                anyFailed = anyFailed || out[rank] == OverflowSentinel;
+                ++rank;
+            }
+    return anyFailed;
 }
 
-// One step of the expansion along row k: the term of a column is skipped when its
-// multiplier is +0.0 or −0.0, before its minor is looked at; the sign alternates also across
-// skipped columns; the first term (last column) is assigned, since 0 + (−0.0) is +0.0; a
-// failed minor fails the sum only when its multiplier is nonzero.
-class Expansion {
+// The sets of `size` increasing elements x[0] < … < x[size−1] with first ≤ x[0] and
+// x[size−1] < from, taken as the upper part, from position `place` on, of larger sets:
+// stepped through in rank order, with the weights of the combinatorial number system that
+// belong to those positions. A step changes only the positions up to the one it increments,
+// so only those are updated.
+class RankedSet {
 public:
-    bool add(double minor, double multiplier)
+    RankedSet(int size, int from, int place = 0) : RankedSet(size, from, place, place) {}
+    RankedSet(int size, int from, int place, int first) : m_size(size), m_place(place), m_first(first)
     {
-        if (multiplier != 0.0) {
-            if (minor == OverflowSentinel)
-                return false;
-            const double term = minor * multiplier;
-            if (m_first)
-                m_sum = term;
-            else
-                m_sum = m_subtract ? m_sum - term : m_sum + term;
-        }
-        m_first = false;
-        m_subtract = !m_subtract;
-        return true;
+        for (int i = 0; i < size; ++i)
+            m_x[i] = first + i;
+        m_x[size] = from;
+        m_suffix[size] = 0;
+        m_shifted[size] = 0;
+        if (size > 0)
+            update(size - 1);
     }
 
-    double result() const { return Checked(m_sum); }
+    int operator[](int i) const { return m_x[i]; }
+
+    // Σ C(x[i], place + i + 1): the rank of the larger set when its lower elements are
+    // 0…place−1, whose weights are 0.
+    Offset rank() const { return m_suffix[0]; }
+
+    // The rank of the larger set without x[i], less the rank of the larger set; the same for
+    // every choice of its lower elements.
+    Offset dropOffset(int i) const { return Offset(m_shifted[i]) - Offset(m_suffix[i]); }
+
+    // Σ C(x[i], place + i): the weights of these elements in a set that lacks one lower element.
+    Offset shiftedAll() const { return m_size > 0 ? Offset(m_shifted[0]) + Offset(Choose(m_x[0], m_place)) : 0; }
+
+    // Advances to the next set; returns the highest position that changed, −1 after the last.
+    int next()
+    {
+        int i = 0;
+        while (i < m_size && m_x[i] + 1 == m_x[i + 1])
+            ++i;
+        if (i == m_size)
+            return -1;
+        ++m_x[i];
+        for (int lower = 0; lower < i; ++lower)
+            m_x[lower] = m_first + lower;
+        update(i);
+        return i;
+    }
 
 private:
-    double m_sum = 0.0;
-    bool m_first = true;
-    bool m_subtract = false;
+    void update(int top)
+    {
+        for (int i = top; i >= 0; --i) {
+            m_suffix[i] = m_suffix[i + 1] + Choose(m_x[i], m_place + i + 1);
+            m_shifted[i] = i + 1 < m_size ? m_shifted[i + 1] + Choose(m_x[i + 1], m_place + i + 1) : 0;
+        }
+    }
+
+    int m_size;
+    int m_place;
+    int m_first;
+    int m_x[MaxOrder + 1];
+    Rank m_suffix[MaxOrder + 1];  // Σ C(x[j], place + j + 1), j ≥ i
+    Rank m_shifted[MaxOrder + 1]; // Σ C(x[j], place + j), j > i
 };
 
-// The minor of rows 1…k over the columns x[0] < … < x[k−1] of rank `rank`, expanded along
-// row k from its last column to its first; `lower` holds the minors of order k − 1.
-double ExpandColumns(const double* row, const int* x, int k, Rank rank, const double* lower)
+// One column of an expansion along a row: its element with the sign of its position, and
+// where the minor without that column is: table[rank + offset], rank being that of the set
+// being expanded.
+struct Term {
+    const double* table;
+    Offset offset;
+    double multiplier;
+};
+
+// +v or −v by the sign of the column `distance` places before the last one.
+inline double Signed(double v, int distance) { return distance % 2 == 0 ? v : -v; }
+
+// The signs are kept in the multipliers: d·(−a) is −(d·a) and s + (−t) is s − t exactly, so
+// the sums are those of the alternating expansion to the last bit.
+template <bool Check>
+inline void AddTerm(double& sum, bool& failed, const double* table, Offset index, double multiplier)
 {
-    // The rank of x without x[i]: the weights below i are kept, those above move down a place.
-    Rank below = rank - Choose(x[k - 1], k);
-    Rank above = 0;
-    Expansion sum;
-    if (!sum.add(row[x[k - 1]] != 0.0 ? lower[below] : 0.0, row[x[k - 1]]))
-        return OverflowSentinel;
-    for (int i = k - 2; i >= 0; --i) {
-        above += Choose(x[i + 1], i + 1);
-        below -= Choose(x[i], i + 1);
-        const double multiplier = row[x[i]];
-        if (!sum.add(multiplier != 0.0 ? lower[below + above] : 0.0, multiplier))
-            return OverflowSentinel;
+    if (multiplier != 0.0) {
+        const double minor = table[index];
+        if (Check && minor == OverflowSentinel)
+            failed = true;
+        sum = sum + minor * multiplier;
     }
-    return sum.result();
 }
 
-// Every minor of order k ≥ 4 over n columns, in rank order, from those of order k − 1.
-void ExpandLevel(const Elements& e, int n, int k, const double* lower, double* out)
+// The expansion of one whole set, terms[k−1] (the last column) first. A column whose
+// element is +0.0 or −0.0 is skipped before its minor is looked at; the first term is
+// assigned, since 0 + (−0.0) would be +0.0; a failed minor fails the sum only when its
+// element is nonzero.
+double Expand(const Term* terms, int k, Offset rank)
 {
+    double sum = 0.0;
+    bool failed = false;
+    const Term& last = terms[k - 1];
+    if (last.multiplier != 0.0) {
+        const double minor = last.table[rank + last.offset];
+        failed = minor == OverflowSentinel;
+        sum = minor * last.multiplier;
+    }
+    for (int p = k - 2; p >= 0; --p)
+        AddTerm<true>(sum, failed, terms[p].table, rank + terms[p].offset, terms[p].multiplier);
+    return failed ? OverflowSentinel : Checked(sum);
+}
+
+constexpr std::size_t BlockLimit = 2048; // C(24, 3) = 2024 sets at most share their upper columns
+
+struct BlockScratch {
+    double sums[BlockLimit];
+    bool failed[BlockLimit];
+};
+
+// Two doubles at a time: the same IEEE operation on each, so the same results as one by one.
+using DoublePair = double __attribute__((vector_size(2 * sizeof(double))));
+
+inline DoublePair LoadPair(const double* p)
+{
+    DoublePair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void StorePair(double* p, DoublePair v) { std::memcpy(p, &v, sizeof v); }
+
+inline DoublePair Splat(double v) { return DoublePair{v, v}; }
+
+// sums[r] (+)= minors[0][r]·m[0] + … + minors[G−1][r]·m[G−1], added one term after the other:
+// G columns applied to a run of sets whose minors without them are consecutive.
+template <int G, bool Assign>
+void AddColumns(double* __restrict sums, const double* const* minors, const double* m, std::size_t count)
+{
+    [&]<int... g>(std::integer_sequence<int, g...>) {
+        const DoublePair mm[G] = {Splat(m[g])...};
+        std::size_t r = 0;
+        for (; r + 2 <= count; r += 2) {
+            DoublePair sum = LoadPair(minors[0] + r) * mm[0];
+            if (!Assign)
+                sum = LoadPair(sums + r) + sum;
+            ((sum = g == 0 ? sum : sum + LoadPair(minors[g] + r) * mm[g]), ...);
+            StorePair(sums + r, sum);
+        }
+        for (; r < count; ++r) {
+            double sum = minors[0][r] * m[0];
+            if (!Assign)
+                sum = sums[r] + sum;
+            ((sum = g == 0 ? sum : sum + minors[g][r] * m[g]), ...);
+            sums[r] = sum;
+        }
+    }(std::make_integer_sequence<int, G>{});
+}
+
+template <bool Assign>
+void AddColumns(int g, double* sums, const double* const* minors, const double* m, std::size_t count)
+{
+    switch (g) {
+    case 1:
+        return AddColumns<1, Assign>(sums, minors, m, count);
+    case 2:
+        return AddColumns<2, Assign>(sums, minors, m, count);
+    case 3:
+        return AddColumns<3, Assign>(sums, minors, m, count);
+    default:
+        return AddColumns<4, Assign>(sums, minors, m, count);
+    }
+}
+
+// The columns shared by a block, common[0] (the last column of the expansion) first, applied
+// to all `count` sets; their minors are table[rank + offset + r] for set r. Columns with a zero
+// element are skipped; the first one is assigned when its element is nonzero, else the sums
+// start from +0.0.
+template <bool Check>
+void ApplyCommon(const Term* common, int commonCount, Offset rank, std::size_t count, double* sums, bool* failed)
+{
+    const double* minors[MaxOrder] = {};
+    double m[MaxOrder] = {};
+    int used = 0;
+    for (int i = 0; i < commonCount; ++i) {
+        if (common[i].multiplier != 0.0) {
+            minors[used] = common[i].table + (rank + common[i].offset);
+            m[used++] = common[i].multiplier;
+        }
+    }
+    int done = 0;
+    if (common[0].multiplier != 0.0) {
+        done = std::min(used, 4);
+        AddColumns<true>(done, sums, minors, m, count);
+    } else {
+        std::fill(sums, sums + count, 0.0);
+    }
+    for (; done < used; done += 4)
+        AddColumns<false>(std::min(used - done, 4), sums, minors + done, m + done, count);
+    if (Check) {
+        std::fill(failed, failed + count, false);
+        for (int i = 0; i < used; ++i)
+            for (std::size_t r = 0; r < count; ++r)
+                failed[r] = failed[r] || minors[i][r] == OverflowSentinel;
+    }
+}
+
+// The lowest q ≤ 3 columns of the sets of a block: every q-set of elements below `bound`, in
+// rank order. Without one of them the minor is table[rank of the rest among themselves +
+// constant]; the multiplier of element x at low position l is multipliers[l][x] (noZeros:
+// none of those is zero). The first mixed minors also have b below them all (bTable set):
+// without b the minor is bTable[rank of the low elements taken as columns x + 1 + bConstant].
+struct LowColumns {
+    int count;
+    int bound;
+    const double* table;
+    Offset constant;
+    std::array<const double*, 3> multipliers;
+    bool noZeros;
+    const double* bTable = nullptr;
+    Offset bConstant = 0;
+    double bMultiplier = 0.0;
+};
+
+// The expansions of a block of sets that differ only in their lowest columns and have
+// consecutive ranks from `rank` on, written to out[0…]. The columns they share (common[0] the
+// last one, then in the order of the expansion) have their minors in consecutive entries, so
+// each is applied to the whole block at once; then each low column, run by run; the minors of
+// the low columns are consecutive too, or shared. Every sum still takes its terms in the order
+// of the expansion. With Check false no minor read is a failed one. Returns whether a result
+// failed.
+// The low columns of every set of a block after the shared ones, and the results. The sets
+// have the lowest elements x0 < x1 < x2 (as many as there are low columns) and the rest
+// fixed; their minors are: without x2 at t(x0 + C(x1, 2)), without x1 at t(x0 + C(x2, 2)),
+// without x0 at t(x1 + C(x2, 2)), without b at b(x0 + 1 + C(x1 + 1, 2) + C(x2 + 1, 3)) (the
+// ranks of the columns x + 1).
+enum class Mode {
+    Dense,     // no element is zero and no minor read has failed
+    WithZeros, // no minor read has failed
+    Checked,   // minors read may have failed
+};
+
+template <int Q, bool WithB, Mode M>
+bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, double* out)
+{
+    const double* t = low.table + low.constant;
+    const double* b = WithB ? low.bTable + low.bConstant : nullptr;
+    const double* m0 = low.multipliers[0];
+    const double* m1 = low.multipliers[1];
+    const double* m2 = low.multipliers[2];
+    bool anyFailed = false;
+    const auto add = [](double& sum, bool& bad, double minor, double m) {
+        if (M == Mode::Dense) {
+            sum = sum + minor * m;
+        } else if (m != 0.0) {
+            bad = bad || (M == Mode::Checked && minor == OverflowSentinel);
+            sum = sum + minor * m;
+        }
+    };
+    const auto finish = [&](std::size_t r, double sum, bool bad) {
+        const double value = bad ? OverflowSentinel : Checked(sum);
+        out[r] = value;
+        anyFailed = anyFailed || value == OverflowSentinel;
+    };
+    std::size_t r = 0;
+    if (Q == 0) {
+        finish(0, sums[0], M == Mode::Checked && failed[0]);
+    } else if (Q == 1) {
+        for (int x0 = 0; x0 < low.bound; ++x0, ++r) {
+            double sum = sums[r];
+            bool bad = M == Mode::Checked && failed[r];
+            add(sum, bad, t[0], m0[x0]);
+            if (WithB)
+                add(sum, bad, b[x0 + 1], low.bMultiplier);
+            finish(r, sum, bad);
+        }
+    } else if (Q == 2) {
+        for (int x1 = 1; x1 < low.bound; ++x1) {
+            const double lowest = t[x1];
+            const double* withoutB = WithB ? b + 1 + Choose(x1 + 1, 2) : nullptr;
+            for (int x0 = 0; x0 < x1; ++x0, ++r) {
+                double sum = sums[r];
+                bool bad = M == Mode::Checked && failed[r];
+                add(sum, bad, t[x0], m1[x1]);
+                add(sum, bad, lowest, m0[x0]);
+                if (WithB)
+                    add(sum, bad, withoutB[x0], low.bMultiplier);
+                finish(r, sum, bad);
+            }
+        }
+    } else {
+        for (int x2 = 2; x2 < low.bound; ++x2) {
+            const double* withoutX1 = t + Choose(x2, 2);
+            for (int x1 = 1; x1 < x2; ++x1) {
+                const double* withoutX2 = t + Choose(x1, 2);
+                const double lowest = withoutX1[x1];
+                const double* withoutB = WithB ? b + 1 + Choose(x1 + 1, 2) + Choose(x2 + 1, 3) : nullptr;
+                for (int x0 = 0; x0 < x1; ++x0, ++r) {
+                    double sum = sums[r];
+                    bool bad = M == Mode::Checked && failed[r];
+                    add(sum, bad, withoutX2[x0], m2[x2]);
+                    add(sum, bad, withoutX1[x0], m1[x1]);
+                    add(sum, bad, lowest, m0[x0]);
+                    if (WithB)
+                        add(sum, bad, withoutB[x0], low.bMultiplier);
+                    finish(r, sum, bad);
+                }
+            }
+        }
+    }
+    return anyFailed;
+}
+
+template <int Q, bool WithB>
+bool FinishBlock(Mode mode, const LowColumns& low, const double* sums, const bool* failed, double* out)
+{
+    switch (mode) {
+    case Mode::Dense:
+        return FinishBlock<Q, WithB, Mode::Dense>(low, sums, failed, out);
+    case Mode::WithZeros:
+        return FinishBlock<Q, WithB, Mode::WithZeros>(low, sums, failed, out);
+    default:
+        return FinishBlock<Q, WithB, Mode::Checked>(low, sums, failed, out);
+    }
+}
+
+// The expansions of a block of sets that differ only in their lowest columns and have
+// consecutive ranks from `rank` on, written to out[0…]. The columns they share have their
+// minors in consecutive entries, so each is applied to the whole block at once; then the low
+// columns set by set. Every sum takes its terms in the order of the expansion. With Check
+// false no minor read is a failed one. Returns whether a result failed.
+template <bool Check>
+bool ExpandBlock(const Term* common, int commonCount, Offset rank, const LowColumns& low, BlockScratch& scratch,
+                 double* out)
+{
+    const std::size_t count = Choose(low.bound, low.count);
+    ApplyCommon<Check>(common, commonCount, rank, count, scratch.sums, scratch.failed);
+    const bool withB = low.bTable != nullptr;
+    const Mode mode = Check                                                    ? Mode::Checked
+                      : low.noZeros && (!withB || low.bMultiplier != 0.0) ? Mode::Dense
+                                                                          : Mode::WithZeros;
+    const double* sums = scratch.sums;
+    const bool* failed = scratch.failed;
+    switch (low.count * 2 + (withB ? 1 : 0)) {
+    case 0:
+    case 1:
+        return FinishBlock<0, false>(mode, low, sums, failed, out);
+    case 2:
+        return FinishBlock<1, false>(mode, low, sums, failed, out);
+    case 3:
+        return FinishBlock<1, true>(mode, low, sums, failed, out);
+    case 4:
+        return FinishBlock<2, false>(mode, low, sums, failed, out);
+    case 5:
+        return FinishBlock<2, true>(mode, low, sums, failed, out);
+    case 6:
+        return FinishBlock<3, false>(mode, low, sums, failed, out);
+    default:
+        return FinishBlock<3, true>(mode, low, sums, failed, out);
+    }
+}
+
+bool ExpandBlock(bool check, const Term* common, int commonCount, Offset rank, const LowColumns& low,
+                 BlockScratch& scratch, double* out)
+{
+    return check ? ExpandBlock<true>(common, commonCount, rank, low, scratch, out)
+                 : ExpandBlock<false>(common, commonCount, rank, low, scratch, out);
+}
+
+constexpr int LowCount = 3;
+
+// multipliers[l][x]: element x + shift of the row, with the sign of low position l, the
+// first of which lies `distance` places before the last column.
+struct LowMultipliers {
+    LowMultipliers(const double* row, int elements, int shift, int distance)
+    {
+        for (int l = 0; l < LowCount; ++l)
+            for (int x = 0; x < elements; ++x)
+                value[l][x] = Signed(row[x + shift], distance - l);
+        for (int x = 0; x < elements; ++x)
+            noZeros = noZeros && row[x + shift] != 0.0;
+    }
+    std::array<const double*, LowCount> pointers() const { return {value[0], value[1], value[2]}; }
+
+    double value[LowCount][MaxOrder + 1] = {};
+    bool noZeros = true;
+};
+
+// Every minor of order k ≥ 4 over n columns, in rank order, from those of order k − 1 (of
+// which some failed when lowerFailed). True when one of them failed.
+bool ExpandLevel(const Elements& e, int n, int k, const double* lower, bool lowerFailed, double* out)
+{
+    const int q = LowCount;
     const double* row = e.row(k);
-    int x[MaxOrder + 1];
-    FirstCombination(x, k, n);
-    Rank rank = 0;
+    const LowMultipliers lowRow(row, n, 0, k - 1);
+    BlockScratch scratch;
+    Term common[MaxOrder];
+    RankedSet upper(k - q, n, q);
+    bool anyFailed = false;
+    int changed = k - q - 1;
     do {
-        out[rank] = ExpandColumns(row, x, k, rank, lower);
-        ++rank;
-    } while (NextCombination(x, k));
+        for (int i = 0; i <= changed; ++i) {
+            const int p = q + i;
+            common[k - 1 - p] = {lower, upper.dropOffset(i), Signed(row[upper[i]], k - 1 - p)};
+        }
+        const LowColumns low{q, upper[0], lower, upper.shiftedAll(), lowRow.pointers(), lowRow.noZeros};
+        anyFailed = ExpandBlock(lowerFailed, common, k - q, upper.rank(), low, scratch, out + upper.rank()) ||
+                    anyFailed;
+        changed = upper.next();
+    } while (changed >= 0);
+    return anyFailed;
 }
 
 bool IsCancelled(const CramerControl& control)
@@ -200,16 +524,18 @@ void Report(const CramerControl& control, int done, int total)
 // The numerators of Cramer's rule for one matrix and right-hand side.
 //
 // Numerator j (0-based) is the determinant of the matrix whose column j holds b. Its minors
-// without b are minors of the matrix itself, shared by all numerators. Its minors with b are
-// kept over "labels": the n − 1 columns other than j, renumbered 0…n−2, with b standing
-// where column j stood. From numerator j − 1 to j, label j − 1 changes from column j to
-// column j − 1 and b moves from before it to after it, and nothing else changes; so only the
-// minors whose labels contain j − 1 are evaluated again.
+// without b are minors of the matrix itself, shared by all numerators ("plain"). Its minors
+// with b ("mixed") are kept over labels: the n − 1 columns other than j, renumbered 0…n−2
+// (label l is column l below j, column l + 1 from j on), with b standing where column j
+// stood. From numerator j − 1 to j, label j − 1 changes from column j to column j − 1 and b
+// moves from before it to after it, and nothing else changes; so only the mixed minors whose
+// labels contain j − 1 are evaluated again. Each distinct minor is thus evaluated once.
 class CramerEngine {
 public:
     CramerEngine(int order, const Matrix& a, const Vector& b, const CramerControl& control)
-        : m_n(order), m_elements(order, a, &b), m_control(control),
-          m_plain(static_cast<std::size_t>(order)), m_mixed(static_cast<std::size_t>(order))
+        : m_n(order), m_elements(order, a, &b), m_control(control), m_plain(static_cast<std::size_t>(order)),
+          m_mixed(static_cast<std::size_t>(order)), m_plainFailed(static_cast<std::size_t>(order), false),
+          m_mixedFailed(static_cast<std::size_t>(order), false)
     {
     }
 
@@ -221,13 +547,10 @@ public:
         if (!buildPlainMinors())
             return cancelled(result);
         Report(m_control, 1, total);
-        int labels[MaxOrder];
-        for (int i = 0; i < m_n - 1; ++i)
-            labels[i] = i;
         for (int j = 0; j < m_n; ++j) {
             if (!(j == 0 ? buildMixedMinors() : updateMixedMinors(j)))
                 return cancelled(result);
-            const double numerator = mixedMinor(m_n, labels, j);
+            const double numerator = topExpansion(j);
             result.numerators.push_back(numerator);
             if (numerator == OverflowSentinel)
                 return result;
@@ -244,111 +567,196 @@ private:
         return result;
     }
 
-    int column(int label, int j) const { return label < j ? label : label + 1; }
+    // Whether a minor of order k − 1 read by level k may have failed.
+    bool lowerMayFail(int k) const { return m_plainFailed[k - 1] || m_mixedFailed[k - 1]; }
 
-    // Minors without b: every order 3…n−1, all kept, since the minors with b of every
-    // order need them for every numerator.
+    // Plain minors of every order 3…n−1, all kept: the mixed minors of every order need them
+    // for every numerator.
     bool buildPlainMinors()
     {
         for (int k = 3; k < m_n; ++k) {
             if (IsCancelled(m_control))
                 return false;
             m_plain[k].resize(Choose(m_n, k));
-            if (k == 3)
-                FillSarrusLevel(m_elements, m_n, m_plain[k].data());
-            else
-                ExpandLevel(m_elements, m_n, k, m_plain[k - 1].data(), m_plain[k].data());
+            m_plainFailed[k] = k == 3 ? FillSarrusLevel(m_elements, m_n, m_plain[k].data())
+                                      : ExpandLevel(m_elements, m_n, k, m_plain[k - 1].data(), m_plainFailed[k - 1],
+                                                    m_plain[k].data());
         }
         return true;
     }
 
-    // Minors with b for numerator 0: every label set of k − 1 labels, k = 3…n−1.
+    // Mixed minors of numerator 0 (b first, label l is column l + 1): every set of k − 1
+    // labels, k = 3…n−1, in rank order.
     bool buildMixedMinors()
     {
-        int t[MaxOrder + 1];
+        const int b = m_n;
         for (int k = 3; k < m_n; ++k) {
             if (IsCancelled(m_control))
                 return false;
-            std::vector<double>& level = m_mixed[k];
-            level.resize(Choose(m_n - 1, k - 1));
-            FirstCombination(t, k - 1, m_n - 1);
-            Rank rank = 0;
-            do {
-                level[rank++] = mixedMinor(k, t, 0);
-            } while (NextCombination(t, k - 1));
+            std::vector<double>& out = m_mixed[k];
+            out.resize(Choose(m_n - 1, k - 1));
+            if (k == 3) {
+                Rank rank = 0;
+                for (int t1 = 1; t1 < m_n - 1; ++t1)
+                    for (int t0 = 0; t0 < t1; ++t0)
+                        noteMinor(3, out[rank++] = Sarrus(m_elements, b, t0 + 1, t1 + 1));
+                continue;
+            }
+            buildMixedLevel(k);
         }
         return true;
     }
 
-    // Minors with b for numerator j ≥ 1: those whose labels contain j − 1.
-    bool updateMixedMinors(int j)
+    // The labels' upper part runs over the blocks; the lowest q labels and b (the first
+    // column) are the low columns.
+    void buildMixedLevel(int k)
     {
-        const int changed = j - 1;
-        int others[MaxOrder + 1];
-        int t[MaxOrder];
-        for (int k = 3; k < m_n; ++k) {
-            if (IsCancelled(m_control))
-                return false;
-            FirstCombination(others, k - 2, m_n - 2);
-            do {
-                int size = 0;
-                int i = 0;
-                for (; i < k - 2 && others[i] < changed; ++i)
-                    t[size++] = others[i];
-                t[size++] = changed;
-                for (; i < k - 2; ++i)
-                    t[size++] = others[i] + 1;
-                m_mixed[k][RankOf(t, k - 1)] = mixedMinor(k, t, j);
-            } while (NextCombination(others, k - 2));
-        }
-        return true;
-    }
-
-    // The minor of rows 1…k whose columns are the labels t[0] < … < t[k−2] of numerator j
-    // with b at its place among them.
-    double mixedMinor(int k, const int* t, int j) const
-    {
-        int columns[MaxOrder];
-        int bAt = 0;
-        while (bAt < k - 1 && t[bAt] < j)
-            ++bAt;
-        for (int p = 0, i = 0; p < k; ++p)
-            columns[p] = p == bAt ? m_n : column(t[i++], j);
-        if (k == 3)
-            return Sarrus(m_elements, columns[0], columns[1], columns[2]);
-
-        // withoutLabel[i]: rank of the labels without t[i]; plainRank: rank of their columns.
-        Rank withoutLabel[MaxOrder];
-        Rank below = RankOf(t, k - 1);
-        Rank above = 0;
-        Rank plainRank = 0;
-        for (int i = k - 2; i >= 0; --i) {
-            below -= Choose(t[i], i + 1);
-            withoutLabel[i] = below + above;
-            above += Choose(t[i], i);
-            plainRank += Choose(columns[i < bAt ? i : i + 1], i + 1);
-        }
-
+        const int labels = k - 1;
+        const int q = std::min(LowCount, labels - 1);
         const double* row = m_elements.row(k);
         const double* plain = m_plain[k - 1].data();
         const double* mixed = m_mixed[k - 1].data();
-        Expansion sum;
-        for (int p = k - 1; p >= 0; --p) {
-            const double multiplier = row[columns[p]];
-            double minor = 0.0;
-            if (multiplier != 0.0)
-                minor = p == bAt ? plain[plainRank] : mixed[withoutLabel[p < bAt ? p : p - 1]];
-            if (!sum.add(minor, multiplier))
-                return OverflowSentinel;
-        }
-        return sum.result();
+        const LowMultipliers lowRow(row, m_n - 1, 1, k - 2);
+        const bool check = lowerMayFail(k);
+        BlockScratch scratch;
+        Term common[MaxOrder];
+        RankedSet upper(labels - q, m_n - 1, q);
+        int changed = labels - q - 1;
+        do {
+            for (int i = 0; i <= changed; ++i) {
+                const int p = q + i + 1; // b is at position 0
+                common[k - 1 - p] = {mixed, upper.dropOffset(i), Signed(row[upper[i] + 1], k - 1 - p)};
+            }
+            LowColumns low{q, upper[0], mixed, upper.shiftedAll(), lowRow.pointers(), lowRow.noZeros};
+            // The labels' columns x + 1: C(x + 1, i) = C(x, i) + C(x, i − 1).
+            low.bTable = plain;
+            low.bConstant = upper.rank() + upper.shiftedAll();
+            low.bMultiplier = Signed(row[m_n], k - 1);
+            noteLevel(k, ExpandBlock(check, common, labels - q, upper.rank(), low, scratch,
+                                     m_mixed[k].data() + upper.rank()));
+            changed = upper.next();
+        } while (changed >= 0);
     }
+
+    // Mixed minors of numerator j ≥ 1 whose labels contain c = j − 1.
+    bool updateMixedMinors(int j)
+    {
+        const int c = j - 1;
+        for (int k = 3; k < m_n; ++k) {
+            if (IsCancelled(m_control))
+                return false;
+            if (k == 3)
+                updateSarrusLevel(c);
+            else
+                updateLevel(k, c);
+        }
+        return true;
+    }
+
+    // The sets {l, c} (columns l, c, b) and {c, h} (columns c, b, h + 1).
+    void updateSarrusLevel(int c)
+    {
+        const int b = m_n;
+        double* out = m_mixed[3].data();
+        for (int l = 0; l < c; ++l)
+            noteMinor(3, out[Choose(l, 1) + Choose(c, 2)] = Sarrus(m_elements, l, c, b));
+        for (int h = c + 1; h < m_n - 1; ++h)
+            noteMinor(3, out[Choose(c, 1) + Choose(h, 2)] = Sarrus(m_elements, c, b, h + 1));
+    }
+
+    // The sets L ∪ {c} ∪ H of k − 1 labels, L below c and H above it; in the minor the
+    // columns are L, c, b, H + 1 in this order. Within one H, the sets and all their minors have
+    // the rank of L plus a constant, so L runs through blocks like a plain level; the ranks
+    // below are relative to that of H at its place, so that a step of H refreshes only the
+    // columns it changes.
+    void updateLevel(int k, int c)
+    {
+        const int b = m_n;
+        const double* row = m_elements.row(k);
+        const double* plain = m_plain[k - 1].data();
+        const double* mixed = m_mixed[k - 1].data();
+        double* out = m_mixed[k].data();
+        const LowMultipliers lowRow(row, c, 0, k - 1);
+        const bool check = lowerMayFail(k);
+        BlockScratch scratch;
+        const int above = m_n - 2 - c; // labels above c
+        for (int a = 0; a <= std::min(c, k - 2); ++a) {
+            const int h = k - 2 - a;
+            if (h > above)
+                continue;
+            const int q = std::min(LowCount, a);
+            const Offset belowH = Choose(c, a + 1); // weight of c below H
+            RankedSet high(h, m_n - 1, a + 1, c + 1);
+            Term common[MaxOrder];
+            int changedH = h - 1;
+            do {
+                const Offset atPlace = high.rank();
+                const Offset oneLower = high.shiftedAll();
+                for (int m = 0; m <= changedH; ++m) {
+                    const int p = a + 2 + m;
+                    common[k - 1 - p] = {mixed, belowH + high.dropOffset(m), Signed(row[high[m] + 1], k - 1 - p)};
+                }
+                // Without b: the columns of L, c and H + 1, where C(x + 1, i) = C(x, i) + C(x, i − 1).
+                common[k - 2 - a] = {plain, belowH + oneLower, Signed(row[b], k - 2 - a)};
+                common[k - 1 - a] = {mixed, oneLower - atPlace, Signed(row[c], k - 1 - a)};
+                const Offset lowConstant = Offset(Choose(c, a)) + oneLower;
+                double* self = out + (belowH + atPlace);
+                if (a == q) {
+                    const LowColumns low{q, c, mixed, lowConstant, lowRow.pointers(), lowRow.noZeros};
+                    noteLevel(k, ExpandBlock(check, common, k - a, atPlace, low, scratch, self));
+                } else {
+                    RankedSet upperL(a - q, c, q);
+                    int changedL = a - q - 1;
+                    do {
+                        for (int i = 0; i <= changedL; ++i) {
+                            const int p = q + i;
+                            common[k - 1 - p] = {mixed, upperL.dropOffset(i) + lowConstant - atPlace,
+                                                 Signed(row[upperL[i]], k - 1 - p)};
+                        }
+                        const LowColumns low{q, upperL[0], mixed, upperL.shiftedAll() + lowConstant, lowRow.pointers(),
+                                             lowRow.noZeros};
+                        noteLevel(k, ExpandBlock(check, common, k - q, atPlace + upperL.rank(), low, scratch,
+                                                 self + upperL.rank()));
+                        changedL = upperL.next();
+                    } while (changedL >= 0);
+                }
+                changedH = high.next();
+            } while (changedH >= 0);
+        }
+    }
+
+    // Numerator j: the expansion of the whole matrix with b in column j along its last row.
+    // Without label l the labels have the rank n − 2 − l; without column j the columns have
+    // the rank n − 1 − j.
+    double topExpansion(int j) const
+    {
+        const int n = m_n;
+        const double* row = m_elements.row(n);
+        Term terms[MaxOrder];
+        for (int p = 0; p < n; ++p) {
+            if (p == j)
+                terms[p] = {m_plain[n - 1].data(), n - 1 - j, Signed(row[n], n - 1 - p)};
+            else
+                terms[p] = {m_mixed[n - 1].data(), n - 2 - (p < j ? p : p - 1), Signed(row[p], n - 1 - p)};
+        }
+        return Expand(terms, n, 0);
+    }
+
+    // Once a mixed minor of order k has failed, the level stays marked and is read with checks.
+    void noteLevel(int k, bool anyFailed)
+    {
+        if (anyFailed)
+            m_mixedFailed[static_cast<std::size_t>(k)] = true;
+    }
+    void noteMinor(int k, double minor) { noteLevel(k, minor == OverflowSentinel); }
 
     int m_n;
     Elements m_elements;
     const CramerControl& m_control;
     std::vector<std::vector<double>> m_plain; // [k]: C(n, k) minors of order k
     std::vector<std::vector<double>> m_mixed; // [k]: C(n − 1, k − 1) minors of order k with b
+    std::vector<bool> m_plainFailed;
+    std::vector<bool> m_mixedFailed;
 };
 
 } // namespace
@@ -369,9 +777,9 @@ double SubsetDeterminant(int order, const Matrix& a)
         lower = large.data();
     }
     double* upper = lower + widest;
-    FillSarrusLevel(e, order, lower);
+    bool failed = FillSarrusLevel(e, order, lower);
     for (int k = 4; k <= order; ++k) {
-        ExpandLevel(e, order, k, lower, upper);
+        failed = ExpandLevel(e, order, k, lower, failed, upper);
         std::swap(lower, upper);
     }
     return lower[0];
