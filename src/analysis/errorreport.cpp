@@ -30,7 +30,10 @@ QString trimBlanks(const QString& text)
 }
 
 // A figure of the report's own that overflows shows as a failed statistic.
-double checked(double value) { return std::isfinite(value) ? value : OverflowSentinel; }
+double checked(double value)
+{
+    return std::isfinite(value) ? value : OverflowSentinel;
+}
 
 struct Differences {
     double smallest = 0.0;
@@ -110,8 +113,8 @@ int ErrorReportDecimals(const QString& item)
 QString ErrorReportText(const SharedSettings& settings, int decimals, const QDate& date)
 {
     const OneVariableSelection& s = settings.Selection;
-    const int n = std::clamp(s.PointCount, 0,
-                             static_cast<int>(std::min(s.YValues.size(), s.XValues.size())) - 1);
+    const int n =
+        std::clamp(s.PointCount, 0, static_cast<int>(std::min(s.YValues.size(), s.XValues.size())) - 1);
     const Vector& y = s.YValues;
     const Vector& x = s.XValues;
     const QString pattern = QStringLiteral("0.") + QString(std::clamp(decimals, 3, 14), QLatin1Char('0'));
@@ -120,43 +123,44 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
 
     QString text = kCrLf;
     text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + kCrLf + kCrLf;
-    text += QStringLiteral("共有 ") + QString::number(n)
-            + QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + kCrLf;
-    text += QStringLiteral("报告中：Y 代表 {") + s.YName + QStringLiteral("} 数据列；X 代表 {") + s.XName
-            + QStringLiteral("} 数据列。") + kCrLf + kCrLf;
+    text += QStringLiteral("共有 ") + QString::number(n) +
+            QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + kCrLf;
+    text += QStringLiteral("报告中：Y 代表 {") + s.YName + QStringLiteral("} 数据列；X 代表 {") + s.XName +
+            QStringLiteral("} 数据列。") + kCrLf + kCrLf;
 
     const Differences d = absoluteDifferences(n, y, x);
-    text += QStringLiteral("最小差值 = ") + P(d.smallest) + QStringLiteral(" ； 最大差值 = ") + P(d.largest) + kCrLf;
+    text += QStringLiteral("最小差值 = ") + P(d.smallest) + QStringLiteral(" ； 最大差值 = ") + P(d.largest) +
+            kCrLf;
     const double meanY = Mean(n, y);
     const double meanX = Mean(n, x);
     text += QStringLiteral("Y 平均值 = ") + P(meanY) + QStringLiteral(" ； X 平均值 = ") + P(meanX) + kCrLf;
-    text += QStringLiteral("Y 均方差 = ") + P(PopulationStdDev(n, y)) + QStringLiteral(" ； X 均方差 = ")
-            + P(PopulationStdDev(n, x)) + kCrLf;
-    text += QStringLiteral("原始数据的平均相对误差 = ") + P(meanRelativeError(meanY, meanX)) + QStringLiteral("％")
-            + kCrLf;
+    text += QStringLiteral("Y 均方差 = ") + P(PopulationStdDev(n, y)) + QStringLiteral(" ； X 均方差 = ") +
+            P(PopulationStdDev(n, x)) + kCrLf;
+    text += QStringLiteral("原始数据的平均相对误差 = ") + P(meanRelativeError(meanY, meanX)) +
+            QStringLiteral("％") + kCrLf;
     const double tx = FitProbability(n, y, x, settings.ErrorBaseline);
-    text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ")
-            + G(tx * 100.0) + QStringLiteral("％") + kCrLf + kCrLf;
+    text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
+            G(tx * 100.0) + QStringLiteral("％") + kCrLf + kCrLf;
 
     const FitResult fit = FitCurveFunction(1, 0, n, y, x, true, settings.ErrorBaseline);
     const QString grade = trimBlanks(CorrelationGrade(fit.R));
     text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + kCrLf;
     text += QStringLiteral("参数 A = ") + P(fit.A) + QStringLiteral(" ； 参数 B = ") + P(fit.B) + kCrLf;
-    text += QStringLiteral("线性相关系数 R= ") + P(fit.R) + QStringLiteral("　{判定为 ：") + grade
-            + QStringLiteral(" }") + kCrLf;
-    text += QStringLiteral("拟合标准差 S= ") + P(fit.S) + QStringLiteral(" ；") + settings.ErrorBaselineText
-            + QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + kCrLf;
+    text += QStringLiteral("线性相关系数 R= ") + P(fit.R) + QStringLiteral("　{判定为 ：") + grade +
+            QStringLiteral(" }") + kCrLf;
+    text += QStringLiteral("拟合标准差 S= ") + P(fit.S) + QStringLiteral(" ；") + settings.ErrorBaselineText +
+            QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + kCrLf;
     if (fit.R > 0.5) {
-        text += QStringLiteral("绝对系统误差 = ") + P(fit.A) + QStringLiteral(" ；相对系统误差 = ")
-                + P(checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + kCrLf;
+        text += QStringLiteral("绝对系统误差 = ") + P(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
+                P(checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + kCrLf;
     }
 
     text += kCrLf + QStringLiteral("说明：") + kCrLf;
     text += QStringLiteral("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + kCrLf;
     text += QStringLiteral("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + kCrLf;
     text += QStringLiteral("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + kCrLf;
-    text += kCrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：")
-            + Format(date, QStringLiteral("yyyy年m月d日"));
+    text += kCrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：") +
+            Format(date, QStringLiteral("yyyy年m月d日"));
     return text;
 }
 

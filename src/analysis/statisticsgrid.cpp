@@ -14,12 +14,10 @@ namespace {
 const QStringList& rowLabels()
 {
     static const QStringList labels{
-        QStringLiteral("（统计项目）"),   QStringLiteral(" 频 数 (N)"),
-        QStringLiteral("最大值 (Max)"),   QStringLiteral("最小值 (Min)"),
-        QStringLiteral("平均值 (Avg)"),   QStringLiteral("合计值 (Sum)"),
-        QStringLiteral("样本方差 (V)"),   QStringLiteral("样本均方差 (δ)"),
-        QStringLiteral("样本变异系数(C)"), QStringLiteral("总体方差 (V)"),
-        QStringLiteral("总体均方差 (δ)"), QStringLiteral("总体变异系数(C)"),
+        QStringLiteral("（统计项目）"), QStringLiteral(" 频 数 (N)"),     QStringLiteral("最大值 (Max)"),
+        QStringLiteral("最小值 (Min)"), QStringLiteral("平均值 (Avg)"),   QStringLiteral("合计值 (Sum)"),
+        QStringLiteral("样本方差 (V)"), QStringLiteral("样本均方差 (δ)"), QStringLiteral("样本变异系数(C)"),
+        QStringLiteral("总体方差 (V)"), QStringLiteral("总体均方差 (δ)"), QStringLiteral("总体变异系数(C)"),
     };
     return labels;
 }
@@ -39,7 +37,8 @@ Vector columnValues(const DataMatrix& data, int n, int column)
 {
     Vector x = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] = data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
+        x[static_cast<std::size_t>(i)] =
+            data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
     }
     return x;
 }
@@ -99,9 +98,15 @@ void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QSt
         const double sampleDeviation = SampleStdDev(n, x);
         const double populationDeviation = PopulationStdDev(n, x);
         const double figures[] = {
-            Maximum(n, x),        Minimum(n, x),   Mean(n, x),
-            Sum(n, x),            variance(sampleDeviation), sampleDeviation,
-            SampleCV(n, x),       variance(populationDeviation), populationDeviation,
+            Maximum(n, x),
+            Minimum(n, x),
+            Mean(n, x),
+            Sum(n, x),
+            variance(sampleDeviation),
+            sampleDeviation,
+            SampleCV(n, x),
+            variance(populationDeviation),
+            populationDeviation,
             PopulationCV(n, x),
         };
         grid.setCell(2, j + 1, static_cast<double>(n));

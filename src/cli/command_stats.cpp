@@ -11,8 +11,9 @@ int RunStats(Context& context)
 {
     const std::optional<QString> decimals = context.choiceOption(
         QStringLiteral("--decimals"), QStringLiteral("4"),
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-         QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("max")});
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+         QStringLiteral("9"), QStringLiteral("max")});
     if (!decimals)
         return ExitUsage;
     const DataMatrix* data = context.requireData();
@@ -21,7 +22,8 @@ int RunStats(Context& context)
 
     MemoryGrid grid;
     WriteStatisticsTemplate(grid);
-    FillStatisticsGrid(grid, *data, StatisticsPattern(*decimals == QLatin1String("max") ? 0 : decimals->toInt()));
+    FillStatisticsGrid(grid, *data,
+                       StatisticsPattern(*decimals == QLatin1String("max") ? 0 : decimals->toInt()));
     const int lastColumn = data->ValidColumnCount + 1;
     for (int row = 1; row <= StatisticsGridRows; ++row) {
         QStringList cells;
@@ -36,7 +38,8 @@ const Registrar statsCommand({
     .name = QStringLiteral("stats"),
     .summary = QStringLiteral("print the statistics window's grid for every valid column"),
     .operands = {QStringLiteral("FILE")},
-    .options = {{.name = QStringLiteral("--decimals"), .valueName = QStringLiteral("D"),
+    .options = {{.name = QStringLiteral("--decimals"),
+                 .valueName = QStringLiteral("D"),
                  .help = QStringLiteral("decimals shown, 1…9 or max (default 4)")}},
     .run = RunStats,
     .details = QStringLiteral(

@@ -17,11 +17,20 @@ namespace {
 constexpr double kZeroSum = 1E-300;
 
 // The square-root functions assign points below the reference level to the lower branch.
-bool isSquareRootFunction(int index) { return index == 10 || (index >= 12 && index <= 15); }
+bool isSquareRootFunction(int index)
+{
+    return index == 10 || (index >= 12 && index <= 15);
+}
 
-bool holds(const Vector& v, int n) { return v.size() > static_cast<std::size_t>(n); }
+bool holds(const Vector& v, int n)
+{
+    return v.size() > static_cast<std::size_t>(n);
+}
 
-double at(const Vector& v, int i) { return v[static_cast<std::size_t>(i)]; }
+double at(const Vector& v, int i)
+{
+    return v[static_cast<std::size_t>(i)];
+}
 
 FitResult failed(FitResult result)
 {
@@ -60,7 +69,10 @@ double cubeRoot(double x, Steps& step)
     return x >= 0.0 ? step(std::pow(x, third)) : -step(std::pow(std::fabs(x), third));
 }
 
-double powerOfE(double exponent, Steps& step) { return step(std::pow(EulerE, exponent)); }
+double powerOfE(double exponent, Steps& step)
+{
+    return step(std::pow(EulerE, exponent));
+}
 
 // u1 and u2 of function index (2…28) at x; upper selects +√x for the square-root functions.
 TermPair curveTerms(int index, double x, bool upper, Steps& step)
@@ -70,16 +82,26 @@ TermPair curveTerms(int index, double x, bool upper, Steps& step)
     const auto inverse = [&] { return step(1.0 / x); };
     const auto inverseSquare = [&] { return step(1.0 / step(x * x)); };
     switch (index) {
-    case 2: return {square(), 0.0};
-    case 3: return {step(step(x * x) * x), 0.0};
-    case 4: return {square(), step(step(x * x) * x)};
-    case 5: return {inverse(), 0.0};
-    case 6: return {inverseSquare(), 0.0};
-    case 7: return {inverse(), inverseSquare()};
-    case 8: return {inverse(), square()};
-    case 9: return {inverseSquare(), square()};
-    case 10: return {root(), 0.0};
-    case 11: return {cubeRoot(x, step), 0.0};
+    case 2:
+        return {square(), 0.0};
+    case 3:
+        return {step(step(x * x) * x), 0.0};
+    case 4:
+        return {square(), step(step(x * x) * x)};
+    case 5:
+        return {inverse(), 0.0};
+    case 6:
+        return {inverseSquare(), 0.0};
+    case 7:
+        return {inverse(), inverseSquare()};
+    case 8:
+        return {inverse(), square()};
+    case 9:
+        return {inverseSquare(), square()};
+    case 10:
+        return {root(), 0.0};
+    case 11:
+        return {cubeRoot(x, step), 0.0};
     case 12: {
         const double u1 = root();
         if (step.faulted()) {
@@ -87,26 +109,42 @@ TermPair curveTerms(int index, double x, bool upper, Steps& step)
         }
         return {u1, step(std::pow(x, 1.0 / 3.0))};
     }
-    case 13: return {root(), square()};
-    case 14: return {root(), inverse()};
-    case 15: return {root(), inverseSquare()};
-    case 16: return {powerOfE(x, step), 0.0};
-    case 17: return {step(std::pow(x, EulerE)), 0.0};
-    case 18: return {step(std::log(x)), 0.0};
-    case 19: return {step(std::pow(10.0, x)), 0.0};
-    case 20: return {step(step(std::log(x)) / Ln10), 0.0};
-    case 21: return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / 2.0), 0.0};
-    case 22: return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / 2.0), 0.0};
+    case 13:
+        return {root(), square()};
+    case 14:
+        return {root(), inverse()};
+    case 15:
+        return {root(), inverseSquare()};
+    case 16:
+        return {powerOfE(x, step), 0.0};
+    case 17:
+        return {step(std::pow(x, EulerE)), 0.0};
+    case 18:
+        return {step(std::log(x)), 0.0};
+    case 19:
+        return {step(std::pow(10.0, x)), 0.0};
+    case 20:
+        return {step(step(std::log(x)) / Ln10), 0.0};
+    case 21:
+        return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / 2.0), 0.0};
+    case 22:
+        return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / 2.0), 0.0};
     case 23:
-        return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / step(powerOfE(-x, step) + powerOfE(x, step))),
-                0.0};
+        return {
+            step(step(powerOfE(x, step) - powerOfE(-x, step)) / step(powerOfE(-x, step) + powerOfE(x, step))),
+            0.0};
     case 24:
-        return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / step(powerOfE(x, step) - powerOfE(-x, step))),
-                0.0};
-    case 25: return {step(std::sin(step(x * DegreeToRadian))), 0.0};
-    case 26: return {step(std::cos(step(x * DegreeToRadian))), 0.0};
-    case 27: return {step(std::tan(step(x * DegreeToRadian))), 0.0};
-    default: return {step(std::tan(step(step(90.0 - x) * DegreeToRadian))), 0.0};
+        return {
+            step(step(powerOfE(-x, step) + powerOfE(x, step)) / step(powerOfE(x, step) - powerOfE(-x, step))),
+            0.0};
+    case 25:
+        return {step(std::sin(step(x * DegreeToRadian))), 0.0};
+    case 26:
+        return {step(std::cos(step(x * DegreeToRadian))), 0.0};
+    case 27:
+        return {step(std::tan(step(x * DegreeToRadian))), 0.0};
+    default:
+        return {step(std::tan(step(step(90.0 - x) * DegreeToRadian))), 0.0};
     }
 }
 
@@ -157,7 +195,10 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     return columns;
 }
 
-int letterCount(int index) { return static_cast<int>(CurveCatalogue(index).letters.size()); }
+int letterCount(int index)
+{
+    return static_cast<int>(CurveCatalogue(index).letters.size());
+}
 
 // Ŷ by the catalogue's own evaluation, then R, S (a failure of the figures is recorded as
 // R = −2, S = 0 and the fit goes on) and T. False only on a fault of the evaluation.
@@ -179,8 +220,8 @@ bool measureInto(FitResult& result, int index, bool linear, int n, const Vector&
 
 } // namespace
 
-FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x,
-                           bool lowerBranch, double errorBaseline)
+FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, bool lowerBranch,
+                           double errorBaseline)
 {
     FitResult result;
     if (n < 1 || !holds(y, n) || !holds(x, n)) {
@@ -279,8 +320,8 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 
     // T around the constant itself; a point whose limits cannot be formed counts as inside.
     const double k = errorBaseline;
-    const double halfWidth = result.A != 0.0 ? std::fabs(result.A * k)
-                                             : std::fabs(k * (largest - smallest) / 2.0);
+    const double halfWidth =
+        result.A != 0.0 ? std::fabs(result.A * k) : std::fabs(k * (largest - smallest) / 2.0);
     const double lower = result.A - halfWidth;
     const double upper = result.A + halfWidth;
     const bool limitsFault = !std::isfinite(lower) || !std::isfinite(upper);
@@ -358,8 +399,8 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     return result;
 }
 
-CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x,
-                                  double a, double b, double c, double d, double errorBaseline)
+CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, double a,
+                                  double b, double c, double d, double errorBaseline)
 {
     CurveMeasure measure;
     if (index < 0 || index >= CurveCount) {

@@ -38,8 +38,8 @@ struct CurveMeasure {
 // lowerBranch lets the square-root functions (10, 12…15) put points below the reference
 // level on the lower branch −√x; the reference level is the mean of the first eight Y
 // (callers pass the points sorted by ascending X), or of all Y when n < 8.
-FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x,
-                           bool lowerBranch, double errorBaseline);
+FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, bool lowerBranch,
+                           double errorBaseline);
 
 // Function 0, the constant A = mean of Y. R is 0.7 for data that vary and 1 for constant data.
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline);
@@ -48,7 +48,7 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline);
 FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorBaseline);
 
 // R, S, T of function index (in mode) with the given parameters; fits nothing.
-CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x,
-                                  double a, double b, double c, double d, double errorBaseline);
+CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, double a,
+                                  double b, double c, double d, double errorBaseline);
 
 } // namespace tabulix

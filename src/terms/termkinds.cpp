@@ -91,11 +91,20 @@ private:
     bool m_fault = false;
 };
 
-double fix(double v) { return std::trunc(v); }
+double fix(double v)
+{
+    return std::trunc(v);
+}
 
-double sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+double sign(double v)
+{
+    return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
+}
 
-double nextOdd(double t, double reference) { return t > reference ? t - 1.0 : t + 1.0; }
+double nextOdd(double t, double reference)
+{
+    return t > reference ? t - 1.0 : t + 1.0;
+}
 
 // The hyperbolic kinds share E^y and E^(−y), each a general power with the 15-digit base.
 double hyperbolic(int kind, double y, Steps& step)
@@ -103,10 +112,14 @@ double hyperbolic(int kind, double y, Steps& step)
     const double up = step(std::pow(kE, y));
     const double down = step(std::pow(kE, step(-y)));
     switch (kind) {
-    case 19: return step(step(up - down) / 2.0);
-    case 20: return step(step(up + down) / 2.0);
-    case 21: return step(step(up - down) / step(up + down));
-    default: return step(step(up + down) / step(up - down));
+    case 19:
+        return step(step(up - down) / 2.0);
+    case 20:
+        return step(step(up + down) / 2.0);
+    case 21:
+        return step(step(up - down) / step(up + down));
+    default:
+        return step(step(up + down) / step(up - down));
     }
 }
 
@@ -114,38 +127,67 @@ double termOf(int kind, double y, Steps& step)
 {
     const double third = 1.0 / 3.0;
     switch (kind) {
-    case 1: return step(y * y);
-    case 2: return step(step(y * y) * y);
-    case 3: return step(step(y * y) * step(y * y));
-    case 4: return step(std::sqrt(y));
-    case 5: return step(std::pow(y, third));
-    case 6: return step(std::pow(y, 0.25));
-    case 7: return step(1.0 / y);
-    case 8: return step(1.0 / step(y * y));
-    case 9: return step(1.0 / step(step(y * y) * y));
-    case 10: return step(1.0 / step(step(y * y) * step(y * y)));
-    case 11: return step(1.0 / step(std::sqrt(y)));
-    case 12: return step(1.0 / step(std::pow(y, third)));
-    case 13: return step(1.0 / step(std::pow(y, 0.25)));
-    case 14: return step(std::pow(y, kE));
-    case 15: return step(std::pow(kE, y));
-    case 16: return step(std::log(y));
-    case 17: return step(std::pow(10.0, y));
-    case 18: return step(step(std::log(y)) / kLn10);
+    case 1:
+        return step(y * y);
+    case 2:
+        return step(step(y * y) * y);
+    case 3:
+        return step(step(y * y) * step(y * y));
+    case 4:
+        return step(std::sqrt(y));
+    case 5:
+        return step(std::pow(y, third));
+    case 6:
+        return step(std::pow(y, 0.25));
+    case 7:
+        return step(1.0 / y);
+    case 8:
+        return step(1.0 / step(y * y));
+    case 9:
+        return step(1.0 / step(step(y * y) * y));
+    case 10:
+        return step(1.0 / step(step(y * y) * step(y * y)));
+    case 11:
+        return step(1.0 / step(std::sqrt(y)));
+    case 12:
+        return step(1.0 / step(std::pow(y, third)));
+    case 13:
+        return step(1.0 / step(std::pow(y, 0.25)));
+    case 14:
+        return step(std::pow(y, kE));
+    case 15:
+        return step(std::pow(kE, y));
+    case 16:
+        return step(std::log(y));
+    case 17:
+        return step(std::pow(10.0, y));
+    case 18:
+        return step(step(std::log(y)) / kLn10);
     case 19:
     case 20:
     case 21:
-    case 22: return hyperbolic(kind, y, step);
-    case 23: return step(std::sin(step(y * kDegree)));
-    case 24: return step(std::cos(step(y * kDegree)));
-    case 25: return step(std::tan(step(y * kDegree)));
-    case 26: return step(1.0 / step(std::tan(step(y * kDegree))));
-    case 27: return step(std::atan(step(y / step(std::sqrt(step(1.0 - step(y * y)))))) / kDegree);
-    case 28: return step(std::atan(step(step(std::sqrt(step(1.0 - step(y * y)))) / y)) / kDegree);
-    case 29: return step(std::atan(y) / kDegree);
-    case 30: return step(step(kRightAngle - std::atan(y)) / kDegree);
-    case 31: return step(1.0 / step(std::cos(step(y * kDegree))));
-    case 32: return step(1.0 / step(std::sin(step(y * kDegree))));
+    case 22:
+        return hyperbolic(kind, y, step);
+    case 23:
+        return step(std::sin(step(y * kDegree)));
+    case 24:
+        return step(std::cos(step(y * kDegree)));
+    case 25:
+        return step(std::tan(step(y * kDegree)));
+    case 26:
+        return step(1.0 / step(std::tan(step(y * kDegree))));
+    case 27:
+        return step(std::atan(step(y / step(std::sqrt(step(1.0 - step(y * y)))))) / kDegree);
+    case 28:
+        return step(std::atan(step(step(std::sqrt(step(1.0 - step(y * y)))) / y)) / kDegree);
+    case 29:
+        return step(std::atan(y) / kDegree);
+    case 30:
+        return step(step(kRightAngle - std::atan(y)) / kDegree);
+    case 31:
+        return step(1.0 / step(std::cos(step(y * kDegree))));
+    case 32:
+        return step(1.0 / step(std::sin(step(y * kDegree))));
     case 33: {
         const double root = step(std::sqrt(step(step(y * y) - 1.0)));
         return step(step(kRightAngle - std::atan(step(sign(y) / root))) / kDegree);
@@ -154,7 +196,8 @@ double termOf(int kind, double y, Steps& step)
         const double root = step(std::sqrt(step(step(y * y) - 1.0)));
         return step(std::atan(step(sign(y) / root)) / kDegree);
     }
-    default: return y;
+    default:
+        return y;
     }
 }
 
@@ -162,15 +205,16 @@ const TermKind& kindOrLinear(int kind)
 {
     const auto& catalogue = TermKindCatalogue();
     return (kind >= 0 && kind < TermKindCount) ? catalogue[static_cast<std::size_t>(kind)]
-                                                : catalogue.front();
+                                               : catalogue.front();
 }
 
 QString rejectionMessage(int column, int row, double x, const QString& reason)
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("对于第 ") + QString::number(column) + QStringLiteral(" 列、第 ") + QString::number(row)
-           + QStringLiteral(" 行的数据 X= ") + NumberText(x) + QStringLiteral(" 的值，") + crlf + crlf + reason + crlf + crlf
-           + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！");
+    return QStringLiteral("对于第 ") + QString::number(column) + QStringLiteral(" 列、第 ") +
+           QString::number(row) + QStringLiteral(" 行的数据 X= ") + NumberText(x) +
+           QStringLiteral(" 的值，") + crlf + crlf + reason + crlf + crlf +
+           QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！");
 }
 
 DomainCheck reject(DomainRejection why, int column, int row, double x, const TermKind& k)
@@ -183,8 +227,8 @@ DomainCheck reject(DomainRejection why, int column, int row, double x, const Ter
     switch (why) {
     case DomainRejection::Range:
         check.Title = QStringLiteral("超出范围错误");
-        reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求 ") + NumberText(k.LowerBound) + QStringLiteral(" 至 ")
-                 + NumberText(k.UpperBound) + QStringLiteral("，数值超出范围错误？");
+        reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求 ") + NumberText(k.LowerBound) +
+                 QStringLiteral(" 至 ") + NumberText(k.UpperBound) + QStringLiteral("，数值超出范围错误？");
         break;
     case DomainRejection::Zero:
         check.Title = QStringLiteral("数值为零错误");
@@ -192,7 +236,8 @@ DomainCheck reject(DomainRejection why, int column, int row, double x, const Ter
         break;
     default:
         check.Title = QStringLiteral("计算溢出错误");
-        reason = QStringLiteral("在计算其[") + k.Name + QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
+        reason = QStringLiteral("在计算其[") + k.Name +
+                 QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
         break;
     }
     check.Message = rejectionMessage(column, row, x, reason);
@@ -220,18 +265,25 @@ const QStringList& ParameterOptionTexts()
 double ApplyParameterOption(double x, int option)
 {
     switch (option) {
-    case 1: return std::fabs(x);
-    case 2: return fix(x);
-    case 3: return fix(std::fabs(x));
-    case 4: return 2.0 * fix(x / 2.0);
-    case 5: return nextOdd(2.0 * fix(x / 2.0), x);
-    case 6: return 2.0 * fix(std::fabs(x) / 2.0);
+    case 1:
+        return std::fabs(x);
+    case 2:
+        return fix(x);
+    case 3:
+        return fix(std::fabs(x));
+    case 4:
+        return 2.0 * fix(x / 2.0);
+    case 5:
+        return nextOdd(2.0 * fix(x / 2.0), x);
+    case 6:
+        return 2.0 * fix(std::fabs(x) / 2.0);
     case 7: {
         const double a = std::fabs(x);
         const double odd = nextOdd(2.0 * fix(a / 2.0), a);
         return odd < 1.0 ? 1.0 : odd;
     }
-    default: return x;
+    default:
+        return x;
     }
 }
 

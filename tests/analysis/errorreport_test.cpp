@@ -47,31 +47,31 @@ QString lineStartingWith(const QString& report, const QString& start)
 
 TEST(ErrorReportText, ReportsAColumnTenPercentHighAgainstItsReference)
 {
-    const QString expected = QStringLiteral(
-        "\r\n"
-        "　　　　误 差 分 析 报 告　　　　<Tabulix软件>\r\n"
-        "\r\n"
-        "共有 10 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。\r\n"
-        "报告中：Y 代表 {测量值} 数据列；X 代表 {标准值} 数据列。\r\n"
-        "\r\n"
-        "最小差值 = 0.1000 ； 最大差值 = 1.0000\r\n"
-        "Y 平均值 = 6.0500 ； X 平均值 = 5.5000\r\n"
-        "Y 均方差 = 3.1595 ； X 均方差 = 2.8723\r\n"
-        "原始数据的平均相对误差 = 10.0000％\r\n"
-        "原始数据的15％分布概率 Tx= 100％\r\n"
-        "\r\n"
-        "线性相关拟合函数（ Y = A + B * X ）各参数如下：\r\n"
-        "参数 A = 0.0000 ； 参数 B = 1.1000\r\n"
-        "线性相关系数 R= 1.0000　{判定为 ：完全相关 R＝1 }\r\n"
-        "拟合标准差 S= 0.0000 ；15％拟合概率 T= 100％\r\n"
-        "绝对系统误差 = 0.0000 ；相对系统误差 = 10.0000％\r\n"
-        "\r\n"
-        "说明：\r\n"
-        "原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；\r\n"
-        "上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。\r\n"
-        "线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。\r\n"
-        "\r\n"
-        "                              分析日期：2024年3月5日");
+    const QString expected =
+        QStringLiteral("\r\n"
+                       "　　　　误 差 分 析 报 告　　　　<Tabulix软件>\r\n"
+                       "\r\n"
+                       "共有 10 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。\r\n"
+                       "报告中：Y 代表 {测量值} 数据列；X 代表 {标准值} 数据列。\r\n"
+                       "\r\n"
+                       "最小差值 = 0.1000 ； 最大差值 = 1.0000\r\n"
+                       "Y 平均值 = 6.0500 ； X 平均值 = 5.5000\r\n"
+                       "Y 均方差 = 3.1595 ； X 均方差 = 2.8723\r\n"
+                       "原始数据的平均相对误差 = 10.0000％\r\n"
+                       "原始数据的15％分布概率 Tx= 100％\r\n"
+                       "\r\n"
+                       "线性相关拟合函数（ Y = A + B * X ）各参数如下：\r\n"
+                       "参数 A = 0.0000 ； 参数 B = 1.1000\r\n"
+                       "线性相关系数 R= 1.0000　{判定为 ：完全相关 R＝1 }\r\n"
+                       "拟合标准差 S= 0.0000 ；15％拟合概率 T= 100％\r\n"
+                       "绝对系统误差 = 0.0000 ；相对系统误差 = 10.0000％\r\n"
+                       "\r\n"
+                       "说明：\r\n"
+                       "原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；\r\n"
+                       "上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。\r\n"
+                       "线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。\r\n"
+                       "\r\n"
+                       "                              分析日期：2024年3月5日");
     EXPECT_EQ(ErrorReportText(oneTenthHigh(), 4, kDate), expected);
 }
 
@@ -92,9 +92,12 @@ TEST(ErrorReportText, IdenticalColumnsShowNoError)
 {
     const SharedSettings settings = selection({3, 1, 4, 1, 5}, {3, 1, 4, 1, 5});
     const QString report = ErrorReportText(settings, 3, kDate);
-    EXPECT_EQ(lineStartingWith(report, QStringLiteral("最小差值")), QStringLiteral("最小差值 = 0.000 ； 最大差值 = 0.000"));
-    EXPECT_EQ(lineStartingWith(report, QStringLiteral("原始数据的平均")), QStringLiteral("原始数据的平均相对误差 = 0.000％"));
-    EXPECT_EQ(lineStartingWith(report, QStringLiteral("原始数据的15％")), QStringLiteral("原始数据的15％分布概率 Tx= 100％"));
+    EXPECT_EQ(lineStartingWith(report, QStringLiteral("最小差值")),
+              QStringLiteral("最小差值 = 0.000 ； 最大差值 = 0.000"));
+    EXPECT_EQ(lineStartingWith(report, QStringLiteral("原始数据的平均")),
+              QStringLiteral("原始数据的平均相对误差 = 0.000％"));
+    EXPECT_EQ(lineStartingWith(report, QStringLiteral("原始数据的15％")),
+              QStringLiteral("原始数据的15％分布概率 Tx= 100％"));
     EXPECT_EQ(lineStartingWith(report, QStringLiteral("绝对系统误差")),
               QStringLiteral("绝对系统误差 = 0.000 ；相对系统误差 = 0.000％"));
 }
@@ -122,7 +125,8 @@ TEST(ErrorReportText, AFailedFitShowsMinusTwoAndNoSystematicError)
 {
     // All X equal: the straight line cannot be fitted.
     const QString report = ErrorReportText(selection({1, 2, 3}, {2, 2, 2}), 4, kDate);
-    EXPECT_EQ(lineStartingWith(report, QStringLiteral("参数 A")), QStringLiteral("参数 A = 0.0000 ； 参数 B = 0.0000"));
+    EXPECT_EQ(lineStartingWith(report, QStringLiteral("参数 A")),
+              QStringLiteral("参数 A = 0.0000 ； 参数 B = 0.0000"));
     EXPECT_EQ(lineStartingWith(report, QStringLiteral("线性相关系数 R")),
               QStringLiteral("线性相关系数 R= -2.0000　{判定为 ：------相关系数异常 }"));
     EXPECT_EQ(lineStartingWith(report, QStringLiteral("拟合标准差")),

@@ -38,7 +38,8 @@ protected:
 TEST_F(StatisticsGridTest, ShowsTheElevenFiguresAtTheChosenDecimals)
 {
     FillStatisticsGrid(grid, *data, StatisticsPattern(QStringLiteral("4 位小数")));
-    const QString sentinel = QStringLiteral("179769313486231") + QString(294, QLatin1Char('0')) + QStringLiteral(".0000");
+    const QString sentinel =
+        QStringLiteral("179769313486231") + QString(294, QLatin1Char('0')) + QStringLiteral(".0000");
     const struct {
         const char* label;
         QString first;

@@ -24,7 +24,10 @@ Vector valuesOf(const Vector& x, const std::function<double(double)>& f)
     return y;
 }
 
-int count(const Vector& v) { return static_cast<int>(v.size()) - 1; }
+int count(const Vector& v)
+{
+    return static_cast<int>(v.size()) - 1;
+}
 
 void expectFailed(const FitResult& fit)
 {
@@ -93,7 +96,8 @@ TEST(FitHorizontalLine, UsesHalfTheSpreadAroundAZeroMean)
 TEST(FitStraightLine, RecoversALineExactly)
 {
     const Vector x = points({1, 2, 3, 4});
-    const FitResult fit = FitCurveFunction(1, 0, 4, valuesOf(x, [](double v) { return 3 - 2 * v; }), x, true, 0.15);
+    const FitResult fit =
+        FitCurveFunction(1, 0, 4, valuesOf(x, [](double v) { return 3 - 2 * v; }), x, true, 0.15);
     EXPECT_TRUE(fit.Usable());
     EXPECT_EQ(fit.A, 3.0);
     EXPECT_EQ(fit.B, -2.0);
@@ -135,16 +139,56 @@ TEST(FitCurveFunction, RecoversTheParametersOfExactData)
     const double e = 2.71828182845905;
     const PerfectFitCase cases[] = {
         {"square, mode 0", 2, 0, {1, 2, 3, 4, 5}, [](double x) { return 3 * x * x + 1; }, 1, 0, 3, 0},
-        {"square, mode 1", 2, 1, {-2, 1, 2, 3, 5}, [](double x) { return 1 + 2 * x + 3 * x * x; }, 1, 2, 3, 0},
-        {"square and cube", 4, 0, {-1, 1, 2, 3, 4}, [](double x) { return 2 - x * x + 0.5 * x * x * x; }, 2, 0, -1, 0.5},
+        {"square, mode 1",
+         2,
+         1,
+         {-2, 1, 2, 3, 5},
+         [](double x) { return 1 + 2 * x + 3 * x * x; },
+         1,
+         2,
+         3,
+         0},
+        {"square and cube",
+         4,
+         0,
+         {-1, 1, 2, 3, 4},
+         [](double x) { return 2 - x * x + 0.5 * x * x * x; },
+         2,
+         0,
+         -1,
+         0.5},
         {"reciprocal", 5, 1, {0.5, 1, 2, 4, 8}, [](double x) { return 3 + x + 4 / x; }, 3, 1, 4, 0},
-        {"reciprocal and square", 8, 0, {0.5, 1, 2, 4}, [](double x) { return 1 + 2 / x + 3 * x * x; }, 1, 0, 2, 3},
+        {"reciprocal and square",
+         8,
+         0,
+         {0.5, 1, 2, 4},
+         [](double x) { return 1 + 2 / x + 3 * x * x; },
+         1,
+         0,
+         2,
+         3},
         {"cube root", 11, 0, {-8, -1, 1, 8}, [](double x) { return 2 * std::cbrt(x); }, 0, 0, 2, 0},
         {"e to the x", 16, 0, {-1, 0, 1, 2}, [e](double x) { return 1 + 2 * std::pow(e, x); }, 1, 0, 2, 0},
         {"natural log", 18, 0, {1, 2, 4, 8}, [](double x) { return 5 - 3 * std::log(x); }, 5, 0, -3, 0},
         {"common log", 20, 0, {1, 10, 100, 1000}, [](double x) { return 1 + 2 * std::log10(x); }, 1, 0, 2, 0},
-        {"sine in degrees", 25, 0, {0, 30, 90, 150, 270}, [](double x) { return 1 + 4 * std::sin(x * M_PI / 180); }, 1, 0, 4, 0},
-        {"cotangent", 28, 0, {30, 45, 60, 135}, [](double x) { return 2 + 1 / std::tan(x * M_PI / 180); }, 2, 0, 1, 0},
+        {"sine in degrees",
+         25,
+         0,
+         {0, 30, 90, 150, 270},
+         [](double x) { return 1 + 4 * std::sin(x * M_PI / 180); },
+         1,
+         0,
+         4,
+         0},
+        {"cotangent",
+         28,
+         0,
+         {30, 45, 60, 135},
+         [](double x) { return 2 + 1 / std::tan(x * M_PI / 180); },
+         2,
+         0,
+         1,
+         0},
     };
     for (const PerfectFitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +209,8 @@ TEST(FitCurveFunction, RecoversTheParametersOfExactData)
 TEST(FitCurveFunction, LeavesParametersOutsideTheModelAtZero)
 {
     const Vector x = points({1, 2, 3, 4, 5});
-    const FitResult fit = FitCurveFunction(2, 0, 5, valuesOf(x, [](double v) { return 3 * v * v + 1; }), x, true, 0.15);
+    const FitResult fit =
+        FitCurveFunction(2, 0, 5, valuesOf(x, [](double v) { return 3 * v * v + 1; }), x, true, 0.15);
     EXPECT_EQ(fit.B, 0.0);
     EXPECT_EQ(fit.D, 0.0);
 }
@@ -231,7 +276,8 @@ TEST(FitCurveFunction, TurnsEveryFaultIntoAFailedFit)
 TEST(MeasureCurveFunction, JudgesHandSetParametersWithoutFitting)
 {
     // The mean of varying data: SSE = SST, so R = 0, while fitting function 0 gives 0.7.
-    const CurveMeasure flat = MeasureCurveFunction(0, 1, 3, points({1, 2, 3}), points({5, 6, 7}), 2, 0, 0, 0, 0.1);
+    const CurveMeasure flat =
+        MeasureCurveFunction(0, 1, 3, points({1, 2, 3}), points({5, 6, 7}), 2, 0, 0, 0, 0.1);
     EXPECT_TRUE(flat.Success);
     EXPECT_EQ(flat.R, 0.0);
     EXPECT_EQ(flat.S, 1.0); // √(2 / (3 − 0 − 1))
@@ -250,12 +296,14 @@ TEST(MeasureCurveFunction, JudgesHandSetParametersWithoutFitting)
 
 TEST(MeasureCurveFunction, ReportsAFailureAsMinusTwo)
 {
-    const CurveMeasure outside = MeasureCurveFunction(29, 0, 2, points({1, 2}), points({1, 2}), 0, 0, 1, 0, 0.15);
+    const CurveMeasure outside =
+        MeasureCurveFunction(29, 0, 2, points({1, 2}), points({1, 2}), 0, 0, 1, 0, 0.15);
     EXPECT_FALSE(outside.Success);
     EXPECT_EQ(outside.R, -2.0);
     EXPECT_EQ(outside.S, 0.0);
     // A point outside the domain cannot be evaluated, so the figures fail.
-    const CurveMeasure atZero = MeasureCurveFunction(5, 0, 2, points({1, 2}), points({0, 2}), 0, 0, 1, 0, 0.15);
+    const CurveMeasure atZero =
+        MeasureCurveFunction(5, 0, 2, points({1, 2}), points({0, 2}), 0, 0, 1, 0, 0.15);
     EXPECT_EQ(atZero.R, -2.0);
     EXPECT_EQ(atZero.S, 0.0);
 }

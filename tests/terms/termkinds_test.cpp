@@ -70,28 +70,28 @@ struct TermCase {
     double x;
     int kind;
     int option;
-    double expected; // OverflowSentinel for a fault
+    double expected;  // OverflowSentinel for a fault
     double tolerance; // 0: exact
 };
 
 TEST(TermValue, EvaluatesKindsAfterTheOption)
 {
     const TermCase cases[] = {
-        {90, 23, 0, 1.0, 0},                // sin 90° is 1 to double precision
+        {90, 23, 0, 1.0, 0}, // sin 90° is 1 to double precision
         {30, 23, 0, 0.5, 1e-15},
-        {0, 7, 0, OverflowSentinel, 0},     // 1/0
-        {-8, 5, 0, OverflowSentinel, 0},    // negative base, fractional exponent
-        {-8, 5, 1, 2.0, 1e-15},             // absolute value first
-        {-0.5, 28, 0, -60.0, 1e-12},        // ArcCos of a negative value: −60, not 120
+        {0, 7, 0, OverflowSentinel, 0},  // 1/0
+        {-8, 5, 0, OverflowSentinel, 0}, // negative base, fractional exponent
+        {-8, 5, 1, 2.0, 1e-15},          // absolute value first
+        {-0.5, 28, 0, -60.0, 1e-12},     // ArcCos of a negative value: −60, not 120
         {0.5, 28, 0, 60.0, 1e-12},
-        {1, 27, 0, OverflowSentinel, 0},    // y / √0
+        {1, 27, 0, OverflowSentinel, 0}, // y / √0
         {0.5, 27, 0, 30.0, 1e-12},
         {0, 28, 0, OverflowSentinel, 0},
-        {2, 33, 0, 60.0, 1e-12},            // ArcSec 2 = 60°
+        {2, 33, 0, 60.0, 1e-12}, // ArcSec 2 = 60°
         {2, 34, 0, 30.0, 1e-12},
         {-2, 34, 0, -30.0, 1e-12},
         {1, 33, 0, OverflowSentinel, 0},
-        {0.5, 34, 0, OverflowSentinel, 0},  // √ of a negative
+        {0.5, 34, 0, OverflowSentinel, 0}, // √ of a negative
         {1, 30, 0, 45.0, 1e-12},
         {1, 29, 0, 45.0, 1e-12},
         {45, 26, 0, 1.0, 1e-14},
@@ -102,9 +102,9 @@ TEST(TermValue, EvaluatesKindsAfterTheOption)
         {-1, 16, 0, OverflowSentinel, 0},
         {1000, 18, 0, 3.0, 1e-13},
         {2, 17, 0, 100.0, 1e-13},
-        {800, 15, 0, OverflowSentinel, 0},  // E^800 overflows
-        {-800, 15, 0, 0.0, 0},              // underflow is silent
-        {0, 22, 0, OverflowSentinel, 0},    // Coth 0
+        {800, 15, 0, OverflowSentinel, 0}, // E^800 overflows
+        {-800, 15, 0, 0.0, 0},             // underflow is silent
+        {0, 22, 0, OverflowSentinel, 0},   // Coth 0
         {0, 21, 0, 0.0, 0},
         {0, 20, 0, 1.0, 0},
         {1e200, 1, 0, OverflowSentinel, 0},
@@ -116,7 +116,7 @@ TEST(TermValue, EvaluatesKindsAfterTheOption)
         {-1, 4, 0, OverflowSentinel, 0},
         {-1, 14, 0, OverflowSentinel, 0},
         {5, 0, 0, 5.0, 0},
-        {5, 35, 0, 5.0, 0},                 // outside the catalogue: y unchanged
+        {5, 35, 0, 5.0, 0}, // outside the catalogue: y unchanged
         {-5, -1, 1, 5.0, 0},
         // the pre-transforms through kind 0
         {3.7, 0, 5, 3.0, 0},
@@ -170,10 +170,10 @@ TEST(CheckColumnDomain, RejectsAZeroBeforeEvaluating)
     EXPECT_EQ(check.Rejection, DomainRejection::Zero);
     EXPECT_EQ(check.Row, 3);
     EXPECT_EQ(check.Title, QStringLiteral("数值为零错误"));
-    EXPECT_EQ(check.Message,
-              QStringLiteral("对于第 2 列、第 3 行的数据 X= 0 的值，") + kCrLf + kCrLf
-                  + QStringLiteral("[倒平方函数]要求数据不能为零，数值为零错误？") + kCrLf + kCrLf
-                  + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
+    EXPECT_EQ(check.Message, QStringLiteral("对于第 2 列、第 3 行的数据 X= 0 的值，") + kCrLf + kCrLf +
+                                 QStringLiteral("[倒平方函数]要求数据不能为零，数值为零错误？") + kCrLf +
+                                 kCrLf +
+                                 QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
 }
 
 TEST(CheckColumnDomain, QuotesTheBoundsOfTheKindInTheRangeMessage)
@@ -184,10 +184,9 @@ TEST(CheckColumnDomain, QuotesTheBoundsOfTheKindInTheRangeMessage)
     EXPECT_EQ(check.Value, -2.5);
     EXPECT_EQ(check.Title, QStringLiteral("超出范围错误"));
     EXPECT_EQ(check.Message,
-              QStringLiteral("对于第 5 列、第 2 行的数据 X= -2.5 的值，") + kCrLf + kCrLf
-                  + QStringLiteral("[自然对数]要求 1E-300 至 9.99999999999999E+300，数值超出范围错误？")
-                  + kCrLf + kCrLf
-                  + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
+              QStringLiteral("对于第 5 列、第 2 行的数据 X= -2.5 的值，") + kCrLf + kCrLf +
+                  QStringLiteral("[自然对数]要求 1E-300 至 9.99999999999999E+300，数值超出范围错误？") +
+                  kCrLf + kCrLf + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
 }
 
 TEST(CheckColumnDomain, ReportsATermThatCannotBeComputedAsOverflow)
@@ -197,10 +196,9 @@ TEST(CheckColumnDomain, ReportsATermThatCannotBeComputedAsOverflow)
     EXPECT_EQ(check.Row, 2);
     EXPECT_EQ(check.Title, QStringLiteral("计算溢出错误"));
     EXPECT_EQ(check.Message,
-              QStringLiteral("对于第 1 列、第 2 行的数据 X= -8 的值，") + kCrLf + kCrLf
-                  + QStringLiteral("在计算其[开立方函数]时，超出了程序可计算范围，发生溢出错误？")
-                  + kCrLf + kCrLf
-                  + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
+              QStringLiteral("对于第 1 列、第 2 行的数据 X= -8 的值，") + kCrLf + kCrLf +
+                  QStringLiteral("在计算其[开立方函数]时，超出了程序可计算范围，发生溢出错误？") + kCrLf +
+                  kCrLf + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
     EXPECT_TRUE(CheckColumnDomain(1, 2, column({8, -8}), 5, 1).Accepted());
 }
 
