@@ -66,6 +66,12 @@ std::optional<QDate> DateFor(const QString& text)
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
+// How messages name an input path: "-" is standard input.
+QString InputName(const QString& path)
+{
+    return path == u"-" ? QStringLiteral("standard input") : QLatin1Char('\'') + path + QLatin1Char('\'');
+}
+
 void WriteStream(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -235,8 +241,8 @@ std::optional<QString> Context::inputText()
         }
     }
     if (bytes.size() > MaxDataFileBytes) {
-        printError(QStringLiteral("tabulix-cli %1: '%2' is larger than %3 MiB; refused")
-                       .arg(m_command.name, path, QString::number(MaxDataFileBytes / (1024 * 1024))));
+        printError(QStringLiteral("tabulix-cli %1: %2 is larger than %3 MiB; refused")
+                       .arg(m_command.name, InputName(path), QString::number(MaxDataFileBytes / (1024 * 1024))));
         return std::nullopt;
     }
     m_inputText = DecodeDataFile(bytes);
@@ -275,8 +281,8 @@ DataMatrix* Context::requireData()
     if (!data)
         return nullptr;
     if (data->RowCount < 1 || data->ValidColumnCount < 1) {
-        printError(QStringLiteral("tabulix-cli %1: '%2' holds no data row or no valid column")
-                       .arg(m_command.name, operand(0)));
+        printError(QStringLiteral("tabulix-cli %1: %2 holds no data row or no valid column")
+                       .arg(m_command.name, InputName(operand(0))));
         return nullptr;
     }
     return data;

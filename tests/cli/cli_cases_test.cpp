@@ -120,10 +120,10 @@ TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
     ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
     process.write(ReadBytes(caseFolder + QStringLiteral("/stdin")).value_or(QByteArray()));
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(600000)) { // a guard against hangs; sanitizer builds are slow
         process.kill();
         process.waitForFinished();
-        FAIL() << "tabulix-cli did not finish within 60 s";
+        FAIL() << "tabulix-cli did not finish within 10 minutes";
     }
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "tabulix-cli crashed";
 
