@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int MaxOrder = 25;
 using Rank = std::uint32_t;
+
+// A table of minors. Every entry is written before it is read, so it is not filled first.
+class MinorTable {
+public:
+    void allocate(std::size_t size) { m_data = std::make_unique_for_overwrite<double[]>(size); }
+    double* data() { return m_data.get(); }
+    const double* data() const { return m_data.get(); }
+    double& operator[](std::size_t i) { return m_data[i]; }
+
+private:
+    std::unique_ptr<double[]> m_data;
+};
 
 // C(x, i) for 0 ≤ x, i ≤ 25, 0 when i > x: the weights of the combinatorial number system.
 // The increasing column set x[0] < … < x[k−1] (0-based) has the rank Σ C(x[i], i + 1), and
@@ -178,43 +191,36 @@ struct Term {
 // +v or −v by the sign of the column `distance` places before the last one.
 inline double Signed(double v, int distance) { return distance % 2 == 0 ? v : -v; }
 
-// The signs are kept in the multipliers: d·(−a) is −(d·a) and s + (−t) is s − t exactly, so
-// the sums are those of the alternating expansion to the last bit.
-template <bool Check>
-inline void AddTerm(double& sum, bool& failed, const double* table, Offset index, double multiplier)
-{
-    if (multiplier != 0.0) {
-        const double minor = table[index];
-        if (Check && minor == OverflowSentinel)
-            failed = true;
-        sum = sum + minor * multiplier;
-    }
-}
-
 // The expansion of one whole set, terms[k−1] (the last column) first. A column whose
 // element is +0.0 or −0.0 is skipped before its minor is looked at; the first term is
 // assigned, since 0 + (−0.0) would be +0.0; a failed minor fails the sum only when its
-// element is nonzero.
+// element is nonzero. The signs are kept in the multipliers: d·(−a) is −(d·a) and s + (−t)
+// is s − t exactly, so the sums are those of the alternating expansion to the last bit.
 double Expand(const Term* terms, int k, Offset rank)
 {
     double sum = 0.0;
     bool failed = false;
-    const Term& last = terms[k - 1];
-    if (last.multiplier != 0.0) {
-        const double minor = last.table[rank + last.offset];
-        failed = minor == OverflowSentinel;
-        sum = minor * last.multiplier;
+    for (int p = k - 1; p >= 0; --p) {
+        const double m = terms[p].multiplier;
+        if (m != 0.0) {
+            const double minor = terms[p].table[rank + terms[p].offset];
+            failed = failed || minor == OverflowSentinel;
+            sum = p == k - 1 ? minor * m : sum + minor * m;
+        }
     }
-    for (int p = k - 2; p >= 0; --p)
-        AddTerm<true>(sum, failed, terms[p].table, rank + terms[p].offset, terms[p].multiplier);
     return failed ? OverflowSentinel : Checked(sum);
 }
 
 constexpr std::size_t BlockLimit = 2048; // C(24, 3) = 2024 sets at most share their upper columns
 
+// Blocks shorter than this are summed set by set.
+constexpr std::size_t ShortBlock = 3;
+
 struct BlockScratch {
     double sums[BlockLimit];
     bool failed[BlockLimit];
+    const double* minors[MaxOrder];
+    double multipliers[MaxOrder];
 };
 
 // Two doubles at a time: the same IEEE operation on each, so the same results as one by one.
@@ -276,16 +282,35 @@ void AddColumns(int g, double* sums, const double* const* minors, const double* 
 // element are skipped; the first one is assigned when its element is nonzero, else the sums
 // start from +0.0.
 template <bool Check>
-void ApplyCommon(const Term* common, int commonCount, Offset rank, std::size_t count, double* sums, bool* failed)
+void ApplyCommon(const Term* common, int commonCount, Offset rank, std::size_t count, BlockScratch& scratch)
 {
-    const double* minors[MaxOrder] = {};
-    double m[MaxOrder] = {};
+    double* sums = scratch.sums;
+    bool* failed = scratch.failed;
+    if (count < ShortBlock) {
+        // Too short to share: one set after the other.
+        for (std::size_t r = 0; r < count; ++r) {
+            double sum = 0.0;
+            bool bad = false;
+            for (int i = 0; i < commonCount; ++i) {
+                const double m = common[i].multiplier;
+                if (m != 0.0) {
+                    const double minor = common[i].table[rank + Offset(r) + common[i].offset];
+                    bad = bad || (Check && minor == OverflowSentinel);
+                    sum = i == 0 ? minor * m : sum + minor * m;
+                }
+            }
+            sums[r] = sum;
+            failed[r] = bad;
+        }
+        return;
+    }
+    const double** minors = scratch.minors;
+    double* m = scratch.multipliers;
     int used = 0;
     for (int i = 0; i < commonCount; ++i) {
-        if (common[i].multiplier != 0.0) {
-            minors[used] = common[i].table + (rank + common[i].offset);
-            m[used++] = common[i].multiplier;
-        }
+        minors[used] = common[i].table + (rank + common[i].offset);
+        m[used] = common[i].multiplier;
+        used += m[used] != 0.0 ? 1 : 0;
     }
     int done = 0;
     if (common[0].multiplier != 0.0) {
@@ -321,24 +346,18 @@ struct LowColumns {
     double bMultiplier = 0.0;
 };
 
-// The expansions of a block of sets that differ only in their lowest columns and have
-// consecutive ranks from `rank` on, written to out[0…]. The columns they share (common[0] the
-// last one, then in the order of the expansion) have their minors in consecutive entries, so
-// each is applied to the whole block at once; then each low column, run by run; the minors of
-// the low columns are consecutive too, or shared. Every sum still takes its terms in the order
-// of the expansion. With Check false no minor read is a failed one. Returns whether a result
-// failed.
-// The low columns of every set of a block after the shared ones, and the results. The sets
-// have the lowest elements x0 < x1 < x2 (as many as there are low columns) and the rest
-// fixed; their minors are: without x2 at t(x0 + C(x1, 2)), without x1 at t(x0 + C(x2, 2)),
-// without x0 at t(x1 + C(x2, 2)), without b at b(x0 + 1 + C(x1 + 1, 2) + C(x2 + 1, 3)) (the
-// ranks of the columns x + 1).
+// What the low columns of a block must look out for.
 enum class Mode {
     Dense,     // no element is zero and no minor read has failed
     WithZeros, // no minor read has failed
     Checked,   // minors read may have failed
 };
 
+// The low columns of every set of a block after the shared ones, and the results. The sets
+// have the lowest elements x0 < x1 < x2 (as many as there are low columns) and the rest
+// fixed; their minors are: without x2 at t(x0 + C(x1, 2)), without x1 at t(x0 + C(x2, 2)),
+// without x0 at t(x1 + C(x2, 2)), without b at b(x0 + 1 + C(x1 + 1, 2) + C(x2 + 1, 3)) (the
+// ranks of the columns x + 1).
 template <int Q, bool WithB, Mode M>
 bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, double* out)
 {
@@ -433,7 +452,7 @@ bool ExpandBlock(const Term* common, int commonCount, Offset rank, const LowColu
                  double* out)
 {
     const std::size_t count = Choose(low.bound, low.count);
-    ApplyCommon<Check>(common, commonCount, rank, count, scratch.sums, scratch.failed);
+    ApplyCommon<Check>(common, commonCount, rank, count, scratch);
     const bool withB = low.bTable != nullptr;
     const Mode mode = Check                                                    ? Mode::Checked
                       : low.noZeros && (!withB || low.bMultiplier != 0.0) ? Mode::Dense
@@ -577,7 +596,7 @@ private:
         for (int k = 3; k < m_n; ++k) {
             if (IsCancelled(m_control))
                 return false;
-            m_plain[k].resize(Choose(m_n, k));
+            m_plain[k].allocate(Choose(m_n, k));
             m_plainFailed[k] = k == 3 ? FillSarrusLevel(m_elements, m_n, m_plain[k].data())
                                       : ExpandLevel(m_elements, m_n, k, m_plain[k - 1].data(), m_plainFailed[k - 1],
                                                     m_plain[k].data());
@@ -593,8 +612,8 @@ private:
         for (int k = 3; k < m_n; ++k) {
             if (IsCancelled(m_control))
                 return false;
-            std::vector<double>& out = m_mixed[k];
-            out.resize(Choose(m_n - 1, k - 1));
+            MinorTable& out = m_mixed[k];
+            out.allocate(Choose(m_n - 1, k - 1));
             if (k == 3) {
                 Rank rank = 0;
                 for (int t1 = 1; t1 < m_n - 1; ++t1)
@@ -753,8 +772,8 @@ private:
     int m_n;
     Elements m_elements;
     const CramerControl& m_control;
-    std::vector<std::vector<double>> m_plain; // [k]: C(n, k) minors of order k
-    std::vector<std::vector<double>> m_mixed; // [k]: C(n − 1, k − 1) minors of order k with b
+    std::vector<MinorTable> m_plain; // [k]: C(n, k) minors of order k
+    std::vector<MinorTable> m_mixed; // [k]: C(n − 1, k − 1) minors of order k with b
     std::vector<bool> m_plainFailed;
     std::vector<bool> m_mixedFailed;
 };
@@ -770,10 +789,10 @@ double SubsetDeterminant(int order, const Matrix& a)
     // Two levels at a time; no level is wider than the middle one.
     const std::size_t widest = Choose(order, order / 2);
     std::array<double, 2 * 252> small; // enough up to order 10
-    std::vector<double> large;
+    MinorTable large;
     double* lower = small.data();
     if (2 * widest > small.size()) {
-        large.resize(2 * widest);
+        large.allocate(2 * widest);
         lower = large.data();
     }
     double* upper = lower + widest;
