@@ -42,6 +42,11 @@ void TypeEquations(SpreadsheetGrid& sheet, const QStringList& lines)
     }
 }
 
+QString InputName(const QString& path)
+{
+    return path == u"-" ? QStringLiteral("standard input") : QLatin1Char('\'') + path + QLatin1Char('\'');
+}
+
 int RunSolve(Context& context)
 {
     const std::optional<QString> text = context.inputText();
@@ -50,8 +55,8 @@ int RunSolve(Context& context)
     const QStringList lines = EquationLines(*text);
     const int n = static_cast<int>(lines.size());
     if (n < MinEquationCount || n > MaxEquationCount)
-        return context.usageError(QStringLiteral("'%1' holds %2 equation lines; %3 to %4 are accepted")
-                                      .arg(context.operand(0))
+        return context.usageError(QStringLiteral("%1 holds %2 equation lines; %3 to %4 are accepted")
+                                      .arg(InputName(context.operand(0)))
                                       .arg(n)
                                       .arg(MinEquationCount)
                                       .arg(MaxEquationCount));
