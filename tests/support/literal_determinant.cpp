@@ -15,35 +15,46 @@ struct Scratch {
     double& at(int r, int c) { return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 };
 
-// Guard: an infinite or undefined value stops the evaluation.
+// Every product and partial sum passes through the guard; one that is infinite or undefined
+// fails the evaluation.
+class Guard {
+public:
+    double operator()(double v)
+    {
+        m_failed = m_failed || !std::isfinite(v);
+        return v;
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
+
 bool Failed(double v) { return !std::isfinite(v); }
 
 template <class M>
+double Order2(const M& a)
+{
+    Guard g;
+    const double d = g(g(a(2, 2) * a(1, 1)) - g(a(2, 1) * a(1, 2)));
+    return g.failed() ? OverflowSentinel : d;
+}
+
+// The rule of Sarrus: P = a22·a11·a33 + a23·a12·a31 + a21·a13·a32,
+// Q = a22·a13·a31 + a21·a12·a33 + a23·a11·a32, then P − Q.
+template <class M>
 double Order3(const M& a)
 {
-    const double terms[6] = {
-        a(2, 2) * a(1, 1), a(2, 3) * a(1, 2), a(2, 1) * a(1, 3),
-        a(2, 2) * a(1, 3), a(2, 1) * a(1, 2), a(2, 3) * a(1, 1),
-    };
-    const double third[6] = {a(3, 3), a(3, 1), a(3, 2), a(3, 1), a(3, 3), a(3, 2)};
-    double products[6];
-    for (int i = 0; i < 6; ++i) {
-        if (Failed(terms[i]))
-            return OverflowSentinel;
-        products[i] = terms[i] * third[i];
-        if (Failed(products[i]))
-            return OverflowSentinel;
-    }
-    double p = products[0] + products[1];
-    if (Failed(p))
-        return OverflowSentinel;
-    p = p + products[2];
-    double q = products[3] + products[4];
-    if (Failed(p) || Failed(q))
-        return OverflowSentinel;
-    q = q + products[5];
-    const double d = p - q;
-    return Failed(q) || Failed(d) ? OverflowSentinel : d;
+    Guard g;
+    const auto product = [&](double x, double y, double z) { return g(g(x * y) * z); };
+    double p = product(a(2, 2), a(1, 1), a(3, 3));
+    p = g(p + product(a(2, 3), a(1, 2), a(3, 1)));
+    p = g(p + product(a(2, 1), a(1, 3), a(3, 2)));
+    double q = product(a(2, 2), a(1, 3), a(3, 1));
+    q = g(q + product(a(2, 1), a(1, 2), a(3, 3)));
+    q = g(q + product(a(2, 3), a(1, 1), a(3, 2)));
+    const double d = g(p - q);
+    return g.failed() ? OverflowSentinel : d;
 }
 
 template <class M>
@@ -53,12 +64,8 @@ double Expand(int n, const M& a)
         return 0.0;
     if (n == 1)
         return a(1, 1);
-    if (n == 2) {
-        const double left = a(2, 2) * a(1, 1);
-        const double right = a(2, 1) * a(1, 2);
-        const double d = left - right;
-        return Failed(left) || Failed(right) || Failed(d) ? OverflowSentinel : d;
-    }
+    if (n == 2)
+        return Order2(a);
     if (n == 3)
         return Order3(a);
     if (n > MaxOrder)
