@@ -10,7 +10,10 @@ namespace {
 
 constexpr int MaxOrder = 25;
 
-bool HoldsBlock(const Matrix& a, int order) { return a.rows() >= order && a.cols() >= order; }
+bool HoldsBlock(const Matrix& a, int order)
+{
+    return a.rows() >= order && a.cols() >= order;
+}
 
 enum class LineScan { NoneFound, Found, Overflowed };
 
@@ -18,8 +21,7 @@ enum class LineScan { NoneFound, Found, Overflowed };
 // the first element of the later line is nonzero and every quotient of the earlier line by
 // the later one equals the first quotient exactly. A zero first element in a later line ends
 // the scan of that earlier line. An overflowing quotient ends the whole test.
-template <class At>
-LineScan FindProportionalLines(int n, At at)
+template <class At> LineScan FindProportionalLines(int n, At at)
 {
     for (int k = 1; k < n; ++k) {
         for (int l = k + 1; l <= n; ++l) {
@@ -46,8 +48,7 @@ LineScan FindProportionalLines(int n, At at)
     return LineScan::NoneFound;
 }
 
-template <class At>
-bool HasZeroLine(int n, At at)
+template <class At> bool HasZeroLine(int n, At at)
 {
     for (int line = 1; line <= n; ++line) {
         bool zero = true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -44,11 +44,17 @@ struct BinomialTable {
 };
 constexpr BinomialTable Binomials;
 
-inline Rank Choose(int x, int i) { return Binomials.value[x][i]; }
+inline Rank Choose(int x, int i)
+{
+    return Binomials.value[x][i];
+}
 
 // Once a product or sum is infinite or undefined, every later sum, difference and product
 // stays so; checking the final value is therefore the same guard as checking every step.
-inline double Checked(double value) { return std::isfinite(value) ? value : OverflowSentinel; }
+inline double Checked(double value)
+{
+    return std::isfinite(value) ? value : OverflowSentinel;
+}
 
 // The leading block copied row by row (rows 1…n, 0-based columns 0…n−1); a right-hand
 // side, when given, is the extra column n, so that every minor is a list of column indices.
@@ -79,10 +85,10 @@ private:
 // difference last.
 double Sarrus(const Elements& e, int c1, int c2, int c3)
 {
-    const double p = e(2, c2) * e(1, c1) * e(3, c3) + e(2, c3) * e(1, c2) * e(3, c1) +
-                     e(2, c1) * e(1, c3) * e(3, c2);
-    const double q = e(2, c2) * e(1, c3) * e(3, c1) + e(2, c1) * e(1, c2) * e(3, c3) +
-                     e(2, c3) * e(1, c1) * e(3, c2);
+    const double p =
+        e(2, c2) * e(1, c1) * e(3, c3) + e(2, c3) * e(1, c2) * e(3, c1) + e(2, c1) * e(1, c3) * e(3, c2);
+    const double q =
+        e(2, c2) * e(1, c3) * e(3, c1) + e(2, c1) * e(1, c2) * e(3, c3) + e(2, c3) * e(1, c1) * e(3, c2);
     return Checked(p - q);
 }
 
@@ -145,7 +151,10 @@ public:
     Offset dropOffset(int i) const { return Offset(m_shifted[i]) - Offset(m_suffix[i]); }
 
     // Σ C(x[i], place + i): the weights of these elements in a set that lacks one lower element.
-    Offset shiftedAll() const { return m_size > 0 ? Offset(m_shifted[0]) + Offset(Choose(m_x[0], m_place)) : 0; }
+    Offset shiftedAll() const
+    {
+        return m_size > 0 ? Offset(m_shifted[0]) + Offset(Choose(m_x[0], m_place)) : 0;
+    }
 
     // Advances to the next set; returns the highest position that changed, −1 after the last.
     int next()
@@ -189,7 +198,10 @@ struct Term {
 };
 
 // +v or −v by the sign of the column `distance` places before the last one.
-inline double Signed(double v, int distance) { return distance % 2 == 0 ? v : -v; }
+inline double Signed(double v, int distance)
+{
+    return distance % 2 == 0 ? v : -v;
+}
 
 // The expansion of one whole set, terms[k−1] (the last column) first. A column whose
 // element is +0.0 or −0.0 is skipped before its minor is looked at; the first term is
@@ -233,16 +245,23 @@ inline DoublePair LoadPair(const double* p)
     return v;
 }
 
-inline void StorePair(double* p, DoublePair v) { std::memcpy(p, &v, sizeof v); }
+inline void StorePair(double* p, DoublePair v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
 
-inline DoublePair Splat(double v) { return DoublePair{v, v}; }
+inline DoublePair Splat(double v)
+{
+    return DoublePair{v, v};
+}
 
 // sums[r] (+)= minors[0][r]·m[0] + … + minors[G−1][r]·m[G−1], added one term after the other:
 // G columns applied to a run of sets whose minors without them are consecutive.
 template <int G, bool Assign>
 void AddColumns(double* __restrict sums, const double* const* minors, const double* m, std::size_t count)
 {
-    [&]<int... g>(std::integer_sequence<int, g...>) {
+    [&]<int... g>(std::integer_sequence<int, g...>)
+    {
         const DoublePair mm[G] = {Splat(m[g])...};
         std::size_t r = 0;
         for (; r + 2 <= count; r += 2) {
@@ -259,7 +278,8 @@ void AddColumns(double* __restrict sums, const double* const* minors, const doub
             ((sum = g == 0 ? sum : sum + minors[g][r] * m[g]), ...);
             sums[r] = sum;
         }
-    }(std::make_integer_sequence<int, G>{});
+    }
+    (std::make_integer_sequence<int, G>{});
 }
 
 template <bool Assign>
@@ -448,13 +468,13 @@ bool FinishBlock(Mode mode, const LowColumns& low, const double* sums, const boo
 // columns set by set. Every sum takes its terms in the order of the expansion. With Check
 // false no minor read is a failed one. Returns whether a result failed.
 template <bool Check>
-bool ExpandBlock(const Term* common, int commonCount, Offset rank, const LowColumns& low, BlockScratch& scratch,
-                 double* out)
+bool ExpandBlock(const Term* common, int commonCount, Offset rank, const LowColumns& low,
+                 BlockScratch& scratch, double* out)
 {
     const std::size_t count = Choose(low.bound, low.count);
     ApplyCommon<Check>(common, commonCount, rank, count, scratch);
     const bool withB = low.bTable != nullptr;
-    const Mode mode = Check                                                    ? Mode::Checked
+    const Mode mode = Check                                               ? Mode::Checked
                       : low.noZeros && (!withB || low.bMultiplier != 0.0) ? Mode::Dense
                                                                           : Mode::WithZeros;
     const double* sums = scratch.sums;
@@ -598,8 +618,8 @@ private:
                 return false;
             m_plain[k].allocate(Choose(m_n, k));
             m_plainFailed[k] = k == 3 ? FillSarrusLevel(m_elements, m_n, m_plain[k].data())
-                                      : ExpandLevel(m_elements, m_n, k, m_plain[k - 1].data(), m_plainFailed[k - 1],
-                                                    m_plain[k].data());
+                                      : ExpandLevel(m_elements, m_n, k, m_plain[k - 1].data(),
+                                                    m_plainFailed[k - 1], m_plain[k].data());
         }
         return true;
     }
@@ -713,7 +733,8 @@ private:
                 const Offset oneLower = high.shiftedAll();
                 for (int m = 0; m <= changedH; ++m) {
                     const int p = a + 2 + m;
-                    common[k - 1 - p] = {mixed, belowH + high.dropOffset(m), Signed(row[high[m] + 1], k - 1 - p)};
+                    common[k - 1 - p] = {mixed, belowH + high.dropOffset(m),
+                                         Signed(row[high[m] + 1], k - 1 - p)};
                 }
                 // Without b: the columns of L, c and H + 1, where C(x + 1, i) = C(x, i) + C(x, i − 1).
                 common[k - 2 - a] = {plain, belowH + oneLower, Signed(row[b], k - 2 - a)};
@@ -732,7 +753,11 @@ private:
                             common[k - 1 - p] = {mixed, upperL.dropOffset(i) + lowConstant - atPlace,
                                                  Signed(row[upperL[i]], k - 1 - p)};
                         }
-                        const LowColumns low{q, upperL[0], mixed, upperL.shiftedAll() + lowConstant, lowRow.pointers(),
+                        const LowColumns low{q,
+                                             upperL[0],
+                                             mixed,
+                                             upperL.shiftedAll() + lowConstant,
+                                             lowRow.pointers(),
                                              lowRow.noZeros};
                         noteLevel(k, ExpandBlock(check, common, k - q, atPlace + upperL.rank(), low, scratch,
                                                  self + upperL.rank()));

@@ -26,7 +26,10 @@ constexpr bool SlowBuild = true;
 constexpr bool SlowBuild = false;
 #endif
 
-int Scaled(int fast, int slow) { return SlowBuild ? slow : fast; }
+int Scaled(int fast, int slow)
+{
+    return SlowBuild ? slow : fast;
+}
 
 Matrix FromRows(const std::vector<std::vector<double>>& rows)
 {
@@ -38,7 +41,10 @@ Matrix FromRows(const std::vector<std::vector<double>>& rows)
     return a;
 }
 
-std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint64_t Bits(double v)
+{
+    return std::bit_cast<std::uint64_t>(v);
+}
 
 // Same bits, or both the failure value.
 ::testing::AssertionResult SameResult(double expected, double actual)
@@ -127,7 +133,10 @@ public:
         return b;
     }
 
-    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    double uniform(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(m_random);
+    }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
     int integer(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     double randomSign() { return chance(0.5) ? -1.0 : 1.0; }
@@ -160,7 +169,8 @@ std::int64_t ExactIntegerDeterminant(int n, const Matrix& a)
 {
     if (n < 1)
         return 0;
-    std::vector<std::vector<Wide>> m(static_cast<std::size_t>(n), std::vector<Wide>(static_cast<std::size_t>(n)));
+    std::vector<std::vector<Wide>> m(static_cast<std::size_t>(n),
+                                     std::vector<Wide>(static_cast<std::size_t>(n)));
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
             m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<Wide>(a(r + 1, c + 1));
@@ -187,7 +197,8 @@ std::int64_t ExactIntegerDeterminant(int n, const Matrix& a)
             }
         previous = m[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)];
     }
-    return static_cast<std::int64_t>(sign * m[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(n - 1)]);
+    return static_cast<std::int64_t>(sign *
+                                     m[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(n - 1)]);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -216,7 +227,8 @@ TEST(Determinant, SmallOrdersByTheirFormulas)
         {"order 1 zero", {{0.0}}, 0.0},
         {"order 2", {{1, 2}, {3, 4}}, -2.0},
         {"order 3 Vandermonde", {{1, 1, 1}, {1, 2, 3}, {1, 10, 100}}, 81.0},
-        {"order 3 all 1E+200 overflows", {{1e200, 1e200, 1e200}, {1e200, 1e200, 1e200}, {1e200, 1e200, 1e200}},
+        {"order 3 all 1E+200 overflows",
+         {{1e200, 1e200, 1e200}, {1e200, 1e200, 1e200}, {1e200, 1e200, 1e200}},
          OverflowSentinel},
         {"order 2 product overflow", {{1e200, 1}, {1, 1e200}}, OverflowSentinel},
         // 1·2·3 − 0: both sides of the rule of Sarrus are plain integers here.
@@ -348,7 +360,10 @@ TEST(Determinant, MatchesTheLiteralExpansionBitForBit)
     int finite = 0;
     int negativeZeros = 0;
     for (int n = 1; n <= 11; ++n) {
-        const int rounds = n <= 7 ? Scaled(60, 12) : n <= 9 ? Scaled(12, 3) : n == 10 ? Scaled(3, 1) : Scaled(1, 0);
+        const int rounds = n <= 7    ? Scaled(60, 12)
+                           : n <= 9  ? Scaled(12, 3)
+                           : n == 10 ? Scaled(3, 1)
+                                     : Scaled(1, 0);
         for (Kind kind : AllKinds) {
             for (int round = 0; round < rounds; ++round) {
                 const Matrix a = maker.matrix(kind, n);
@@ -406,7 +421,8 @@ TEST(CramerNumerators, MatchLiteralColumnReplacementBitForBit)
                 ASSERT_EQ(expected.status, actual.status);
                 ASSERT_EQ(expected.numerators.size(), actual.numerators.size());
                 for (std::size_t j = 1; j < expected.numerators.size(); ++j)
-                    EXPECT_TRUE(SameResult(expected.numerators[j], actual.numerators[j])) << "numerator " << j;
+                    EXPECT_TRUE(SameResult(expected.numerators[j], actual.numerators[j]))
+                        << "numerator " << j;
                 failed += expected.status == CramerStatus::Failed;
                 ok += expected.status == CramerStatus::Ok;
             }

@@ -11,7 +11,10 @@ constexpr int MaxOrder = 25;
 // A scratch minor on the stack, numbered from 1 like the matrix it comes from.
 struct Scratch {
     std::array<std::array<double, MaxOrder + 1>, MaxOrder + 1> m;
-    double operator()(int r, int c) const { return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+    double operator()(int r, int c) const
+    {
+        return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    }
     double& at(int r, int c) { return m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 };
 
@@ -30,10 +33,12 @@ private:
     bool m_failed = false;
 };
 
-bool Failed(double v) { return !std::isfinite(v); }
+bool Failed(double v)
+{
+    return !std::isfinite(v);
+}
 
-template <class M>
-double Order2(const M& a)
+template <class M> double Order2(const M& a)
 {
     Guard g;
     const double d = g(g(a(2, 2) * a(1, 1)) - g(a(2, 1) * a(1, 2)));
@@ -42,8 +47,7 @@ double Order2(const M& a)
 
 // The rule of Sarrus: P = a22·a11·a33 + a23·a12·a31 + a21·a13·a32,
 // Q = a22·a13·a31 + a21·a12·a33 + a23·a11·a32, then P − Q.
-template <class M>
-double Order3(const M& a)
+template <class M> double Order3(const M& a)
 {
     Guard g;
     const auto product = [&](double x, double y, double z) { return g(g(x * y) * z); };
@@ -57,8 +61,7 @@ double Order3(const M& a)
     return g.failed() ? OverflowSentinel : d;
 }
 
-template <class M>
-double Expand(int n, const M& a)
+template <class M> double Expand(int n, const M& a)
 {
     if (n < 1)
         return 0.0;
