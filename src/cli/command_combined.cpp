@@ -54,7 +54,7 @@ struct GroupSpec {
 std::optional<GroupSpec> ParseGroup(const QString& text, int q)
 {
     static const QRegularExpression sign(QStringLiteral("[*/+-]"));
-    GroupSpec spec;
+    GroupSpec parsed;
     qsizetype start = 0;
     QRegularExpressionMatchIterator signs = sign.globalMatch(text);
     while (true) {
@@ -64,15 +64,15 @@ std::optional<GroupSpec> ParseGroup(const QString& text, int q)
         const std::optional<CombinedSelector> term = ParseTerm(text.mid(start, end - start), q);
         if (!term)
             return std::nullopt;
-        spec.terms.push_back(*term);
+        parsed.terms.push_back(*term);
         if (!more)
             break;
-        spec.operators.push_back(OperatorPosition(match.captured()));
+        parsed.operators.push_back(OperatorPosition(match.captured()));
         start = match.capturedEnd();
     }
-    if (spec.terms.size() > 3)
+    if (parsed.terms.size() > 3)
         return std::nullopt;
-    return spec;
+    return parsed;
 }
 
 // Applies one group option; false: a usage error was printed. Fills the selectors that
@@ -85,8 +85,8 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
         SetCombinedGroup(choices, group, false);
         return true;
     }
-    const std::optional<GroupSpec> spec = ParseGroup(text, q);
-    if (!spec) {
+    const std::optional<GroupSpec> parsed = ParseGroup(text, q);
+    if (!parsed) {
         context.usageError(
             QStringLiteral("%1: '%2' is not an expression; accepted: K:C, K:C OP K:C or K:C OP K:C OP "
                            "K:C with K a term-kind index 0…34 or exact name, C a data column %3 and "
@@ -95,12 +95,12 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
         return false;
     }
     const int first = 3 * group - 2;
-    for (std::size_t t = 0; t < spec->terms.size(); ++t) {
-        choices.Selectors[static_cast<std::size_t>(first) + t] = spec->terms[t];
+    for (std::size_t t = 0; t < parsed->terms.size(); ++t) {
+        choices.Selectors[static_cast<std::size_t>(first) + t] = parsed->terms[t];
         chosen.push_back(first + static_cast<int>(t));
     }
-    for (std::size_t k = 0; k < spec->operators.size(); ++k)
-        choices.Operators[static_cast<std::size_t>(2 * group - 2) + k] = spec->operators[k];
+    for (std::size_t k = 0; k < parsed->operators.size(); ++k)
+        choices.Operators[static_cast<std::size_t>(2 * group - 2) + k] = parsed->operators[k];
     return true;
 }
 
