@@ -1,5 +1,6 @@
 #include "analysis/calculator.h"
 
+#include "core/constants.h"
 #include "core/exactdecimal.h"
 #include "core/numbertext.h"
 
@@ -8,13 +9,6 @@
 namespace tabulix {
 
 namespace {
-
-// The window's own 15-digit constants, not the exact values: degrees to radians, the right
-// angle in radians, e and ln 10. Results such as ArcCot(1) = 45.0000000000002 depend on them.
-constexpr double degree = 0.0174532925199433;
-constexpr double rightAngle = 1.5707963267949;
-constexpr double euler = 2.71828182845905;
-constexpr double ln10 = 2.30258509299405;
 
 struct ButtonText {
     CalculatorFunction function;
@@ -97,7 +91,7 @@ std::optional<double> Logarithm(double value)
 
 std::optional<double> PowerOfE(double exponent)
 {
-    return Finite(std::pow(euler, exponent));
+    return Finite(std::pow(EulerE, exponent));
 }
 
 double Sign(double x)
@@ -112,7 +106,7 @@ std::optional<double> Reciprocal(double value)
 
 std::optional<double> Radians(double x)
 {
-    return Finite(x * degree);
+    return Finite(x * DegreeToRadian);
 }
 
 std::optional<double> Trigonometric(double (*function)(double), double x)
@@ -127,7 +121,7 @@ std::optional<double> Degrees(std::optional<double> radians)
 {
     if (!radians)
         return std::nullopt;
-    return Divide(*radians, degree);
+    return Divide(*radians, DegreeToRadian);
 }
 
 std::optional<double> ArcTanOf(std::optional<double> value)
@@ -141,7 +135,7 @@ std::optional<double> FromRightAngle(std::optional<double> radians)
 {
     if (!radians)
         return std::nullopt;
-    return Finite(rightAngle - *radians);
+    return Finite(RightAngle - *radians);
 }
 
 // √(1 − x·x) for ArcSin and ArcCos.
@@ -253,7 +247,7 @@ std::optional<double> EvaluateCalculatorFunction(CalculatorFunction function, do
     case CalculatorFunction::Ln:
         return Logarithm(x);
     case CalculatorFunction::Lg:
-        return Then(Logarithm(x), [](double ln) { return Divide(ln, ln10); });
+        return Then(Logarithm(x), [](double ln) { return Divide(ln, Ln10); });
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "analysis/errorreport.h"
 
+#include "analysis/graphpoints.h"
 #include "core/fitquality.h"
 #include "core/format.h"
 #include "core/numbertext.h"
@@ -87,21 +88,10 @@ const QStringList& ErrorReportDecimalsItems()
 
 void PrepareErrorSelection(SharedSettings& settings, const DataMatrix& data, int yColumn, int xColumn)
 {
-    OneVariableSelection& s = settings.Selection;
-    const auto column = [](int c) { return static_cast<std::size_t>(std::clamp(c, 0, MaxColumns)); };
-    s.YColumn = yColumn;
-    s.XColumn = xColumn;
-    s.PointCount = std::clamp(data.RowCount, 0, MaxRows);
-    s.YValues = MakeVector(MaxRows);
-    s.XValues = MakeVector(MaxRows);
-    for (int i = 1; i <= s.PointCount; ++i) {
-        const auto& row = data.V[static_cast<std::size_t>(i)];
-        s.YValues[static_cast<std::size_t>(i)] = row[column(yColumn)];
-        s.XValues[static_cast<std::size_t>(i)] = row[column(xColumn)];
-    }
-    s.YName = data.ColumnNames[column(yColumn)];
-    s.XName = data.ColumnNames[column(xColumn)];
-    s.AnalysisTitle = QStringLiteral("系统误差分析");
+    // The error button needs an X column (the main window refuses it otherwise), so the
+    // points are those the graph window gets; only the title differs.
+    PrepareGraphSelection(settings, data, yColumn, xColumn);
+    settings.Selection.AnalysisTitle = QStringLiteral("系统误差分析");
 }
 
 int ErrorReportDecimals(const QString& item)

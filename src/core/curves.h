@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants.h"
 #include "core/types.h"
 
 #include <QString>
@@ -7,12 +8,6 @@
 #include <array>
 
 namespace tabulix {
-
-// The constants of the curve functions are these 15-digit decimals, not the exact values:
-// results must match a program that computed with them.
-inline constexpr double EulerE = 2.71828182845905;
-inline constexpr double DegreeToRadian = 0.0174532925199433;
-inline constexpr double Ln10 = 2.30258509299405;
 
 inline constexpr int CurveCount = 29;
 

@@ -1,6 +1,7 @@
 #include "regression/onevariablefit.h"
 
 #include "core/curves.h"
+#include "core/faultwatch.h"
 #include "core/fitquality.h"
 #include "core/leastsquares.h"
 #include "core/rounding.h"
@@ -41,41 +42,25 @@ FitResult failed(FitResult result)
     return result;
 }
 
-// Every intermediate value passes through here; the first one that is not finite marks
-// the whole computation as faulted (underflow to 0 is not a fault).
-class Steps {
-public:
-    double operator()(double v)
-    {
-        if (!std::isfinite(v)) {
-            m_fault = true;
-        }
-        return v;
-    }
-    bool faulted() const { return m_fault; }
-
-private:
-    bool m_fault = false;
-};
 
 struct TermPair {
     double u1 = 0.0;
     double u2 = 0.0;
 };
 
-double cubeRoot(double x, Steps& step)
+double cubeRoot(double x, FaultWatch& step)
 {
     const double third = 1.0 / 3.0;
     return x >= 0.0 ? step(std::pow(x, third)) : -step(std::pow(std::fabs(x), third));
 }
 
-double powerOfE(double exponent, Steps& step)
+double powerOfE(double exponent, FaultWatch& step)
 {
     return step(std::pow(EulerE, exponent));
 }
 
 // u1 and u2 of function index (2…28) at x; upper selects +√x for the square-root functions.
-TermPair curveTerms(int index, double x, bool upper, Steps& step)
+TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
 {
     const auto root = [&] { return upper ? step(std::sqrt(x)) : -step(std::sqrt(x)); };
     const auto square = [&] { return step(x * x); };
@@ -176,7 +161,7 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     }
     const int k = letters + (linear ? 1 : 0);
     TermMatrix columns(n, k);
-    Steps step;
+    FaultWatch step;
     for (int i = 1; i <= n; ++i) {
         const bool upper = !(lowerBranch && at(y, i) < level);
         const TermPair u = curveTerms(index, at(x, i), upper, step);
@@ -286,7 +271,7 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
     if (n < 1 || !holds(y, n)) {
         return failed(result);
     }
-    Steps step;
+    FaultWatch step;
     double sum = 0.0;
     double largest = at(y, 1);
     double smallest = at(y, 1);
@@ -342,7 +327,7 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     if (n < 1 || !holds(y, n) || !holds(x, n)) {
         return failed(result);
     }
-    Steps step;
+    FaultWatch step;
     double sumX = 0.0;
     double sumY = 0.0;
     for (int i = 1; i <= n; ++i) {

@@ -1,5 +1,7 @@
 #include "terms/termkinds.h"
 
+#include "core/constants.h"
+#include "core/faultwatch.h"
 #include "core/numbertext.h"
 
 #include <cmath>
@@ -8,11 +10,7 @@ namespace tabulix {
 
 namespace {
 
-// The 15-digit decimals the term values are defined with, not the exact constants.
-constexpr double kE = 2.71828182845905;
-constexpr double kDegree = 0.0174532925199433;
-constexpr double kRightAngle = 1.5707963267949;
-constexpr double kLn10 = 2.30258509299405;
+// The bounds of the term kinds, as the 15-digit decimals they are defined with.
 constexpr double kBig = 9.99999999999999E+300;
 
 constexpr double kSquareBound = 3.16227766016838E+150;
@@ -74,23 +72,6 @@ std::vector<TermKind> buildCatalogue()
     };
 }
 
-// Every intermediate result passes through here; the first one that is not finite
-// marks the whole term as a fault (underflow to 0 is not a fault).
-class Steps {
-public:
-    double operator()(double v)
-    {
-        if (!std::isfinite(v)) {
-            m_fault = true;
-        }
-        return v;
-    }
-    bool faulted() const { return m_fault; }
-
-private:
-    bool m_fault = false;
-};
-
 double fix(double v)
 {
     return std::trunc(v);
@@ -107,10 +88,10 @@ double nextOdd(double t, double reference)
 }
 
 // The hyperbolic kinds share E^y and E^(−y), each a general power with the 15-digit base.
-double hyperbolic(int kind, double y, Steps& step)
+double hyperbolic(int kind, double y, FaultWatch& step)
 {
-    const double up = step(std::pow(kE, y));
-    const double down = step(std::pow(kE, step(-y)));
+    const double up = step(std::pow(EulerE, y));
+    const double down = step(std::pow(EulerE, step(-y)));
     switch (kind) {
     case 19:
         return step(step(up - down) / 2.0);
@@ -123,7 +104,7 @@ double hyperbolic(int kind, double y, Steps& step)
     }
 }
 
-double termOf(int kind, double y, Steps& step)
+double termOf(int kind, double y, FaultWatch& step)
 {
     const double third = 1.0 / 3.0;
     switch (kind) {
@@ -154,47 +135,47 @@ double termOf(int kind, double y, Steps& step)
     case 13:
         return step(1.0 / step(std::pow(y, 0.25)));
     case 14:
-        return step(std::pow(y, kE));
+        return step(std::pow(y, EulerE));
     case 15:
-        return step(std::pow(kE, y));
+        return step(std::pow(EulerE, y));
     case 16:
         return step(std::log(y));
     case 17:
         return step(std::pow(10.0, y));
     case 18:
-        return step(step(std::log(y)) / kLn10);
+        return step(step(std::log(y)) / Ln10);
     case 19:
     case 20:
     case 21:
     case 22:
         return hyperbolic(kind, y, step);
     case 23:
-        return step(std::sin(step(y * kDegree)));
+        return step(std::sin(step(y * DegreeToRadian)));
     case 24:
-        return step(std::cos(step(y * kDegree)));
+        return step(std::cos(step(y * DegreeToRadian)));
     case 25:
-        return step(std::tan(step(y * kDegree)));
+        return step(std::tan(step(y * DegreeToRadian)));
     case 26:
-        return step(1.0 / step(std::tan(step(y * kDegree))));
+        return step(1.0 / step(std::tan(step(y * DegreeToRadian))));
     case 27:
-        return step(std::atan(step(y / step(std::sqrt(step(1.0 - step(y * y)))))) / kDegree);
+        return step(std::atan(step(y / step(std::sqrt(step(1.0 - step(y * y)))))) / DegreeToRadian);
     case 28:
-        return step(std::atan(step(step(std::sqrt(step(1.0 - step(y * y)))) / y)) / kDegree);
+        return step(std::atan(step(step(std::sqrt(step(1.0 - step(y * y)))) / y)) / DegreeToRadian);
     case 29:
-        return step(std::atan(y) / kDegree);
+        return step(std::atan(y) / DegreeToRadian);
     case 30:
-        return step(step(kRightAngle - std::atan(y)) / kDegree);
+        return step(step(RightAngle - std::atan(y)) / DegreeToRadian);
     case 31:
-        return step(1.0 / step(std::cos(step(y * kDegree))));
+        return step(1.0 / step(std::cos(step(y * DegreeToRadian))));
     case 32:
-        return step(1.0 / step(std::sin(step(y * kDegree))));
+        return step(1.0 / step(std::sin(step(y * DegreeToRadian))));
     case 33: {
         const double root = step(std::sqrt(step(step(y * y) - 1.0)));
-        return step(step(kRightAngle - std::atan(step(sign(y) / root))) / kDegree);
+        return step(step(RightAngle - std::atan(step(sign(y) / root))) / DegreeToRadian);
     }
     case 34: {
         const double root = step(std::sqrt(step(step(y * y) - 1.0)));
-        return step(std::atan(step(sign(y) / root)) / kDegree);
+        return step(std::atan(step(sign(y) / root)) / DegreeToRadian);
     }
     default:
         return y;
@@ -289,7 +270,7 @@ double ApplyParameterOption(double x, int option)
 
 double TermValue(double x, int kind, int option)
 {
-    Steps step;
+    FaultWatch step;
     const double y = step(ApplyParameterOption(x, option));
     const double value = step.faulted() ? 0.0 : termOf(kind, y, step);
     return step.faulted() ? OverflowSentinel : value;

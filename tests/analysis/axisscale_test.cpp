@@ -1,7 +1,7 @@
 #include "analysis/axisscale.h"
 #include "analysis/graphaxes.h"
 
-#include "../workspace/qtprinting.h"
+#include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
 

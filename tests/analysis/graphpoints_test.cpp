@@ -1,6 +1,6 @@
 #include "analysis/graphpoints.h"
 
-#include "../workspace/qtprinting.h"
+#include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
 

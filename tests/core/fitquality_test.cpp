@@ -1,4 +1,5 @@
 #include "core/fitquality.h"
+#include "support/onebased.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,6 @@
 using namespace tabulix;
 
 namespace {
-
-Vector OneBased(std::initializer_list<double> values)
-{
-    Vector v{0.0};
-    v.insert(v.end(), values);
-    return v;
-}
 
 struct ProbabilityCase {
     const char* what;

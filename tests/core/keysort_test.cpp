@@ -1,4 +1,5 @@
 #include "core/keysort.h"
+#include "support/onebased.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,6 @@ namespace tabulix {
 namespace {
 
 // 1-based vectors from the listed values.
-Vector OneBased(std::initializer_list<double> values)
-{
-    Vector v{0.0};
-    v.insert(v.end(), values);
-    return v;
-}
-
 TEST(KeySort, SortsKeysAndCarriesTheCompanion)
 {
     Vector keys = OneBased({3, 1, 2});

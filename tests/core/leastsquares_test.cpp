@@ -1,4 +1,5 @@
 #include "core/leastsquares.h"
+#include "support/onebased.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 using namespace tabulix;
 
 namespace {
-
-Vector OneBased(std::initializer_list<double> values)
-{
-    Vector v{0.0};
-    v.insert(v.end(), values);
-    return v;
-}
 
 Matrix FromRows(std::initializer_list<std::initializer_list<double>> rows)
 {

@@ -1,6 +1,6 @@
 #include "regression/rankingreport.h"
 
-#include "../workspace/qtprinting.h"
+#include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "qtprinting.h"
+#include "support/qtprinting.h"
 
 #include "core/numbertext.h"
 #include "workspace/datafile.h"

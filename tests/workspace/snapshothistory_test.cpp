@@ -1,4 +1,4 @@
-#include "qtprinting.h"
+#include "support/qtprinting.h"
 #include "startupsample.h"
 
 #include "workspace/gridreader.h"
