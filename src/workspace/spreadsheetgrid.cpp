@@ -3,7 +3,6 @@
 #include "core/numbertext.h"
 
 #include <QList>
-#include <QStringList>
 
 namespace tabulix {
 
@@ -24,43 +23,6 @@ bool IsEmptyCell(const CellValue& value)
     return text && text->isEmpty();
 }
 
-namespace {
-
-// Splits one line at TABs; a piece that begins with the qualifier '"' runs to the closing
-// '"' (a doubled '"' inside stands for one) and may hold TABs.
-QStringList SplitPieces(QStringView line)
-{
-    QStringList pieces;
-    QString piece;
-    qsizetype k = 0;
-    const qsizetype n = line.size();
-    while (k <= n) {
-        piece.clear();
-        if (k < n && line.at(k) == u'"') {
-            ++k;
-            while (k < n) {
-                if (line.at(k) == u'"') {
-                    if (k + 1 < n && line.at(k + 1) == u'"') {
-                        piece += u'"';
-                        k += 2;
-                        continue;
-                    }
-                    ++k;
-                    break;
-                }
-                piece += line.at(k++);
-            }
-        }
-        while (k < n && line.at(k) != u'\t')
-            piece += line.at(k++);
-        pieces.append(piece);
-        ++k; // past the TAB (or past the end)
-    }
-    return pieces;
-}
-
-} // namespace
-
 void SpreadsheetGrid::parseText(const QString& text)
 {
     QList<QStringView> lines = QStringView(text).split(u"\r\n");
@@ -68,11 +30,11 @@ void SpreadsheetGrid::parseText(const QString& text)
         lines.removeLast();
     int row = 1;
     for (QStringView line : lines) {
-        const QStringList pieces = SplitPieces(line);
+        const QList<QStringView> pieces = line.split(u'\t');
         for (int column = 1; column <= pieces.size(); ++column) {
-            const QString& piece = pieces.at(column - 1);
+            const QStringView piece = pieces.at(column - 1);
             if (!piece.isEmpty())
-                setCell(row, column, piece);
+                setCell(row, column, piece.toString());
         }
         ++row;
     }

@@ -30,8 +30,9 @@ public:
     // "A1:Z2000", the range the main window clears.
     void clearMainRange() { clearRange(1, 1, 2000, 26); }
 
-    // Fills the sheet from A1: each CR LF line one row, each TAB-separated piece one cell.
-    // Pieces are stored as text; the text qualifier '"' groups a piece that holds TABs.
+    // Fills the sheet from A1: each CR LF line one row, each TAB-separated piece one cell,
+    // stored as text. The restore passes the four-character qualifier "\042" (not a quote),
+    // so a '"' in a cell is an ordinary character: a snapshot comes back cell for cell.
     void parseText(const QString& text);
 
     // Called after any change of cell content, by the user or by the writes above.

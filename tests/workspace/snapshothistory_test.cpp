@@ -25,16 +25,32 @@ TEST(GridSnapshot, OneTabEndedCellPerColumnUntilRowWithEmptyAAndB)
     EXPECT_EQ(GridSnapshot(MemoryGrid()), u"");
 }
 
-TEST(SpreadsheetGrid, ParseTextFillsRowsFromA1AndHonoursTheQualifier)
+TEST(SpreadsheetGrid, ParseTextPutsEveryTabSeparatedPieceInItsOwnCellQuotesIncluded)
 {
+    // The qualifier the restore passes is the four characters "\042", not a quote: a cell
+    // that begins with '"' must neither lose it nor swallow the cells after it.
     MemoryGrid grid;
-    grid.parseText(QStringLiteral("a\t\t3\r\n\"x\ty\"\t\"say \"\"hi\"\"\"\r\n"));
-    EXPECT_EQ(CellText(grid.cell(1, 1)), u"a");
+    grid.parseText(QStringLiteral("a\t\t3\r\n\"x\ty\"\t\"say \"\"hi\"\"\"\r\n\"open\tB\tC\r\n"));
+    struct Cell {
+        int row;
+        int column;
+        const char* text;
+    } cells[] = {
+        {1, 1, "a"}, {1, 3, "3"}, {2, 1, "\"x"}, {2, 2, "y\""}, {2, 3, "\"say \"\"hi\"\"\""},
+        {3, 1, "\"open"}, {3, 2, "B"}, {3, 3, "C"},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CellText(grid.cell(c.row, c.column)), QString::fromLatin1(c.text));
+    }
     EXPECT_TRUE(IsEmptyCell(grid.cell(1, 2)));
-    EXPECT_EQ(CellText(grid.cell(1, 3)), u"3");
-    EXPECT_EQ(CellText(grid.cell(2, 1)), u"x\ty");
-    EXPECT_EQ(CellText(grid.cell(2, 2)), u"say \"hi\"");
-    EXPECT_EQ(grid.filledCellCount(), 4);
+    EXPECT_EQ(grid.filledCellCount(), 8);
+
+    SnapshotHistory history;
+    const QString before = GridSnapshot(grid);
+    ClearGrid(history, grid);
+    RestoreGrid(history, grid);
+    EXPECT_EQ(GridSnapshot(grid), before);
 }
 
 TEST(SnapshotHistory, RestoreCyclesNewestToOldestWithItsCaptions)
