@@ -88,7 +88,7 @@ QString NormaliseText(const QString& text)
     };
     QString result = text;
     for (const auto& [find, replacement] : steps)
-        result.replace(QString::fromUtf16(find), QString::fromUtf16(replacement));
+        ReplaceAll(result, QStringView(find), QStringView(replacement));
     for (char16_t digit = 0; digit < 10; ++digit)
         result.replace(QChar(char16_t(0xFF10 + digit)), QChar(char16_t(u'0' + digit)));
     return result;
@@ -103,18 +103,18 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     if (sep == u"\t" || sep.isEmpty() || sep.at(0).unicode() < 0x20)
         sep = QStringLiteral(",");
     if (sep.size() > 1) {
-        text.replace(sep, QStringLiteral(","));
+        ReplaceAll(text, sep, u",");
         sep = QStringLiteral(",");
     }
     const QChar sepChar = sep.at(0);
 
     QString body = TrimBlanks(text) + CR;
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    ReplaceAll(body, u"\r\n", u"\r");
     // A lone LF ends a line as well: files written on Linux have nothing else.
     body.replace(u'\n', CR);
-    body.replace(sep + CR, QString(CR));
+    ReplaceAll(body, sep + CR, u"\r");
     for (int pass = 0; pass < 4; ++pass)
-        body.replace(QStringLiteral("\r\r"), QStringLiteral("\r"));
+        ReplaceAll(body, u"\r\r", u"\r");
     if (body == u"\r" || body.at(0).unicode() < 0x0D)
         return;
 

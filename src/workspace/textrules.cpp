@@ -23,4 +23,24 @@ bool IsEmptyBeforeTab(const QString& text)
     return text.isEmpty() || text == u"\t" || text.at(0).unicode() < 0x09;
 }
 
+void ReplaceAll(QString& text, QStringView before, QStringView after)
+{
+    if (before.isEmpty())
+        return;
+    qsizetype found = QStringView(text).indexOf(before);
+    if (found < 0)
+        return;
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    while (found >= 0) {
+        result += QStringView(text).sliced(from, found - from);
+        result += after;
+        from = found + before.size();
+        found = QStringView(text).indexOf(before, from);
+    }
+    result += QStringView(text).sliced(from);
+    text = std::move(result);
+}
+
 } // namespace tabulix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace tabulix {
 
@@ -14,5 +15,10 @@ bool IsEmptyText(const QString& text);
 // Sorts at or before a single TAB: empty, a lone TAB, or first character below U+0009.
 // The test the snapshot history and the start of a read use for "the cell holds something".
 bool IsEmptyBeforeTab(const QString& text);
+
+// Replaces every non-overlapping occurrence of before, from left to right, in one pass.
+// QString::replace moves the whole tail once per 1024 matches when the text shrinks, which
+// makes a file of a million empty lines take minutes; this stays linear.
+void ReplaceAll(QString& text, QStringView before, QStringView after);
 
 } // namespace tabulix

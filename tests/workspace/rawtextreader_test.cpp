@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "workspace/rawtextreader.h"
+#include "workspace/textrules.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,29 @@ TEST(NormaliseText, FoldsFullWidthCharactersAndShrinksBlankRuns)
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.input).toStdString());
         EXPECT_EQ(NormaliseText(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected));
+    }
+}
+
+TEST(ReplaceAll, ReplacesNonOverlappingOccurrencesFromTheLeft)
+{
+    struct Case {
+        const char* text;
+        const char* before;
+        const char* after;
+        const char* expected;
+    } cases[] = {
+        {"aaaaa", "aa", "a", "aaa"},       // aa|aa|a: two matches, not four
+        {"\r\r\r\r\r", "\r\r", "\r", "\r\r\r"},
+        {"1TAB2TABTAB", "TAB", ",", "1,2,,"},
+        {"abc", "x", "yy", "abc"},
+        {"", "a", "b", ""},
+        {"a\r\nb\r\n", "\r\n", "\r", "a\rb\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QByteArray(c.text).toPercentEncoding().toStdString());
+        QString text = QString::fromLatin1(c.text);
+        ReplaceAll(text, QString::fromLatin1(c.before), QString::fromLatin1(c.after));
+        EXPECT_EQ(text, QString::fromLatin1(c.expected));
     }
 }
 
