@@ -1,4 +1,5 @@
 #include "analysis/combined.h"
+#include "support/datafixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,6 @@
 
 namespace tabulix {
 namespace {
-
-std::unique_ptr<DataMatrix> makeData(const std::vector<std::vector<double>>& rows)
-{
-    auto data = std::make_unique<DataMatrix>();
-    data->RowCount = static_cast<int>(rows.size());
-    const int q = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-    data->ValidColumnCount = q;
-    data->MaxColumnCount = q;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = 0; j < rows[i].size(); ++j) {
-            data->V[i + 1][j + 1] = rows[i][j];
-        }
-    }
-    return data;
-}
 
 // Columns 1…3 with the intercept are linearly independent.
 const std::vector<std::vector<double>> ThreeColumns = {{1, 2, 5}, {2, 1, 3}, {4, 3, 1}, {3, 5, 2}, {5, 4, 4}};
@@ -127,7 +113,7 @@ TEST(CombinedGroupValue, OperatorsWorkInOrderWithoutPrecedence)
 
 TEST(ChooseCombinedSelector, RejectedKindFallsBackToLinearAndKeepsTheColumn)
 {
-    const auto data = makeData({{1, 2, 0}, {2, 1, 3}});
+    const auto data = MakeDataMatrix({{1, 2, 0}, {2, 1, 3}});
     CombinedChoices choices = DefaultCombinedChoices(3);
     choices.Selectors[5] = {7, 3}; // 1 / X of a column holding 0
     const DomainCheck check = ChooseCombinedSelector(choices, *data, 5);
@@ -145,7 +131,7 @@ TEST(ChooseCombinedSelector, RejectedKindFallsBackToLinearAndKeepsTheColumn)
 // With the defaults Y and U are both column 1, so the fit is exact: B = 1, A = C = D = 0.
 TEST(RunCombined, DefaultsFitYExactly)
 {
-    const auto data = makeData(ThreeColumns);
+    const auto data = MakeDataMatrix(ThreeColumns);
     const CombinedRun run = RunCombined(*data, DefaultCombinedChoices(3), 0.15);
     ASSERT_TRUE(run.Success);
     EXPECT_FALSE(run.Message.has_value());
@@ -169,7 +155,7 @@ TEST(RunCombined, GroupOperatorsReachTheFit)
     for (const auto& row : ThreeColumns) {
         rows.push_back({row[0], row[1], row[2], (row[0] + row[1]) * row[2]});
     }
-    const auto data = makeData(rows);
+    const auto data = MakeDataMatrix(rows);
     CombinedChoices choices = DefaultCombinedChoices(4);
     SetCombinedGroup(choices, 2, false);
     choices.Selectors[0].Column = 4;
@@ -188,7 +174,7 @@ TEST(RunCombined, GroupOperatorsReachTheFit)
 TEST(RunCombined, CoefficientsAreRoundedTo13Decimals)
 {
     // Y = 1/3 + X exactly in the data up to the double nearest 1/3.
-    const auto data = makeData({{1.0 / 3.0 + 1.0, 1}, {1.0 / 3.0 + 2.0, 2}, {1.0 / 3.0 + 4.0, 4}});
+    const auto data = MakeDataMatrix({{1.0 / 3.0 + 1.0, 1}, {1.0 / 3.0 + 2.0, 2}, {1.0 / 3.0 + 4.0, 4}});
     CombinedChoices choices = DefaultCombinedChoices(2);
     SetCombinedGroup(choices, 2, false);
     choices.Selectors[1].Column = 2;
@@ -249,7 +235,7 @@ TEST(RunCombined, EachStageFailsWithItsOwnMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto data = makeData(c.rows);
+        const auto data = MakeDataMatrix(c.rows);
         const CombinedRun run = RunCombined(*data, c.choices, 0.15);
         EXPECT_FALSE(run.Success);
         ASSERT_TRUE(run.Message.has_value());

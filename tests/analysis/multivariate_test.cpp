@@ -1,4 +1,5 @@
 #include "analysis/multivariate.h"
+#include "support/datafixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +12,16 @@ namespace {
 
 const QDate ReportDate(2024, 3, 5);
 
-// A data matrix holding rows of equal length, named "X01", "X02", … unless names are given.
-std::unique_ptr<DataMatrix> makeData(const std::vector<std::vector<double>>& rows,
-                                     const QStringList& names = {})
-{
-    auto data = std::make_unique<DataMatrix>();
-    data->RowCount = static_cast<int>(rows.size());
-    const int q = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-    data->ValidColumnCount = q;
-    data->MaxColumnCount = q;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = 0; j < rows[i].size(); ++j) {
-            data->V[i + 1][j + 1] = rows[i][j];
-        }
-    }
-    for (int j = 1; j <= MaxColumns; ++j) {
-        data->ColumnNames[static_cast<std::size_t>(j)] =
-            j <= names.size() ? names.at(j - 1) : QStringLiteral("X%1").arg(j, 2, 10, QLatin1Char('0'));
-    }
-    return data;
-}
-
 MultivariateRun runOn(const std::vector<std::vector<double>>& rows, const MultivariateChoices& choices,
                       const MultivariateHooks& hooks = {}, const QStringList& names = {})
 {
-    const auto data = makeData(rows, names);
+    const auto data = MakeDataMatrix(rows, names);
     return RunMultivariate(PrepareMultivariate(*data), choices, BaselineSetting{}, ReportDate, hooks);
 }
 
 TEST(PrepareMultivariate, CopiesValuesAndNamesAndClampsToOneRowAndColumn)
 {
-    const auto data = makeData({{1, 2, 3}, {4, 5, 6}});
+    const auto data = MakeDataMatrix({{1, 2, 3}, {4, 5, 6}});
     data->ValidColumnCount = 2; // the third column is missing in some row
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
     EXPECT_EQ(workspace.Rows, 2);
@@ -50,7 +30,7 @@ TEST(PrepareMultivariate, CopiesValuesAndNamesAndClampsToOneRowAndColumn)
     EXPECT_EQ(workspace.Names[2], QStringLiteral("X02"));
     EXPECT_TRUE(workspace.Names[3].isEmpty());
 
-    const auto empty = makeData({});
+    const auto empty = MakeDataMatrix({});
     const MultivariateWorkspace least = PrepareMultivariate(*empty);
     EXPECT_EQ(least.Rows, 1);
     EXPECT_EQ(least.Columns, 1);
@@ -82,7 +62,7 @@ TEST(MultivariateChoices, DefaultsAndTheTwoCheckBoxes)
 
 TEST(MultivariateChoices, RejectedKindFallsBackToLinear)
 {
-    const auto data = makeData({{1, 0}, {2, 3}});
+    const auto data = MakeDataMatrix({{1, 0}, {2, 3}});
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
     MultivariateChoices choices = DefaultMultivariateChoices();
 
@@ -92,7 +72,7 @@ TEST(MultivariateChoices, RejectedKindFallsBackToLinear)
     EXPECT_EQ(choices.Columns[2].Kind, 0);
 
     // The term is computed with the column's option: the cube root of −8 fails, of |−8| not.
-    const auto negative = makeData({{1, -8}, {2, 3}});
+    const auto negative = MakeDataMatrix({{1, -8}, {2, 3}});
     const DomainCheck overflow = ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5);
     EXPECT_EQ(overflow.Title, QStringLiteral("计算溢出错误"));
     choices.Columns[2].Option = 1;
