@@ -30,7 +30,11 @@ void BM_ReadRawTextEmptyLines(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadRawTextEmptyLines)->RangeMultiplier(4)->Range(1 << 16, 1 << 22)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRawTextEmptyLines)
+    ->RangeMultiplier(4)
+    ->Range(1 << 16, 1 << 22)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 // Blank runs that the normalisation shrinks, in a text of a few megabytes.
 void BM_NormaliseTextBlankRuns(benchmark::State& state)
@@ -41,6 +45,10 @@ void BM_NormaliseTextBlankRuns(benchmark::State& state)
         benchmark::DoNotOptimize(NormaliseText(text));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_NormaliseTextBlankRuns)->RangeMultiplier(4)->Range(1 << 16, 1 << 22)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormaliseTextBlankRuns)
+    ->RangeMultiplier(4)
+    ->Range(1 << 16, 1 << 22)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

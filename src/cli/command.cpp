@@ -108,8 +108,7 @@ const Command* FindCommand(const QString& name)
 Context::Context(const Command& command, QStringList operands,
                  std::vector<std::pair<QString, QString>> options)
     : m_command(command), m_operands(std::move(operands)), m_options(std::move(options)),
-      m_baselineItem(ErrorBaselineItems().at(DefaultErrorBaselineIndex())),
-      m_date(QDate::currentDate())
+      m_baselineItem(ErrorBaselineItems().at(DefaultErrorBaselineIndex())), m_date(QDate::currentDate())
 {
 }
 
@@ -226,23 +225,27 @@ std::optional<QString> Context::inputText()
         const QFileInfo info(path);
         QFile file(path);
         if (!info.exists()) {
-            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': no such file").arg(m_command.name, path));
+            printError(
+                QStringLiteral("tabulix-cli %1: cannot read '%2': no such file").arg(m_command.name, path));
             return std::nullopt;
         }
         if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
             printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3")
-                           .arg(m_command.name, path, info.isDir() ? QStringLiteral("is a directory") : file.errorString()));
+                           .arg(m_command.name, path,
+                                info.isDir() ? QStringLiteral("is a directory") : file.errorString()));
             return std::nullopt;
         }
         bytes = ReadUpTo(file, MaxDataFileBytes);
         if (file.error() != QFileDevice::NoError) {
-            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3").arg(m_command.name, path, file.errorString()));
+            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3")
+                           .arg(m_command.name, path, file.errorString()));
             return std::nullopt;
         }
     }
     if (bytes.size() > MaxDataFileBytes) {
-        printError(QStringLiteral("tabulix-cli %1: %2 is larger than %3 MiB; refused")
-                       .arg(m_command.name, InputName(path), QString::number(MaxDataFileBytes / (1024 * 1024))));
+        printError(
+            QStringLiteral("tabulix-cli %1: %2 is larger than %3 MiB; refused")
+                .arg(m_command.name, InputName(path), QString::number(MaxDataFileBytes / (1024 * 1024))));
         return std::nullopt;
     }
     m_inputText = DecodeDataFile(bytes);
@@ -309,7 +312,8 @@ void Context::printError(const QString& text)
 
 int Context::usageError(const QString& message)
 {
-    printError(QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.").arg(m_command.name, message));
+    printError(
+        QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.").arg(m_command.name, message));
     return ExitUsage;
 }
 

@@ -46,9 +46,9 @@ struct OptionSpec {
 class Context;
 
 struct Command {
-    QString name;                    // "fit"
-    QString summary;                 // one line for `tabulix-cli --help`
-    QStringList operands;            // fixed operands, e.g. {"FILE"}, {"FILE", "OUT"}, {"FUNC", "X"}
+    QString name;                         // "fit"
+    QString summary;                      // one line for `tabulix-cli --help`
+    QStringList operands;                 // fixed operands, e.g. {"FILE"}, {"FILE", "OUT"}, {"FUNC", "X"}
     std::vector<OptionSpec> options = {}; // options of this command
     std::function<int(Context&)> run = {};
     // Adds --no-labels, --no-store-labels, --separator, --baseline, --date and --raw.
@@ -66,8 +66,7 @@ public:
 // FILE (loaded on request) and the output streams.
 class Context {
 public:
-    Context(const Command& command, QStringList operands,
-            std::vector<std::pair<QString, QString>> options);
+    Context(const Command& command, QStringList operands, std::vector<std::pair<QString, QString>> options);
     ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -80,7 +79,7 @@ public:
 
     // Options by their main name as declared ("--y"); aliases are mapped to it.
     bool has(const QString& option) const;
-    QString value(const QString& option) const; // the last value given; empty when absent
+    QString value(const QString& option) const;      // the last value given; empty when absent
     QStringList values(const QString& option) const; // every value, in order
 
     // An integer option in min…max; absent gives defaultValue. A bad value prints a usage

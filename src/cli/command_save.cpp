@@ -13,11 +13,13 @@ int RunSave(Context& context)
 {
     const QString target = context.operand(1);
     if (!context.has(QStringLiteral("--force")) && QFileInfo::exists(target))
-        return context.usageError(QStringLiteral("'%1' exists and is not replaced without --force").arg(target));
+        return context.usageError(
+            QStringLiteral("'%1' exists and is not replaced without --force").arg(target));
     DataMatrix* data = context.loadData();
     if (!data)
         return ExitUsage;
-    if (const std::optional<QString> reason = WriteFileAtomically(target, EncodeDataFile(SavedDataText(context, *data)))) {
+    if (const std::optional<QString> reason =
+            WriteFileAtomically(target, EncodeDataFile(SavedDataText(context, *data)))) {
         context.printError(QStringLiteral("tabulix-cli save: cannot write '%1': %2").arg(target, *reason));
         return ExitUsage;
     }

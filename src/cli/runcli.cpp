@@ -10,6 +10,7 @@ namespace {
 
 const std::vector<OptionSpec>& CommonOptions()
 {
+    // clang-format off
     static const std::vector<OptionSpec> options = {
         {.name = QStringLiteral("--no-labels"),
          .help = QStringLiteral("untick \"读取数据是否有序号\" (ticked by default)")},
@@ -24,6 +25,7 @@ const std::vector<OptionSpec>& CommonOptions()
         {.name = QStringLiteral("--raw"),
          .help = QStringLiteral("take the raw-text reader's data, without the grid round trip")},
     };
+    // clang-format on
     return options;
 }
 
@@ -55,20 +57,18 @@ void Write(std::FILE* stream, const QString& text)
 
 QString GeneralUsage()
 {
-    QString text = QStringLiteral(
-        "Usage: tabulix-cli COMMAND [OPTIONS] [FILE]\n"
-        "       tabulix-cli COMMAND --help\n"
-        "\n"
-        "Runs a Tabulix analysis on a data file and prints what its window shows.\n"
-        "FILE - is standard input. Options may come before or after FILE.\n"
-        "\n"
-        "Commands:\n");
+    QString text = QStringLiteral("Usage: tabulix-cli COMMAND [OPTIONS] [FILE]\n"
+                                  "       tabulix-cli COMMAND --help\n"
+                                  "\n"
+                                  "Runs a Tabulix analysis on a data file and prints what its window shows.\n"
+                                  "FILE - is standard input. Options may come before or after FILE.\n"
+                                  "\n"
+                                  "Commands:\n");
     for (const Command* command : Commands())
         text += QStringLiteral("  %1  %2\n").arg(command->name.leftJustified(10), command->summary);
-    text += QStringLiteral(
-        "\n"
-        "Exit status: 0 success, 1 the analysis failed (its message on standard error),\n"
-        "2 usage error or unreadable input.\n");
+    text += QStringLiteral("\n"
+                           "Exit status: 0 success, 1 the analysis failed (its message on standard error),\n"
+                           "2 usage error or unreadable input.\n");
     return text;
 }
 
@@ -92,7 +92,8 @@ QString CommandUsage(const Command& command)
     text += QStringLiteral("\nOptions:\n");
     for (const OptionSpec* option : accepted)
         text += QStringLiteral("  %1  %2\n").arg(OptionLabel(*option).leftJustified(24), option->help);
-    text += QStringLiteral("  %1  %2\n").arg(QStringLiteral("--help").leftJustified(24), QStringLiteral("print this help"));
+    text += QStringLiteral("  %1  %2\n")
+                .arg(QStringLiteral("--help").leftJustified(24), QStringLiteral("print this help"));
     if (!command.details.isEmpty()) {
         text += u'\n' + command.details;
         if (!text.endsWith(u'\n'))
@@ -120,7 +121,8 @@ QString CommandList()
 
 int CommandUsageError(const Command& command, const QString& message)
 {
-    Write(stderr, QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.\n").arg(command.name, message));
+    Write(stderr,
+          QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.\n").arg(command.name, message));
     return ExitUsage;
 }
 
@@ -157,7 +159,8 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
         }
         QString name = argument;
         std::optional<QString> inlineValue;
-        if (const qsizetype equals = argument.indexOf(u'='); equals > 0 && argument.startsWith(QStringLiteral("--"))) {
+        if (const qsizetype equals = argument.indexOf(u'=');
+            equals > 0 && argument.startsWith(QStringLiteral("--"))) {
             name = argument.left(equals);
             inlineValue = argument.mid(equals + 1);
         }
@@ -167,8 +170,9 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
         }
         const OptionSpec* option = FindOption(accepted, name);
         if (!option)
-            return CommandUsageError(command, QStringLiteral("unknown option '%1'; accepted: %2")
-                                                  .arg(name, AcceptedList(command)));
+            return CommandUsageError(
+                command,
+                QStringLiteral("unknown option '%1'; accepted: %2").arg(name, AcceptedList(command)));
         if (option->valueName.isEmpty()) {
             if (inlineValue)
                 return CommandUsageError(command, QStringLiteral("option '%1' takes no value").arg(name));
@@ -177,7 +181,8 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
         }
         if (!inlineValue) {
             if (k + 1 >= arguments.size())
-                return CommandUsageError(command, QStringLiteral("option '%1' needs a value %2").arg(name, option->valueName));
+                return CommandUsageError(
+                    command, QStringLiteral("option '%1' needs a value %2").arg(name, option->valueName));
             inlineValue = arguments.at(++k);
         }
         parsed.options.emplace_back(option->name, *inlineValue);
@@ -190,12 +195,13 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
         const auto given = std::count_if(parsed.options.begin(), parsed.options.end(),
                                          [&](const auto& o) { return o.first == option->name; });
         if (given > 1)
-            return CommandUsageError(command, QStringLiteral("option '%1' given more than once").arg(option->name));
+            return CommandUsageError(command,
+                                     QStringLiteral("option '%1' given more than once").arg(option->name));
     }
     if (parsed.operands.size() < command.operands.size())
-        return CommandUsageError(command, QStringLiteral("missing %1; expected %2")
-                                              .arg(command.operands.at(parsed.operands.size()),
-                                                   command.operands.join(u' ')));
+        return CommandUsageError(
+            command, QStringLiteral("missing %1; expected %2")
+                         .arg(command.operands.at(parsed.operands.size()), command.operands.join(u' ')));
     if (parsed.operands.size() > command.operands.size())
         return CommandUsageError(command, QStringLiteral("unexpected argument '%1'; expected %2")
                                               .arg(parsed.operands.at(command.operands.size()),
@@ -221,8 +227,9 @@ int RunCli(const QStringList& arguments)
     }
     const Command* command = FindCommand(first);
     if (!command) {
-        Write(stderr, QStringLiteral("tabulix-cli: unknown command '%1'; commands: %2\nTry 'tabulix-cli --help'.\n")
-                          .arg(first, CommandList()));
+        Write(stderr,
+              QStringLiteral("tabulix-cli: unknown command '%1'; commands: %2\nTry 'tabulix-cli --help'.\n")
+                  .arg(first, CommandList()));
         return ExitUsage;
     }
     const auto parsed = ParseArguments(*command, arguments.mid(1));

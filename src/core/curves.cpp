@@ -8,6 +8,7 @@ namespace tabulix {
 const std::array<CurveFunction, CurveCount>& CurveCatalogue()
 {
     // Texts exactly as stored, blanks included: they appear in reports and are the lookup keys.
+    // clang-format off
     static const std::array<CurveFunction, CurveCount> catalogue = {{
         {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100}, // 0
         {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100}, // 1
@@ -39,6 +40,7 @@ const std::array<CurveFunction, CurveCount>& CurveCatalogue()
         {QStringLiteral("正切 Tan(x)"), QStringLiteral("C * Tan(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 27
         {QStringLiteral("余切 Cot(x)"), QStringLiteral("C * Cot(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 28
     }};
+    // clang-format on
     return catalogue;
 }
 

@@ -47,9 +47,9 @@ struct CurveValues {
 CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D);
 
 enum class CurveSeriesStatus {
-    Complete,        // every point gave at least one value
-    PointsFailed,    // some points could not be evaluated; their Yfit(i) is OverflowSentinel
-    Fault,           // a fault while choosing a branch; Yfit is incomplete and must not be used
+    Complete,     // every point gave at least one value
+    PointsFailed, // some points could not be evaluated; their Yfit(i) is OverflowSentinel
+    Fault,        // a fault while choosing a branch; Yfit is incomplete and must not be used
 };
 
 // Fills Yfit(1…n) (resized here) with the function's value at X(i). Where a function has

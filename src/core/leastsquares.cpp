@@ -24,8 +24,7 @@ bool HoldsObservations(const Vector& v, int n)
 // Σ term(i) for i = 1…n, added in increasing i to a sum that starts at 0. Once a term or a
 // partial sum leaves the finite range the sum stays non-finite, so one test at the end
 // catches every overflow on the way.
-template <typename Term>
-std::optional<double> FiniteSum(int n, Term term)
+template <typename Term> std::optional<double> FiniteSum(int n, Term term)
 {
     double sum = 0;
     for (int i = 1; i <= n; ++i) {

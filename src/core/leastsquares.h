@@ -51,11 +51,13 @@ struct NormalSolution {
 // Cramer's rule on the normal equations of m terms (order m + 1): the pre-test, then D, then
 // the numerators in increasing column, then c(col − 1) = N(col) / D. Stops at the first failure.
 // control passes progress and cancellation on to the numerators.
-NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B, const CramerControl& control = {});
+NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B,
+                                    const CramerControl& control = {});
 
 // Ŷ(i) = c0, then Ŷ(i) = T(i, l)·cl + Ŷ(i) for l = 1…m; coefficients are c0…cm at 0…m.
 // nullopt on an overflow or when the inputs hold too few values.
-std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T, const std::vector<double>& coefficients);
+std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T,
+                                   const std::vector<double>& coefficients);
 
 // R (multiple correlation, 0…1) and S (standard error of estimate, divisor n − k − 1, at
 // least 1), both rounded half to even to 10 decimals. On failure ok is false, R = −2, S = 0.

@@ -13,7 +13,10 @@ inline constexpr double OverflowSentinel = std::bit_cast<double>(std::uint64_t{0
 // Vectors are numbered from 1; element 0 exists and holds no data.
 using Vector = std::vector<double>;
 
-inline Vector MakeVector(int n) { return Vector(static_cast<std::size_t>(n < 0 ? 1 : n + 1), 0.0); }
+inline Vector MakeVector(int n)
+{
+    return Vector(static_cast<std::size_t>(n < 0 ? 1 : n + 1), 0.0);
+}
 
 // A matrix numbered from 1 in both dimensions; row 0 and column 0 exist and hold no data.
 class Matrix {
@@ -34,7 +37,8 @@ public:
 private:
     std::size_t index(int i, int j) const
     {
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(m_cols + 1) + static_cast<std::size_t>(j);
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(m_cols + 1) +
+               static_cast<std::size_t>(j);
     }
 
     int m_rows = 0;

@@ -42,7 +42,6 @@ FitResult failed(FitResult result)
     return result;
 }
 
-
 struct TermPair {
     double u1 = 0.0;
     double u2 = 0.0;

@@ -1,9 +1,9 @@
 #include "workspace/datafile.h"
 
 #include "core/numbertext.h"
+#include "workspace/gridreader.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
-#include "workspace/gridreader.h"
 #include "workspace/textrules.h"
 
 #include <QFile>
@@ -69,11 +69,17 @@ bool IsValidUtf8(const QByteArray& bytes, bool* hasNonAscii)
         char32_t code = 0;
         char32_t least = 0;
         if (c >= 0xC2 && c <= 0xDF) {
-            length = 2; code = c & 0x1F; least = 0x80;
+            length = 2;
+            code = c & 0x1F;
+            least = 0x80;
         } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3; code = c & 0x0F; least = 0x800;
+            length = 3;
+            code = c & 0x0F;
+            least = 0x800;
         } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4; code = c & 0x07; least = 0x10000;
+            length = 4;
+            code = c & 0x07;
+            least = 0x10000;
         } else {
             return false;
         }
@@ -216,13 +222,34 @@ std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray
     return std::nullopt;
 }
 
-QString SaveDialogTitle() { return QStringLiteral("将数据存储为---文本文件"); }
-QString LoadDialogTitle() { return QStringLiteral("提取文本文件中的数据"); }
-QString DataFileFilter() { return QStringLiteral("文本文件( .txt)|*.txt"); }
-QString DataFileExtension() { return QStringLiteral(".txt"); }
-QString DataFileInitialFolder() { return QStringLiteral("D:\\"); }
-QString OverwriteQuestion() { return QStringLiteral("该文本文件已经存在！是否覆盖此文件？"); }
-QString OverwriteTitle() { return QStringLiteral("是否覆盖？"); }
+QString SaveDialogTitle()
+{
+    return QStringLiteral("将数据存储为---文本文件");
+}
+QString LoadDialogTitle()
+{
+    return QStringLiteral("提取文本文件中的数据");
+}
+QString DataFileFilter()
+{
+    return QStringLiteral("文本文件( .txt)|*.txt");
+}
+QString DataFileExtension()
+{
+    return QStringLiteral(".txt");
+}
+QString DataFileInitialFolder()
+{
+    return QStringLiteral("D:\\");
+}
+QString OverwriteQuestion()
+{
+    return QStringLiteral("该文本文件已经存在！是否覆盖此文件？");
+}
+QString OverwriteTitle()
+{
+    return QStringLiteral("是否覆盖？");
+}
 
 UserMessage SaveFailure()
 {
@@ -234,8 +261,8 @@ UserMessage LoadFailure()
     return {QStringLiteral("提取文件中数据时出现异常！"), QStringLiteral("提取异常")};
 }
 
-QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history,
-                        bool labelsFlag, bool storeLabels)
+QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
+                        bool storeLabels)
 {
     ReadDataFromGrid(grid, data, history, labelsFlag, storeLabels);
     return WriteDataText(data, storeLabels, QStringLiteral(","));
@@ -263,7 +290,8 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
     if (TrimBlanks(fileName).isEmpty())
         return {};
     const TextFileResult file = ReadTextFileChecked(fileName);
-    if (file.status == TextFileResult::Status::TooLarge || file.status == TextFileResult::Status::Unreadable) {
+    if (file.status == TextFileResult::Status::TooLarge ||
+        file.status == TextFileResult::Status::Unreadable) {
         UserMessage failure = LoadFailure();
         failure.detail = file.status == TextFileResult::Status::TooLarge
                              ? QStringLiteral("文件大于 64 MB，没有读取。")

@@ -62,20 +62,20 @@ struct UserMessage {
 };
 
 // The fixed texts of the file dialogs and the overwrite question.
-QString SaveDialogTitle();     // "将数据存储为---文本文件"
-QString LoadDialogTitle();     // "提取文本文件中的数据"
-QString DataFileFilter();      // "文本文件( .txt)|*.txt"
-QString DataFileExtension();   // ".txt"
+QString SaveDialogTitle();       // "将数据存储为---文本文件"
+QString LoadDialogTitle();       // "提取文本文件中的数据"
+QString DataFileFilter();        // "文本文件( .txt)|*.txt"
+QString DataFileExtension();     // ".txt"
 QString DataFileInitialFolder(); // "D:\"
-QString OverwriteQuestion();   // "该文本文件已经存在！是否覆盖此文件？"
-QString OverwriteTitle();      // "是否覆盖？"
-UserMessage SaveFailure();     // "将数据存储至文件时出现异常！" / "存储异常"
-UserMessage LoadFailure();     // "提取文件中数据时出现异常！" / "提取异常"
+QString OverwriteQuestion();     // "该文本文件已经存在！是否覆盖此文件？"
+QString OverwriteTitle();        // "是否覆盖？"
+UserMessage SaveFailure();       // "将数据存储至文件时出现异常！" / "存储异常"
+UserMessage LoadFailure();       // "提取文件中数据时出现异常！" / "提取异常"
 
 // The text a save writes: the read button's steps (snapshot into history when given,
 // ReadGrid, WriteBackGrid), then WriteDataText with the separator ",".
-QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history,
-                        bool labelsFlag, bool storeLabels);
+QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
+                        bool storeLabels);
 
 struct FlowOutcome {
     bool done = false;                  // the file was written or loaded

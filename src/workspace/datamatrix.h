@@ -21,7 +21,7 @@ struct DataMatrix {
     int ValidColumnCount = 0;
     int MaxColumnCount = 0;
     std::array<int, MaxRows + 1> RowValueCount{};
-    std::array<QString, MaxRows + 1> RowLabels;   // "D000" … "D1000" by default
+    std::array<QString, MaxRows + 1> RowLabels;      // "D000" … "D1000" by default
     std::array<QString, MaxColumns + 1> ColumnNames; // [0] "*ID", [j] "X01" … "X24" by default
     int LabelWidth = 4;
     std::array<int, MaxColumns + 1> ColumnWidths{};

@@ -17,7 +17,10 @@ public:
     int filledCellCount() const { return static_cast<int>(m_cells.size()); }
 
 private:
-    static long long key(int row, int column) { return (static_cast<long long>(row) << 32) | static_cast<unsigned>(column); }
+    static long long key(int row, int column)
+    {
+        return (static_cast<long long>(row) << 32) | static_cast<unsigned>(column);
+    }
 
     std::unordered_map<long long, CellValue> m_cells;
 };

@@ -11,8 +11,7 @@ constexpr QChar CR = u'\r';
 
 // Runs the field scan over one line (which ends with its CR): calls take(field) for every
 // field, trimmed, until take returns false.
-template<typename Take>
-void ScanFields(const QString& line, QChar sep, Take take)
+template <typename Take> void ScanFields(const QString& line, QChar sep, Take take)
 {
     qsizetype fieldStart = 0;
     for (qsizetype k = 0; k < line.size(); ++k) {
@@ -81,10 +80,9 @@ QString NormaliseText(const QString& text)
     if (text.isEmpty() || text == u"\t" || text.at(0).unicode() < 0x09)
         return {};
     static const std::pair<const char16_t*, const char16_t*> steps[] = {
-        {u"\u3000", u" "}, {u"    ", u" "}, {u"   ", u" "}, {u"  ", u" "}, {u"  ", u" "},
-        {u"\u2015", u"-"}, {u"\uFF0B", u"+"}, {u"\u00B7", u"."}, {u"\uFF0E", u"."},
-        {u"\uFF0C", u","}, {u"\uFF03", u"#"}, {u"\uFF20", u"@"}, {u"\uFF0A", u"*"},
-        {u"\uFF06", u"&"}, {u"\uFF0F", u"/"},
+        {u"\u3000", u" "}, {u"    ", u" "},   {u"   ", u" "},    {u"  ", u" "},     {u"  ", u" "},
+        {u"\u2015", u"-"}, {u"\uFF0B", u"+"}, {u"\u00B7", u"."}, {u"\uFF0E", u"."}, {u"\uFF0C", u","},
+        {u"\uFF03", u"#"}, {u"\uFF20", u"@"}, {u"\uFF0A", u"*"}, {u"\uFF06", u"&"}, {u"\uFF0F", u"/"},
     };
     QString result = text;
     for (const auto& [find, replacement] : steps)

@@ -15,14 +15,14 @@ namespace tabulix {
 // buttons are enabled. An empty read (no row or no valid column) leaves the window Unread:
 // counts and lists empty, every analysis button disabled.
 struct ReadSummary {
-    QString rowCountText;       // beside "总行数："
-    QString validColumnText;    // beside "有效列数："
+    QString rowCountText;        // beside "总行数："
+    QString validColumnText;     // beside "有效列数："
     QString redundantColumnText; // beside "冗余列数："
-    QStringList yItems;         // 'X01 -- 第一列' …; item k is column k + 1
-    QStringList xItems;         // "　　" (no X column) and then the same items; item k is column k
-    int ySelected = -1;         // -1: nothing selected
+    QStringList yItems;          // 'X01 -- 第一列' …; item k is column k + 1
+    QStringList xItems;          // "　　" (no X column) and then the same items; item k is column k
+    int ySelected = -1;          // -1: nothing selected
     int xSelected = -1;
-    bool analysisEnabled = false; // 一元, 误差, 多元, 统计, 组合
+    bool analysisEnabled = false;             // 一元, 误差, 多元, 统计, 组合
     std::array<bool, 8> determinantEnabled{}; // orders 2…9
     bool read() const { return analysisEnabled; }
 };
