@@ -1,0 +1,70 @@
+#include "ui/platform/prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tabulix {
+namespace {
+
+QString MessageText(const UserMessage& message)
+{
+    return message.detail.isEmpty() ? message.text : message.text + QStringLiteral("\n\n") + message.detail;
+}
+
+QMessageBox::StandardButton ShowBox(QWidget* parent, const UserMessage& message,
+                                    QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, message.title, MessageText(message), buttons, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// "文本文件( .txt)|*.txt" → "文本文件( .txt) (*.txt)", the form Qt's dialog reads.
+QString QtFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + u')';
+}
+
+QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.initialFolder, QtFilter(request.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The overwrite question is the program's own, asked after the dialog.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(request.defaultSuffix.startsWith(u'.') ? request.defaultSuffix.mid(1)
+                                                                   : request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void WidgetPrompts::inform(QWidget* parent, const UserMessage& message)
+{
+    ShowBox(parent, message, QMessageBox::Ok);
+}
+
+bool WidgetPrompts::askYesNo(QWidget* parent, const UserMessage& question)
+{
+    return ShowBox(parent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString WidgetPrompts::openFileName(QWidget* parent, const FileDialogRequest& request)
+{
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString WidgetPrompts::saveFileName(QWidget* parent, const FileDialogRequest& request)
+{
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+} // namespace tabulix

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/usermessage.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tabulix {
+
+// What a file dialog is opened with. fileName is the name it proposes.
+struct FileDialogRequest {
+    QString title;
+    QString filter; // in the "描述|*.txt" form of the data-file dialog
+    QString defaultSuffix;
+    QString initialFolder;
+    QString fileName;
+};
+
+// Every message box, question and file dialog of the windows goes through this, so that
+// tests can answer them. A window never opens a QMessageBox or QFileDialog itself.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual void inform(QWidget* parent, const UserMessage& message) = 0;
+    // Yes: true.
+    virtual bool askYesNo(QWidget* parent, const UserMessage& question) = 0;
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+// Real dialogs: QMessageBox without an icon, Qt's own file dialogs.
+class WidgetPrompts final : public Prompts {
+public:
+    void inform(QWidget* parent, const UserMessage& message) override;
+    bool askYesNo(QWidget* parent, const UserMessage& question) override;
+    QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
+};
+
+} // namespace tabulix
