@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tabulix {
@@ -9,6 +10,13 @@ namespace tabulix {
 // The failure value of every computation: the double nearest 1.79769313486231E+308,
 // just below the largest double. Callers recognise it by exact equality.
 inline constexpr double OverflowSentinel = std::bit_cast<double>(std::uint64_t{0x7FEFFFFFFFFFFFE2});
+
+// Element index of a container indexed by std::size_t, for the int indices and counts used
+// everywhere (vectors numbered from 1 pass 1…n).
+template <class Container> constexpr decltype(auto) At(Container&& container, int index)
+{
+    return std::forward<Container>(container)[static_cast<std::size_t>(index)];
+}
 
 // Vectors are numbered from 1; element 0 exists and holds no data.
 using Vector = std::vector<double>;
