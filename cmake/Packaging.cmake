@@ -38,17 +38,17 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The long description; CPack puts the summary above it and indents it as dpkg wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "curve fitting and regression for small tables of measurements
- Tabulix reads a table of measured numbers typed or pasted into a spreadsheet
- grid and fits it against a catalogue of 29 curve functions with a best-fit
- ranking, runs multivariate and combined regressions on transformed columns,
- and reports descriptive statistics, systematic errors and determinants. It
- also solves linear equation systems. The user interface is in Simplified
- Chinese.
- .
- The package also contains tabulix-cli, which runs the same analyses on a
- data file and prints the results.")
+  "Tabulix reads a table of measured numbers typed or pasted into a spreadsheet
+grid and fits it against a catalogue of 29 curve functions with a best-fit
+ranking, runs multivariate and combined regressions on transformed columns,
+and reports descriptive statistics, systematic errors and determinants. It
+also solves linear equation systems. The user interface is in Simplified
+Chinese.
+
+The package also contains tabulix-cli, which runs the same analyses on a
+data file and prints the results.")
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins and the fonts are loaded
 # at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
