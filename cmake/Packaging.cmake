@@ -13,8 +13,8 @@ if(BUILD_TESTING)
             -P ${PROJECT_SOURCE_DIR}/cmake/NoDisplayTest.cmake)
 endif()
 
-# Only the two programs and their desktop files are installed: tests, benchmarks and tools
-# have no install rules.
+# Only the two programs and what a desktop and Debian expect with them are installed: tests,
+# benchmarks and tools have no install rules.
 set(tabulix_docdir ${CMAKE_INSTALL_DATADIR}/doc/tabulix)
 install(TARGETS tabulix tabulix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.desktop
@@ -26,6 +26,22 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.png
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/assets/copyright
   DESTINATION ${tabulix_docdir})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/mainwindow.png DESTINATION ${tabulix_docdir}/docs)
+
+# Manual pages and the changelog, compressed as Debian keeps them (gzip -n: no time stamp,
+# the same bytes every build).
+set(tabulix_compressed)
+foreach(file tabulix.1 tabulix-cli.1 changelog)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${file})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${file} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/assets/${file} VERBATIM)
+  list(APPEND tabulix_compressed ${copy}.gz)
+endforeach()
+add_custom_target(tabulix_compressed_docs ALL DEPENDS ${tabulix_compressed})
+list(POP_BACK tabulix_compressed tabulix_changelog)
+install(FILES ${tabulix_compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${tabulix_changelog} DESTINATION ${tabulix_docdir})
 
 # cpack -G DEB in a build directory gives tabulix_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME tabulix)
