@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -42,10 +44,14 @@ struct Scene {
     tabulix::FormXgChuLi main{prompts};
 };
 
-void Settle()
+// Lets pending events run, for at least milliseconds (a window whose first computation waits
+// on a timer needs it).
+void Settle(int milliseconds = 0)
 {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QApplication::processEvents();
 }
 
 void Click(QWidget& window, const QString& objectName)
@@ -56,7 +62,8 @@ void Click(QWidget& window, const QString& objectName)
 }
 
 // One entry per window: the file name and how to bring the window into its state. A window
-// other than the main one is created as a child of scene.main, which deletes it at the end.
+// other than the main one is constructed (not opened through its modal launch button) as a
+// child of scene.main, which deletes it at the end; Click and Settle help to drive it.
 struct Shot {
     const char* fileName;
     QWidget* (*open)(Scene& scene);
