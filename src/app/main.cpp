@@ -1,13 +1,57 @@
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/mainwindow.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Qt aborts with a page of plugin diagnostics when it finds no display; a desktop user
+// who starts the program from a text console deserves one plain line instead.
+bool DisplayReachable(int argc, char** argv)
+{
+    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (!DisplayReachable(argc, argv)) {
+        std::fputs("tabulix: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
+        return 2;
+    }
+
     QApplication app(argc, argv);
+    // No application display name: Qt would append it to the caption of every window whose
+    // title does not already end with it.
+    QApplication::setApplicationName(QStringLiteral("tabulix"));
+    QApplication::setDesktopFileName(QStringLiteral("tabulix"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tabulix/tabulix.png")));
+
+    tabulix::BuildCurveCatalogue();
+    tabulix::TermKindCatalogue();
+    tabulix::UseProgramFont();
+
     tabulix::WidgetPrompts prompts;
     tabulix::FormXgChuLi window(prompts);
     window.show();

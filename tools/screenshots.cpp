@@ -1,0 +1,132 @@
+// Writes one PNG per window, each in a realistic state, for the README and for looking at
+// layouts without a desktop: screenshots [output directory, default "screenshots"].
+
+#include "core/curves.h"
+#include "terms/termkinds.h"
+#include "ui/mainwindow.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Screenshots never wait for a person: messages go to stderr, questions are answered No and
+// file dialogs are cancelled.
+class QuietPrompts final : public tabulix::Prompts {
+public:
+    void inform(QWidget*, const tabulix::UserMessage& message) override
+    {
+        QTextStream(stderr) << "message: " << message.title << ": " << message.text << '\n';
+    }
+    bool askYesNo(QWidget* parent, const tabulix::UserMessage& question) override
+    {
+        inform(parent, question);
+        return false;
+    }
+    QString openFileName(QWidget*, const tabulix::FileDialogRequest&) override { return {}; }
+    QString saveFileName(QWidget*, const tabulix::FileDialogRequest&) override { return {}; }
+};
+
+// What every window opens from: the main window after a read of its start-up sample.
+struct Scene {
+    QuietPrompts prompts;
+    tabulix::FormXgChuLi main{prompts};
+};
+
+// Lets pending events run, for at least milliseconds (a window whose first computation waits
+// on a timer needs it).
+void Settle(int milliseconds = 0)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QApplication::processEvents();
+}
+
+void Click(QWidget& window, const QString& objectName)
+{
+    if (auto* button = window.findChild<QPushButton*>(objectName))
+        button->click();
+    Settle();
+}
+
+// One entry per window: the file name and how to bring the window into its state. A window
+// other than the main one is constructed (not opened through its modal launch button) as a
+// child of scene.main, which deletes it at the end; Click and Settle help to drive it.
+struct Shot {
+    const char* fileName;
+    QWidget* (*open)(Scene& scene);
+};
+
+// clang-format off
+const Shot Shots[] = {
+    {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
+};
+// clang-format on
+
+// The widget at device pixel ratio 1, whatever the screen says.
+QImage Picture(QWidget& widget)
+{
+    QImage image = widget.grab().toImage();
+    if (image.size() != widget.size())
+        image = image.scaled(widget.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith(u'-'))) {
+        std::fputs("usage: screenshots [output directory, default screenshots]\n", stderr);
+        return 2;
+    }
+    const QString folder = arguments.size() == 2 ? arguments[1] : QStringLiteral("screenshots");
+    if (!QDir().mkpath(folder)) {
+        QTextStream(stderr) << "screenshots: cannot create " << folder << '\n';
+        return 1;
+    }
+
+    tabulix::BuildCurveCatalogue();
+    tabulix::TermKindCatalogue();
+    tabulix::UseProgramFont();
+
+    auto scene = std::make_unique<Scene>();
+    scene->main.show();
+    Settle();
+    Click(scene->main, QStringLiteral("dcButDuQv"));
+
+    int failures = 0;
+    for (const Shot& shot : Shots) {
+        QWidget* window = shot.open(*scene);
+        window->show();
+        Settle();
+        const QString path = QDir(folder).filePath(QString::fromLatin1(shot.fileName));
+        if (Picture(*window).save(path, "PNG")) {
+            QTextStream(stdout) << path << '\n';
+        } else {
+            QTextStream(stderr) << "screenshots: cannot write " << path << '\n';
+            ++failures;
+        }
+        if (window != &scene->main)
+            window->close();
+    }
+    return failures == 0 ? 0 : 1;
+}
