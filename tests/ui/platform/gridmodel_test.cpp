@@ -120,7 +120,7 @@ TEST_F(GridModelTest, ProgramEditIsOneUndoStepOneNotificationAndOneDataChanged)
     EXPECT_EQ(dataSpy.count(), 3);
 }
 
-TEST_F(GridModelTest, NestedProgramEditsJoinTheOuterOne)
+TEST_F(GridModelTest, NestedProgramEditsAndUserEditsJoinTheOuterOne)
 {
     {
         GridModel::ProgramEdit outer(model, QStringLiteral("载入"));
@@ -129,6 +129,7 @@ TEST_F(GridModelTest, NestedProgramEditsJoinTheOuterOne)
             GridModel::ProgramEdit inner(model, QStringLiteral("内"));
             model.setCell(1, 2, 2.0);
         }
+        model.setData(model.index(1, 0), QStringLiteral("typed meanwhile"));
         model.setCell(1, 3, 3.0);
     }
     EXPECT_EQ(handlerCalls, 1);
@@ -136,6 +137,7 @@ TEST_F(GridModelTest, NestedProgramEditsJoinTheOuterOne)
     model.undoStack().undo();
     EXPECT_TRUE(IsEmptyCell(model.cell(1, 1)));
     EXPECT_TRUE(IsEmptyCell(model.cell(1, 2)));
+    EXPECT_TRUE(IsEmptyCell(model.cell(2, 1)));
 }
 
 TEST_F(GridModelTest, EachProgramWriteOutsideAnEditIsOneStep)
