@@ -1,5 +1,7 @@
 #include "ui/platform/prompts.h"
 
+#include "ui/platform/shellopen.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -65,6 +67,11 @@ QString WidgetPrompts::openFileName(QWidget* parent, const FileDialogRequest& re
 QString WidgetPrompts::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+void WidgetPrompts::openDocument(const QString& target)
+{
+    OpenDocument(target);
 }
 
 } // namespace tabulix
