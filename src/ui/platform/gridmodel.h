@@ -1,0 +1,107 @@
+#pragma once
+
+#include "workspace/clipboardtext.h"
+#include "workspace/spreadsheetgrid.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QUndoStack>
+
+#include <vector>
+
+namespace tabulix {
+
+class GridCommand;
+
+// One cell's content before and after a change; key as GridModel::cellKey.
+struct CellChange {
+    int key = 0;
+    CellValue before;
+    CellValue after;
+};
+
+// A1:Z2000 (columns A…Z as headers, rows 1…2000), sparse storage, a number stays a number.
+// Typed and pasted cells are stored as the text the user gave; the display is the cell text.
+class GridModel : public QAbstractTableModel, public SpreadsheetGrid {
+    Q_OBJECT
+public:
+    static constexpr int Rows = 2000;
+    static constexpr int Columns = 26;
+
+    explicit GridModel(QObject* parent = nullptr);
+    ~GridModel() override;
+
+    QUndoStack& undoStack();
+
+    // SpreadsheetGrid, 1-based. Cells outside A1:Z2000 read empty and ignore writes.
+    // Every change (user edit, paste, clear, undo/redo, program write) raises the
+    // SpreadsheetGrid change handler and contentChanged() once, after the change. A program
+    // write notifies even when the cells already held those values, as the in-memory grid
+    // does; a user action that changes nothing pushes no undo step and notifies nothing.
+    CellValue cell(int row, int column) const override;
+    void setCell(int row, int column, const CellValue& value) override;
+    void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) override;
+
+    // Writes by the program between the construction and destruction of a ProgramEdit form
+    // ONE undo step and ONE change notification (one dataChanged for the rectangle around the
+    // touched cells), e.g. a file load or the read's write-back. Cells read back at once what
+    // was written. Nested ProgramEdits join the outermost one.
+    class ProgramEdit {
+    public:
+        ProgramEdit(GridModel& model, const QString& undoText);
+        ~ProgramEdit();
+        ProgramEdit(const ProgramEdit&) = delete;
+        ProgramEdit& operator=(const ProgramEdit&) = delete;
+
+    private:
+        GridModel& m_model;
+    };
+    // Writes by the program outside a ProgramEdit are one undo step each.
+
+    // User actions, each one undo step: block's texts from (firstRow, firstColumn) on, an
+    // empty text or a missing cell of a short row clearing its cell; whatever lies beyond
+    // A1:Z2000 is left out.
+    void writeUserBlock(int firstRow, int firstColumn, const CellBlock& block, const QString& undoText);
+    void clearUserCells(const QList<QRect>& rectangles); // 0-based (row, column) rectangles
+    CellBlock cellTexts(const QRect& rectangle) const;   // 0-based, as copied
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    void contentChanged();
+
+private:
+    friend class GridCommand;
+
+    // 0-based row and column.
+    static int cellKey(int row, int column) { return row * Columns + column; }
+    static bool contains(int row, int column)
+    {
+        return row >= 0 && row < Rows && column >= 0 && column < Columns;
+    }
+
+    CellValue cellAt(int key) const;
+    void store(int key, const CellValue& value);
+    void beginProgramEdit(const QString& undoText);
+    void endProgramEdit();
+    void programWrite(int key, const CellValue& value);
+    void pushUserChanges(std::vector<CellChange> changes, const QString& undoText);
+    // Puts each change's before or after value in place, then signals once.
+    void applyChanges(const std::vector<CellChange>& changes, bool after);
+    void signalChanged(const QRect& rectangle); // (column, row) from 0; empty: no cell changed
+
+    QHash<int, CellValue> m_cells;
+    QUndoStack m_undoStack;
+
+    int m_editDepth = 0;
+    QString m_editText;
+    QHash<int, CellValue> m_editBefore; // first value of each cell the open edit wrote
+    bool m_editWrote = false;
+};
+
+} // namespace tabulix

@@ -1,0 +1,164 @@
+#include "ui/platform/spreadsheetview.h"
+
+#include "ui/platform/gridmodel.h"
+#include "workspace/clipboardtext.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace tabulix {
+
+namespace {
+
+QString PasteCutText()
+{
+    return QStringLiteral("粘贴的数据超出了表格范围（A1:Z2000），超出部分没有粘贴。");
+}
+
+qsizetype BlockWidth(const CellBlock& block)
+{
+    qsizetype width = 0;
+    for (const QStringList& row : block)
+        width = std::max(width, row.size());
+    return width;
+}
+
+bool IsRedoKey(const QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->matches(QKeySequence::Redo) ||
+           (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+           (event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+} // namespace
+
+SpreadsheetView::SpreadsheetView(GridModel& model, QWidget* parent) : QTableView(parent), m_model(model)
+{
+    setModel(&model);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setCurrentIndex(model.index(0, 0));
+}
+
+void SpreadsheetView::copySelection()
+{
+    QRect rectangle;
+    for (const QRect& part : selectedRectangles())
+        rectangle |= part;
+    if (!rectangle.isValid() && currentIndex().isValid())
+        rectangle = QRect(currentIndex().column(), currentIndex().row(), 1, 1);
+    if (!rectangle.isValid())
+        return;
+    QGuiApplication::clipboard()->setText(ClipboardText(m_model.cellTexts(rectangle)));
+}
+
+void SpreadsheetView::pasteAtCurrent()
+{
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void SpreadsheetView::pasteText(const QString& text)
+{
+    const CellBlock block = ClipboardCells(text);
+    if (block.isEmpty())
+        return;
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = current.isValid() ? current.column() : 0;
+    m_model.writeUserBlock(row, column, block, QStringLiteral("粘贴"));
+
+    const int lastRow = static_cast<int>(std::min<qsizetype>(row + block.size(), GridModel::Rows)) - 1;
+    const int lastColumn =
+        static_cast<int>(std::min<qsizetype>(column + BlockWidth(block), GridModel::Columns)) - 1;
+    selectionModel()->select(QItemSelection(m_model.index(row, column), m_model.index(lastRow, lastColumn)),
+                             QItemSelectionModel::ClearAndSelect);
+    if (row + block.size() > GridModel::Rows || column + BlockWidth(block) > GridModel::Columns)
+        Q_EMIT messageRaised(ProgramMessage(PasteCutText()));
+}
+
+void SpreadsheetView::clearSelectedCells()
+{
+    QList<QRect> rectangles = selectedRectangles();
+    if (rectangles.isEmpty() && currentIndex().isValid())
+        rectangles.append(QRect(currentIndex().column(), currentIndex().row(), 1, 1));
+    m_model.clearUserCells(rectangles);
+}
+
+QList<QRect> SpreadsheetView::selectedRectangles() const
+{
+    QList<QRect> rectangles;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        rectangles.append(QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom())));
+    return rectangles;
+}
+
+void SpreadsheetView::moveCurrent(int rowStep, int columnStep)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = std::clamp(current.row() + rowStep, 0, GridModel::Rows - 1);
+    const int column = std::clamp(current.column() + columnStep, 0, GridModel::Columns - 1);
+    selectionModel()->setCurrentIndex(m_model.index(row, column), QItemSelectionModel::ClearAndSelect);
+}
+
+void SpreadsheetView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+    } else if (event->matches(QKeySequence::Paste)) {
+        pasteAtCurrent();
+    } else if (event->matches(QKeySequence::Cut)) {
+        copySelection();
+        clearSelectedCells();
+    } else if (event->matches(QKeySequence::Undo)) {
+        m_model.undoStack().undo();
+    } else if (IsRedoKey(event)) {
+        m_model.undoStack().redo();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        clearSelectedCells();
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        moveCurrent(event->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
+    } else if (event->key() == Qt::Key_Tab && state() != EditingState) {
+        moveCurrent(0, 1);
+    } else if (event->key() == Qt::Key_Backtab && state() != EditingState) {
+        moveCurrent(0, -1);
+    } else {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The delegate asks for the next item on Tab and submits on Enter; a spreadsheet commits and
+// moves to the next cell without editing it.
+void SpreadsheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    switch (hint) {
+    case QAbstractItemDelegate::EditNextItem:
+        moveCurrent(0, 1);
+        break;
+    case QAbstractItemDelegate::EditPreviousItem:
+        moveCurrent(0, -1);
+        break;
+    case QAbstractItemDelegate::SubmitModelCache:
+        moveCurrent(1, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace tabulix

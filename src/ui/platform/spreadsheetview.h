@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/usermessage.h"
+
+#include <QTableView>
+
+namespace tabulix {
+
+class GridModel;
+
+// The spreadsheet grid as people know it: typing starts editing, Enter moves down and Tab
+// right after committing, Delete clears the selection, Ctrl+C / Ctrl+V copy and paste
+// TAB-separated text, Ctrl+A selects all, Ctrl+Z / Ctrl+Y (and Ctrl+Shift+Z) undo and redo
+// through the model's QUndoStack. The keys are handled here rather than as shortcuts, so that
+// a window may add undo and redo actions of the same stack to its menus.
+class SpreadsheetView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SpreadsheetView(GridModel& model, QWidget* parent = nullptr);
+
+    void copySelection();  // Ctrl+C
+    void pasteAtCurrent(); // Ctrl+V, from QGuiApplication::clipboard()
+    // What Ctrl+V does with that text: one undo step from the current cell (A1 when there is
+    // none), cut to A1:Z2000 with a message; the pasted cells are selected after.
+    void pasteText(const QString& text);
+    void clearSelectedCells(); // Delete
+
+Q_SIGNALS:
+    // A message for the window to show through its prompts (e.g. a paste cut to A1:Z2000).
+    void messageRaised(const tabulix::UserMessage& message);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    QList<QRect> selectedRectangles() const;
+    void moveCurrent(int rowStep, int columnStep);
+
+    GridModel& m_model;
+};
+
+} // namespace tabulix

@@ -1,0 +1,144 @@
+#include "workspace/clipboardtext.h"
+
+#include <optional>
+
+namespace tabulix {
+
+namespace {
+
+constexpr QChar Quote = u'"';
+constexpr QChar Tab = u'\t';
+constexpr QChar Cr = u'\r';
+constexpr QChar Lf = u'\n';
+
+bool EndsCell(QChar c)
+{
+    return c == Tab || c == Cr || c == Lf;
+}
+
+class ClipboardParser {
+public:
+    explicit ClipboardParser(QStringView text) : m_text(text) {}
+
+    CellBlock parse()
+    {
+        CellBlock block;
+        if (m_text.isEmpty())
+            return block;
+        QStringList row;
+        while (true) {
+            row.append(nextCell());
+            if (m_pos >= m_text.size()) {
+                block.append(row);
+                break;
+            }
+            const QChar separator = m_text[m_pos++];
+            if (separator == Tab)
+                continue;
+            if (separator == Cr && m_pos < m_text.size() && m_text[m_pos] == Lf)
+                ++m_pos;
+            block.append(row);
+            row.clear();
+            if (m_pos >= m_text.size())
+                break; // the line break that ends the last row
+        }
+        return block;
+    }
+
+private:
+    QString nextCell()
+    {
+        if (m_quotesAllowed && m_pos < m_text.size() && m_text[m_pos] == Quote) {
+            if (std::optional<QString> quoted = quotedCell())
+                return *std::move(quoted);
+            // Never closed: no later quote can be closed either, and it stays linear.
+            m_quotesAllowed = false;
+        }
+        return plainCell();
+    }
+
+    QString plainCell()
+    {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && !EndsCell(m_text[m_pos]))
+            ++m_pos;
+        return m_text.sliced(start, m_pos - start).toString();
+    }
+
+    // The quoted cell at m_pos and the text after its closing quote, or nullopt (m_pos kept)
+    // when the quote is never closed.
+    std::optional<QString> quotedCell()
+    {
+        QString cell;
+        qsizetype pos = m_pos + 1;
+        qsizetype pieceStart = pos;
+        while (pos < m_text.size()) {
+            if (m_text[pos] != Quote) {
+                ++pos;
+                continue;
+            }
+            cell += m_text.sliced(pieceStart, pos - pieceStart);
+            if (pos + 1 < m_text.size() && m_text[pos + 1] == Quote) {
+                cell += Quote;
+                pos += 2;
+                pieceStart = pos;
+                continue;
+            }
+            m_pos = pos + 1;
+            cell += plainCell();
+            return cell;
+        }
+        return std::nullopt;
+    }
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    bool m_quotesAllowed = true;
+};
+
+bool NeedsQuotes(const QString& cell)
+{
+    for (QChar c : cell) {
+        if (EndsCell(c) || c == Quote)
+            return true;
+    }
+    return false;
+}
+
+void AppendCell(QString& text, const QString& cell)
+{
+    if (!NeedsQuotes(cell)) {
+        text += cell;
+        return;
+    }
+    text += Quote;
+    for (QChar c : cell) {
+        if (c == Quote)
+            text += Quote;
+        text += c;
+    }
+    text += Quote;
+}
+
+} // namespace
+
+CellBlock ClipboardCells(QStringView text)
+{
+    return ClipboardParser(text).parse();
+}
+
+QString ClipboardText(const CellBlock& block)
+{
+    QString text;
+    for (const QStringList& row : block) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                text += Tab;
+            AppendCell(text, row.at(column));
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace tabulix
