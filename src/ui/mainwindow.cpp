@@ -4,23 +4,16 @@
 #include "analysis/graphpoints.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/accessibleids.h"
+#include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/pushbutton.h"
+#include "ui/platform/spreadsheetview.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/startupsample.h"
 #include "ui/workspacecalls.h"
 #include "workspace/datamatrix.h"
 #include "workspace/readdata.h"
 #include "workspace/separatoritems.h"
-
-#if __has_include("ui/platform/gridmodel.h")
-#include "ui/platform/gridmodel.h"
-#include "ui/platform/spreadsheetview.h"
-#define TABULIX_GRID_WIDGET 1
-#else
-#include "workspace/memorygrid.h"
-#include <QTableView>
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +108,7 @@ FormXgChuLi::FormXgChuLi(Prompts& prompts, QWidget* parent) : QMainWindow(parent
 
 FormXgChuLi::~FormXgChuLi()
 {
-    m_grid->setChangeHandler({});
+    m_model->setChangeHandler({});
 }
 
 void FormXgChuLi::buildControls()
@@ -153,18 +146,11 @@ void FormXgChuLi::buildControls()
         MakeLabel(QStringLiteral("LabelFgf2"),
                   QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), central);
 
-#ifdef TABULIX_GRID_WIDGET
     m_model = new GridModel(this);
-    m_grid = m_model;
-    auto* sheet = new SpreadsheetView(*m_model, central);
-    connect(sheet, &SpreadsheetView::messageRaised, this,
+    m_model->setObjectName(QStringLiteral("SheetAModel"));
+    m_sheet = new SpreadsheetView(*m_model, central);
+    connect(m_sheet, &SpreadsheetView::messageRaised, this,
             [this](const UserMessage& message) { m_prompts.inform(this, message); });
-    m_sheet = sheet;
-#else
-    m_gridStandIn = std::make_unique<MemoryGrid>();
-    m_grid = m_gridStandIn.get();
-    m_sheet = new QTableView(central);
-#endif
     m_sheet->setObjectName(QStringLiteral("SheetA"));
     m_sheet->setMinimumSize(740, 600);
 
@@ -299,7 +285,7 @@ void FormXgChuLi::buildControls()
 
 void FormXgChuLi::connectControls()
 {
-    m_grid->setChangeHandler([this] { gridChanged(); });
+    m_model->setChangeHandler([this] { gridChanged(); });
     connect(m_comboWCX, &QComboBox::currentIndexChanged, this, &FormXgChuLi::applyErrorBaseline);
     connect(m_comboYZ, &QComboBox::currentIndexChanged, this,
             [this](int index) { SelectYColumn(TheSettings(), TheDataMatrix(), YColumnOfItem(index)); });
@@ -323,10 +309,8 @@ void FormXgChuLi::connectControls()
 
 void FormXgChuLi::load()
 {
-    editGrid(QStringLiteral("示例数据"), [this] { WriteStartupSample(*m_grid); });
-#ifdef TABULIX_GRID_WIDGET
+    editGrid(QStringLiteral("示例数据"), [this] { WriteStartupSample(*m_model); });
     m_model->undoStack().clear();
-#endif
     m_comboWCX->setCurrentIndex(DefaultErrorBaselineIndex());
     m_comboFgf->setCurrentIndex(0);
     ResetReadState();
@@ -337,11 +321,7 @@ void FormXgChuLi::load()
 
 void FormXgChuLi::editGrid(const QString& undoText, const std::function<void()>& writes)
 {
-#ifdef TABULIX_GRID_WIDGET
     GridModel::ProgramEdit edit(*m_model, undoText);
-#else
-    Q_UNUSED(undoText);
-#endif
     writes();
 }
 
@@ -353,7 +333,7 @@ void FormXgChuLi::ReadData()
     const bool storeLabels = m_checkPId->isChecked();
     ReadSummary summary;
     editGrid(QStringLiteral("读取数据"), [&] {
-        summary = ReadDataFromGrid(*m_grid, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
+        summary = ReadDataFromGrid(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
     });
     showHistory();
     showReadSummary(summary);
@@ -424,7 +404,7 @@ void FormXgChuLi::saveClicked()
     {
         WaitPointer wait;
         editGrid(QStringLiteral("读取数据"),
-                 [&] { text = SaveText(*m_grid, TheDataMatrix(), m_history, labelsFlag, storeLabels); });
+                 [&] { text = SaveText(*m_model, TheDataMatrix(), m_history, labelsFlag, storeLabels); });
         showHistory();
         showReadSummary(RefreshReadSummary(TheDataMatrix()));
     }
@@ -458,7 +438,7 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         const bool labelsFlag = m_checkIdF->isChecked();
         const bool storeLabels = m_checkPId->isChecked();
         editGrid(QStringLiteral("提取数据"), [&] {
-            outcome = LoadFile(fileName, *m_grid, TheDataMatrix(), m_history, labelsFlag, separatorItem,
+            outcome = LoadFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
                                storeLabels);
         });
         showHistory();
@@ -475,14 +455,14 @@ void FormXgChuLi::showFlowMessage(const WindowFlowOutcome& outcome)
 void FormXgChuLi::restoreClicked()
 {
     WaitPointer wait;
-    editGrid(QStringLiteral("恢复前值"), [this] { RestoreGrid(m_history, *m_grid); });
+    editGrid(QStringLiteral("恢复前值"), [this] { RestoreGrid(m_history, *m_model); });
     showHistory();
 }
 
 void FormXgChuLi::clearClicked()
 {
     WaitPointer wait;
-    editGrid(QStringLiteral("清空数据"), [this] { ClearGrid(m_history, *m_grid); });
+    editGrid(QStringLiteral("清空数据"), [this] { ClearGrid(m_history, *m_model); });
     showHistory();
 }
 

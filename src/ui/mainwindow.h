@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +16,7 @@ namespace tabulix {
 
 class GridModel;
 class Prompts;
-class SpreadsheetGrid;
+class SpreadsheetView;
 struct ReadSummary;
 struct WindowFlowOutcome;
 
@@ -71,9 +70,7 @@ private:
     QString m_dataFileName; // the file dialog proposes the last name within a run
 
     GridModel* m_model = nullptr;
-    SpreadsheetGrid* m_grid = nullptr;
-    std::unique_ptr<SpreadsheetGrid> m_gridStandIn;
-    QWidget* m_sheet = nullptr;
+    SpreadsheetView* m_sheet = nullptr;
 
     QLabel* m_labelName = nullptr;
     QLabel* m_labelRead = nullptr;
