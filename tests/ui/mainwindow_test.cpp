@@ -374,6 +374,9 @@ TEST_F(MainWindowTest, DeterminantButtonShowsTheLeadingMinor)
     read();
     for (int k : {0, 7}) {
         click(QStringLiteral("dcButHls_%1").arg(k));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_TRUE(prompts.boxes.back().waitPointer);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         const UserMessage message = onlyBox();
         const auto reference = DeterminantMessage(*expected->data, k + 2);
         ASSERT_TRUE(reference);
@@ -638,7 +641,7 @@ TEST_F(MainWindowTest, BadPastesLoseNothingAndNeverCrash)
         grid().undoStack().undo();
         EXPECT_EQ(GridSnapshot(grid()), GridSnapshot(sample));
     }
-    prompts.boxes.clear();
+    EXPECT_FALSE(prompts.boxes.empty()); // the cut pastes say so
 }
 
 TEST_F(MainWindowTest, TitleOpensTheMakersPage)

@@ -2,6 +2,7 @@
 
 #include "ui/platform/prompts.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <deque>
@@ -17,15 +18,16 @@ public:
     struct Box {
         UserMessage message;
         QStringList buttons;
+        bool waitPointer = false; // the hourglass was showing while the box was open
     };
 
     void inform(QWidget*, const UserMessage& message) override
     {
-        boxes.push_back({message, {QStringLiteral("OK")}});
+        boxes.push_back({message, {QStringLiteral("OK")}, WaitPointerShown()});
     }
     bool askYesNo(QWidget*, const UserMessage& question) override
     {
-        boxes.push_back({question, {QStringLiteral("Yes"), QStringLiteral("No")}});
+        boxes.push_back({question, {QStringLiteral("Yes"), QStringLiteral("No")}, WaitPointerShown()});
         if (answers.empty())
             return true;
         const bool answer = answers.front();
@@ -50,6 +52,9 @@ public:
     QString openAnswer;
     QString saveAnswer;
     QStringList openedDocuments;
+
+private:
+    static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }
 };
 
 } // namespace tabulix::testing
