@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -642,6 +643,17 @@ TEST_F(MainWindowTest, BadPastesLoseNothingAndNeverCrash)
         EXPECT_EQ(GridSnapshot(grid()), GridSnapshot(sample));
     }
     EXPECT_FALSE(prompts.boxes.empty()); // the cut pastes say so
+}
+
+TEST_F(MainWindowTest, AMillionDigitValueReadsAsAFiniteNumber)
+{
+    grid().clearMainRange();
+    grid().setCell(1, 1, QString(1000000, u'9'));
+    grid().setCell(1, 2, QStringLiteral("1"));
+    read();
+    EXPECT_TRUE(isRead());
+    EXPECT_TRUE(std::isfinite(TheDataMatrix().V[1][1]));
+    EXPECT_EQ(TheDataMatrix().V[1][2], 1.0);
 }
 
 TEST_F(MainWindowTest, TitleOpensTheMakersPage)
