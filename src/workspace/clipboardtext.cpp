@@ -48,11 +48,11 @@ public:
 private:
     QString nextCell()
     {
-        if (m_quotesAllowed && m_pos < m_text.size() && m_text[m_pos] == Quote) {
+        // A quote that is never closed scans to the end once: the quotes after it come in
+        // pairs, so every later opening quote closes within its own run of quotes.
+        if (m_pos < m_text.size() && m_text[m_pos] == Quote) {
             if (std::optional<QString> quoted = quotedCell())
                 return *std::move(quoted);
-            // Never closed: no later quote can be closed either, and it stays linear.
-            m_quotesAllowed = false;
         }
         return plainCell();
     }
@@ -93,7 +93,6 @@ private:
 
     QStringView m_text;
     qsizetype m_pos = 0;
-    bool m_quotesAllowed = true;
 };
 
 bool NeedsQuotes(const QString& cell)

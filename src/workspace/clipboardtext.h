@@ -14,7 +14,7 @@ using CellBlock = QList<QStringList>;
 // CR LF, LF or a lone CR; one line break at the very end is not a row. A cell that starts with
 // '"' is quoted: TABs and line breaks inside belong to the cell, '""' is one '"', and text
 // after the closing quote is kept. A '"' elsewhere is an ordinary character, and so is an
-// opening '"' that is never closed (the cells keep their text as typed). Linear in the text.
+// opening '"' that is never closed. Linear in the text.
 CellBlock ClipboardCells(QStringView text);
 
 // The text spreadsheets expect: cells separated by TAB, every row ended by CR LF; a cell

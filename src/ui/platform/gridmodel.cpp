@@ -73,12 +73,6 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
     m_undoStack.setUndoLimit(UndoLimit);
 }
 
-GridModel::~GridModel()
-{
-    // The commands refer to this model.
-    m_undoStack.clear();
-}
-
 QUndoStack& GridModel::undoStack()
 {
     return m_undoStack;
@@ -231,8 +225,16 @@ CellBlock GridModel::cellTexts(const QRect& rectangle) const
 
 void GridModel::pushUserChanges(std::vector<CellChange> changes, const QString& undoText)
 {
-    if (!changes.empty())
-        m_undoStack.push(new GridCommand(*this, std::move(changes), undoText, false));
+    if (changes.empty())
+        return;
+    if (m_editDepth > 0) {
+        // A user action while the program writes (say, from a dialog it opened) joins its step.
+        for (const CellChange& change : changes)
+            programWrite(change.key, change.after);
+        m_editWrote = true;
+        return;
+    }
+    m_undoStack.push(new GridCommand(*this, std::move(changes), undoText, false));
 }
 
 void GridModel::applyChanges(const std::vector<CellChange>& changes, bool after)

@@ -29,7 +29,6 @@ public:
     static constexpr int Columns = 26;
 
     explicit GridModel(QObject* parent = nullptr);
-    ~GridModel() override;
 
     QUndoStack& undoStack();
 
