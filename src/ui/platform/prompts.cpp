@@ -69,7 +69,7 @@ QString WidgetPrompts::saveFileName(QWidget* parent, const FileDialogRequest& re
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-void WidgetPrompts::openDocument(const QString& target)
+void Prompts::openDocument(const QString& target)
 {
     OpenDocument(target);
 }

@@ -29,8 +29,8 @@ public:
     // The chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-    // A web address or file for the desktop's default program.
-    virtual void openDocument(const QString& target) = 0;
+    // A web address or file for the desktop's default program (OpenDocument unless replaced).
+    virtual void openDocument(const QString& target);
 };
 
 // Real dialogs: QMessageBox without an icon, Qt's own file dialogs.
@@ -40,7 +40,6 @@ public:
     bool askYesNo(QWidget* parent, const UserMessage& question) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
-    void openDocument(const QString& target) override;
 };
 
 } // namespace tabulix
