@@ -114,10 +114,36 @@ FormXgChuLi::~FormXgChuLi()
 void FormXgChuLi::buildControls()
 {
     auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("FormXgChuLiArea"));
     setCentralWidget(central);
 
-    m_labelName = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("Tabulix"), central);
+    m_model = new GridModel(this);
+    m_model->setObjectName(QStringLiteral("SheetAModel"));
+    m_sheet = new SpreadsheetView(*m_model, central);
+    m_sheet->setObjectName(QStringLiteral("SheetA"));
+    m_sheet->setMinimumSize(740, 600);
+    connect(m_sheet, &SpreadsheetView::messageRaised, this,
+            [this](const UserMessage& message) { m_prompts.inform(this, message); });
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(buildFileButtons(central));
+    side->addWidget(buildReadFrame(central));
+    side->addWidget(buildAnalysisFrame(central));
+    side->addWidget(buildToolFrame(central));
+    side->addStretch();
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_sheet, 1);
+    middle->addLayout(side);
+
+    auto* whole = new QVBoxLayout(central);
+    whole->addLayout(buildTitleRow(central));
+    whole->addLayout(buildOptionRow(central));
+    whole->addLayout(middle, 1);
+}
+
+QLayout* FormXgChuLi::buildTitleRow(QWidget* parent)
+{
+    m_labelName = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("Tabulix"), parent);
     QFont titleFont = m_labelName->font();
     titleFont.setPointSize(24);
     titleFont.setBold(true);
@@ -127,57 +153,85 @@ void FormXgChuLi::buildControls()
     m_labelName->installEventFilter(this);
 
     const QString baselineTip = QStringLiteral("误差分析及回归分析的误差基线");
-    auto* labWCX = MakeLabel(QStringLiteral("LabWCX"), QStringLiteral("设置拟合函数的误差基线"), central);
+    auto* labWCX = MakeLabel(QStringLiteral("LabWCX"), QStringLiteral("设置拟合函数的误差基线"), parent);
     labWCX->setToolTip(baselineTip);
-    m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, central);
+    m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, parent);
     m_comboWCX->addItems(ErrorBaselineItems());
-    m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), central);
+    m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), parent);
 
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_labelName);
+    row->addStretch();
+    row->addWidget(labWCX);
+    row->addWidget(m_comboWCX);
+    row->addSpacing(16);
+    row->addWidget(m_dcButZhiShi);
+    return row;
+}
+
+QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
+{
     const QString separatorTip = QStringLiteral("存储数据时的分隔符，平时请不要随意修改分隔符！");
-    auto* labelFgf = MakeLabel(QStringLiteral("LabelFgf"), QStringLiteral(" 数据分隔符"), central);
+    auto* labelFgf = MakeLabel(QStringLiteral("LabelFgf"), QStringLiteral(" 数据分隔符"), parent);
     labelFgf->setToolTip(separatorTip);
-    m_comboFgf = MakeList(QStringLiteral("ComboFgf"), separatorTip, central);
+    m_comboFgf = MakeList(QStringLiteral("ComboFgf"), separatorTip, parent);
     m_comboFgf->addItems(DataSeparatorItems());
     m_comboFgf->setEnabled(false);
-    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), QStringLiteral("读取数据是否有序号"), central);
-    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), QStringLiteral("存储数据是否有序号"), central);
+    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), QStringLiteral("读取数据是否有序号"), parent);
+    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), QStringLiteral("存储数据是否有序号"), parent);
     m_checkPId->setToolTip(QStringLiteral("存储成果时，是否带有序号一栏"));
     auto* labelFgf2 =
         MakeLabel(QStringLiteral("LabelFgf2"),
-                  QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), central);
+                  QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), parent);
 
-    m_model = new GridModel(this);
-    m_model->setObjectName(QStringLiteral("SheetAModel"));
-    m_sheet = new SpreadsheetView(*m_model, central);
-    connect(m_sheet, &SpreadsheetView::messageRaised, this,
-            [this](const UserMessage& message) { m_prompts.inform(this, message); });
-    m_sheet->setObjectName(QStringLiteral("SheetA"));
-    m_sheet->setMinimumSize(740, 600);
+    auto* row = new QHBoxLayout;
+    row->addWidget(labelFgf);
+    row->addWidget(m_comboFgf);
+    row->addSpacing(16);
+    row->addWidget(m_checkIdF);
+    row->addWidget(m_checkPId);
+    row->addSpacing(16);
+    row->addWidget(labelFgf2);
+    row->addStretch();
+    return row;
+}
 
-    m_dcButTiQu = MakeButton(QStringLiteral("dcButTiQu"), QStringLiteral("提取数据"), central,
+QLayout* FormXgChuLi::buildFileButtons(QWidget* parent)
+{
+    m_dcButTiQu = MakeButton(QStringLiteral("dcButTiQu"), QStringLiteral("提取数据"), parent,
                              QStringLiteral("从已有的文本文件中提取数据"));
-    m_dcButBaoCun = MakeButton(QStringLiteral("dcButBaoCun"), QStringLiteral("保存数据"), central,
+    m_dcButBaoCun = MakeButton(QStringLiteral("dcButBaoCun"), QStringLiteral("保存数据"), parent,
                                QStringLiteral("向文本文件中存储数据"));
-    m_dcButHuiFu = MakeButton(QStringLiteral("dcButHuiFu"), QStringLiteral("恢复前值"), central,
+    m_dcButHuiFu = MakeButton(QStringLiteral("dcButHuiFu"), QStringLiteral("恢复前值"), parent,
                               QStringLiteral("恢复至整理前的状态"));
     m_dcButHuiFu->setEnabled(false);
-    m_dcButClear = MakeButton(QStringLiteral("dcButClear"), QStringLiteral("清空数据"), central,
+    m_dcButClear = MakeButton(QStringLiteral("dcButClear"), QStringLiteral("清空数据"), parent,
                               QStringLiteral("清空数据，并存储整理字符串"));
 
-    QFrame* frame0 = MakeFrame(QStringLiteral("Frame0"), central);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(m_dcButTiQu, 0, 0);
+    buttons->addWidget(m_dcButBaoCun, 0, 1);
+    buttons->addWidget(m_dcButHuiFu, 1, 0);
+    buttons->addWidget(m_dcButClear, 1, 1);
+    return buttons;
+}
+
+QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
+{
+    QFrame* frame = MakeFrame(QStringLiteral("Frame0"), parent);
     m_dcButDuQv = MakeButton(QStringLiteral("dcButDuQv"),
-                             QStringLiteral("处 理 数 据  ===>  读 取 原 始 数 据 数 组 至 内 存"), frame0);
+                             QStringLiteral("处 理 数 据  ===>  读 取 原 始 数 据 数 组 至 内 存"), frame);
     m_dcButDuQv->setMinimumHeight(36);
-    auto* label01 = MakeLabel(QStringLiteral("Label01"), QStringLiteral("总行数："), frame0);
-    auto* label03 = MakeLabel(QStringLiteral("Label03"), QStringLiteral("有效列数："), frame0);
-    auto* label05 = MakeLabel(QStringLiteral("Label05"), QStringLiteral("冗余列数："), frame0);
-    m_rowCount = MakeLabel(QStringLiteral("Label02"), QStringLiteral("000"), frame0);
-    m_validColumns = MakeLabel(QStringLiteral("Label04"), QStringLiteral("000"), frame0);
-    m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame0);
-    auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), QStringLiteral("Y 轴"), frame0);
-    auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), QStringLiteral("X 轴"), frame0);
-    m_comboYZ = MakeList(QStringLiteral("ComboYZ"), QStringLiteral("设定 Y 轴对应的数据列"), frame0);
-    m_comboXZ = MakeList(QStringLiteral("ComboXZ"), QStringLiteral("设定 X 轴对应的数据列"), frame0);
+    auto* label01 = MakeLabel(QStringLiteral("Label01"), QStringLiteral("总行数："), frame);
+    auto* label03 = MakeLabel(QStringLiteral("Label03"), QStringLiteral("有效列数："), frame);
+    auto* label05 = MakeLabel(QStringLiteral("Label05"), QStringLiteral("冗余列数："), frame);
+    m_rowCount = MakeLabel(QStringLiteral("Label02"), QStringLiteral("000"), frame);
+    m_validColumns = MakeLabel(QStringLiteral("Label04"), QStringLiteral("000"), frame);
+    m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame);
+    auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), QStringLiteral("Y 轴"), frame);
+    auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), QStringLiteral("X 轴"), frame);
+    m_comboYZ = MakeList(QStringLiteral("ComboYZ"), QStringLiteral("设定 Y 轴对应的数据列"), frame);
+    m_comboXZ = MakeList(QStringLiteral("ComboXZ"), QStringLiteral("设定 X 轴对应的数据列"), frame);
     labelYL->setToolTip(m_comboYZ->toolTip());
     labelXL->setToolTip(m_comboXZ->toolTip());
     for (QComboBox* list : {m_comboYZ, m_comboXZ}) {
@@ -186,50 +240,6 @@ void FormXgChuLi::buildControls()
         list->setEnabled(false);
     }
 
-    QFrame* frame1 = MakeFrame(QStringLiteral("Frame1"), central);
-    m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), QStringLiteral("一元 相关性分析"), frame1);
-    m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), QStringLiteral("误 差 分 析"), frame1);
-    for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
-        At(m_dcButHls, k) = MakeButton(QStringLiteral("dcButHls_%1").arg(k), DeterminantCaption(k), frame1);
-    m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), QStringLiteral("数 理 统 计"), frame1);
-    m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), QStringLiteral("组合 相关性分析"), frame1);
-    m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), QStringLiteral("多元 相关性分析"), frame1);
-    m_labelRead =
-        MakeLabel(QStringLiteral("LabelRead"),
-                  QStringLiteral("操作步骤： 1、输入原始数据； 2、执行数据读取； 3、设置参数(前两项)； "
-                                 "4、选择命令按钮，执行相关操作。"),
-                  frame1);
-    m_labelRead->setWordWrap(true);
-
-    QFrame* frame2 = MakeFrame(QStringLiteral("Frame2"), central);
-    m_dcButFangCheng = MakeButton(QStringLiteral("dcButFangCheng"), QStringLiteral("求 解 方 程 组"), frame2);
-    m_dcButHanShu = MakeButton(QStringLiteral("dcButHanShu"), QStringLiteral("函 数 图 形 分 析"), frame2);
-    m_dcButJiSuan = MakeButton(QStringLiteral("dcButJiSuan"), QStringLiteral("计 算 常 用 函 数"), frame2);
-
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(m_labelName);
-    titleRow->addStretch();
-    titleRow->addWidget(labWCX);
-    titleRow->addWidget(m_comboWCX);
-    titleRow->addSpacing(16);
-    titleRow->addWidget(m_dcButZhiShi);
-
-    auto* optionRow = new QHBoxLayout;
-    optionRow->addWidget(labelFgf);
-    optionRow->addWidget(m_comboFgf);
-    optionRow->addSpacing(16);
-    optionRow->addWidget(m_checkIdF);
-    optionRow->addWidget(m_checkPId);
-    optionRow->addSpacing(16);
-    optionRow->addWidget(labelFgf2);
-    optionRow->addStretch();
-
-    auto* fileButtons = new QGridLayout;
-    fileButtons->addWidget(m_dcButTiQu, 0, 0);
-    fileButtons->addWidget(m_dcButBaoCun, 0, 1);
-    fileButtons->addWidget(m_dcButHuiFu, 1, 0);
-    fileButtons->addWidget(m_dcButClear, 1, 1);
-
     auto* counts = new QGridLayout;
     counts->addWidget(label01, 0, 0);
     counts->addWidget(m_rowCount, 0, 1);
@@ -237,50 +247,61 @@ void FormXgChuLi::buildControls()
     counts->addWidget(m_validColumns, 0, 3);
     counts->addWidget(label05, 0, 4);
     counts->addWidget(m_redundantColumns, 0, 5);
-    counts->setColumnStretch(1, 1);
-    counts->setColumnStretch(3, 1);
-    counts->setColumnStretch(5, 1);
+    for (int column : {1, 3, 5})
+        counts->setColumnStretch(column, 1);
     auto* axes = new QGridLayout;
     axes->addWidget(labelYL, 0, 0);
     axes->addWidget(m_comboYZ, 0, 1);
     axes->addWidget(labelXL, 1, 0);
     axes->addWidget(m_comboXZ, 1, 1);
     axes->setColumnStretch(1, 1);
-    auto* frame0Layout = new QVBoxLayout(frame0);
-    frame0Layout->addWidget(m_dcButDuQv);
-    frame0Layout->addLayout(counts);
-    frame0Layout->addLayout(axes);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_dcButDuQv);
+    layout->addLayout(counts);
+    layout->addLayout(axes);
+    return frame;
+}
 
-    auto* frame1Layout = new QGridLayout(frame1);
-    frame1Layout->addWidget(m_dcBut002Yuan, 0, 0, 1, 2);
-    frame1Layout->addWidget(m_dcButWuCha, 0, 2, 1, 2);
+QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
+{
+    QFrame* frame = MakeFrame(QStringLiteral("Frame1"), parent);
+    m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), QStringLiteral("一元 相关性分析"), frame);
+    m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), QStringLiteral("误 差 分 析"), frame);
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
-        frame1Layout->addWidget(At(m_dcButHls, k), 1 + k / 4, k % 4);
-    frame1Layout->addWidget(m_dcButTongJi, 3, 0, 1, 2);
-    frame1Layout->addWidget(m_dcButHunYuan, 3, 2, 1, 2);
-    frame1Layout->addWidget(m_dcButDuoYuan, 4, 0, 1, 4);
-    frame1Layout->addWidget(m_labelRead, 5, 0, 1, 4);
+        At(m_dcButHls, k) = MakeButton(QStringLiteral("dcButHls_%1").arg(k), DeterminantCaption(k), frame);
+    m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), QStringLiteral("数 理 统 计"), frame);
+    m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), QStringLiteral("组合 相关性分析"), frame);
+    m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), QStringLiteral("多元 相关性分析"), frame);
+    m_labelRead =
+        MakeLabel(QStringLiteral("LabelRead"),
+                  QStringLiteral("操作步骤： 1、输入原始数据； 2、执行数据读取； 3、设置参数(前两项)； "
+                                 "4、选择命令按钮，执行相关操作。"),
+                  frame);
+    m_labelRead->setWordWrap(true);
 
-    auto* frame2Layout = new QVBoxLayout(frame2);
-    frame2Layout->addWidget(m_dcButFangCheng);
-    frame2Layout->addWidget(m_dcButHanShu);
-    frame2Layout->addWidget(m_dcButJiSuan);
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(m_dcBut002Yuan, 0, 0, 1, 2);
+    layout->addWidget(m_dcButWuCha, 0, 2, 1, 2);
+    for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
+        layout->addWidget(At(m_dcButHls, k), 1 + k / 4, k % 4);
+    layout->addWidget(m_dcButTongJi, 3, 0, 1, 2);
+    layout->addWidget(m_dcButHunYuan, 3, 2, 1, 2);
+    layout->addWidget(m_dcButDuoYuan, 4, 0, 1, 4);
+    layout->addWidget(m_labelRead, 5, 0, 1, 4);
+    return frame;
+}
 
-    auto* side = new QVBoxLayout;
-    side->addLayout(fileButtons);
-    side->addWidget(frame0);
-    side->addWidget(frame1);
-    side->addWidget(frame2);
-    side->addStretch();
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_sheet, 1);
-    middle->addLayout(side);
-
-    auto* whole = new QVBoxLayout(central);
-    whole->addLayout(titleRow);
-    whole->addLayout(optionRow);
-    whole->addLayout(middle, 1);
+QFrame* FormXgChuLi::buildToolFrame(QWidget* parent)
+{
+    QFrame* frame = MakeFrame(QStringLiteral("Frame2"), parent);
+    m_dcButFangCheng = MakeButton(QStringLiteral("dcButFangCheng"), QStringLiteral("求 解 方 程 组"), frame);
+    m_dcButHanShu = MakeButton(QStringLiteral("dcButHanShu"), QStringLiteral("函 数 图 形 分 析"), frame);
+    m_dcButJiSuan = MakeButton(QStringLiteral("dcButJiSuan"), QStringLiteral("计 算 常 用 函 数"), frame);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_dcButFangCheng);
+    layout->addWidget(m_dcButHanShu);
+    layout->addWidget(m_dcButJiSuan);
+    return frame;
 }
 
 void FormXgChuLi::connectControls()

@@ -9,7 +9,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace tabulix {
@@ -39,6 +41,12 @@ protected:
 
 private:
     void buildControls();
+    QLayout* buildTitleRow(QWidget* parent);
+    QLayout* buildOptionRow(QWidget* parent);
+    QLayout* buildFileButtons(QWidget* parent);
+    QFrame* buildReadFrame(QWidget* parent);
+    QFrame* buildAnalysisFrame(QWidget* parent);
+    QFrame* buildToolFrame(QWidget* parent);
     void connectControls();
     void load();
 
