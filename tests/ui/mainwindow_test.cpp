@@ -228,6 +228,7 @@ TEST_F(MainWindowTest, StartsUnreadWithTheSampleAndTheDesignCaptions)
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("CheckIdF"))->isChecked());
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("CheckPId"))->isChecked());
     EXPECT_FALSE(button(QStringLiteral("dcButHuiFu"))->isEnabled());
+    EXPECT_EQ(button(QStringLiteral("dcButDuQv"))->cursor().shape(), Qt::PointingHandCursor);
     for (const char* name : {"dcButDuQv", "dcButTiQu", "dcButBaoCun", "dcButClear", "dcButZhiShi",
                              "dcButFangCheng", "dcButHanShu", "dcButJiSuan"})
         EXPECT_TRUE(button(QString::fromLatin1(name))->isEnabled()) << name;
