@@ -1,13 +1,579 @@
 #include "ui/mainwindow.h"
 
+#include "analysis/errorreport.h"
+#include "analysis/graphpoints.h"
+#include "ui/mainwindowrules.h"
+#include "ui/platform/accessibleids.h"
+#include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
+#include "ui/platform/pushbutton.h"
+#include "ui/platform/spreadsheetview.h"
+#include "ui/platform/waitpointer.h"
+#include "ui/startupsample.h"
+#include "ui/workspacecalls.h"
+#include "workspace/datamatrix.h"
+#include "workspace/readdata.h"
+#include "workspace/separatoritems.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace tabulix {
+namespace {
+
+UserMessage Shown(const WindowMessage& message)
+{
+    return {message.title, message.text, message.detail};
+}
+
+QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QComboBox* MakeList(const QString& name, const QString& tooltip, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setToolTip(tooltip);
+    list->setCursor(Qt::PointingHandCursor);
+    return list;
+}
+
+QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    check->setChecked(true);
+    check->setCursor(Qt::PointingHandCursor);
+    return check;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent,
+                        const QString& tooltip = {})
+{
+    auto* button = new PushButton(name, caption, parent);
+    button->setToolTip(tooltip);
+    return button;
+}
+
+QFrame* MakeFrame(const QString& name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+QString DroppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
 
 FormXgChuLi::FormXgChuLi(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("FormXgChuLi"));
     setWindowTitle(QStringLiteral(" Tabulix"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
+    buildControls();
+    connectControls();
+    load();
+    adjustSize();
+    setFixedSize(size());
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y());
+    }
+    PublishObjectNames(*this);
+}
+
+FormXgChuLi::~FormXgChuLi()
+{
+    m_model->setChangeHandler({});
+}
+
+void FormXgChuLi::buildControls()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    m_model = new GridModel(this);
+    m_model->setObjectName(QStringLiteral("SheetAModel"));
+    m_sheet = new SpreadsheetView(*m_model, central);
+    m_sheet->setObjectName(QStringLiteral("SheetA"));
+    m_sheet->setMinimumSize(740, 600);
+    connect(m_sheet, &SpreadsheetView::messageRaised, this,
+            [this](const UserMessage& message) { m_prompts.inform(this, message); });
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(buildFileButtons(central));
+    side->addWidget(buildReadFrame(central));
+    side->addWidget(buildAnalysisFrame(central));
+    side->addWidget(buildToolFrame(central));
+    side->addStretch();
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_sheet, 1);
+    middle->addLayout(side);
+
+    auto* whole = new QVBoxLayout(central);
+    whole->addLayout(buildTitleRow(central));
+    whole->addLayout(buildOptionRow(central));
+    whole->addLayout(middle, 1);
+}
+
+QLayout* FormXgChuLi::buildTitleRow(QWidget* parent)
+{
+    m_labelName = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("Tabulix"), parent);
+    QFont titleFont = m_labelName->font();
+    titleFont.setPointSize(24);
+    titleFont.setBold(true);
+    m_labelName->setFont(titleFont);
+    m_labelName->setToolTip(MakerPageTooltip());
+    m_labelName->setCursor(Qt::PointingHandCursor);
+    m_labelName->installEventFilter(this);
+
+    const QString baselineTip = QStringLiteral("误差分析及回归分析的误差基线");
+    auto* labWCX = MakeLabel(QStringLiteral("LabWCX"), QStringLiteral("设置拟合函数的误差基线"), parent);
+    labWCX->setToolTip(baselineTip);
+    m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, parent);
+    m_comboWCX->addItems(ErrorBaselineItems());
+    m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), parent);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_labelName);
+    row->addStretch();
+    row->addWidget(labWCX);
+    row->addWidget(m_comboWCX);
+    row->addSpacing(16);
+    row->addWidget(m_dcButZhiShi);
+    return row;
+}
+
+QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
+{
+    const QString separatorTip = QStringLiteral("存储数据时的分隔符，平时请不要随意修改分隔符！");
+    auto* labelFgf = MakeLabel(QStringLiteral("LabelFgf"), QStringLiteral(" 数据分隔符"), parent);
+    labelFgf->setToolTip(separatorTip);
+    m_comboFgf = MakeList(QStringLiteral("ComboFgf"), separatorTip, parent);
+    m_comboFgf->addItems(DataSeparatorItems());
+    m_comboFgf->setEnabled(false);
+    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), QStringLiteral("读取数据是否有序号"), parent);
+    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), QStringLiteral("存储数据是否有序号"), parent);
+    m_checkPId->setToolTip(QStringLiteral("存储成果时，是否带有序号一栏"));
+    auto* labelFgf2 =
+        MakeLabel(QStringLiteral("LabelFgf2"),
+                  QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), parent);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(labelFgf);
+    row->addWidget(m_comboFgf);
+    row->addSpacing(16);
+    row->addWidget(m_checkIdF);
+    row->addWidget(m_checkPId);
+    row->addSpacing(16);
+    row->addWidget(labelFgf2);
+    row->addStretch();
+    return row;
+}
+
+QLayout* FormXgChuLi::buildFileButtons(QWidget* parent)
+{
+    m_dcButTiQu = MakeButton(QStringLiteral("dcButTiQu"), QStringLiteral("提取数据"), parent,
+                             QStringLiteral("从已有的文本文件中提取数据"));
+    m_dcButBaoCun = MakeButton(QStringLiteral("dcButBaoCun"), QStringLiteral("保存数据"), parent,
+                               QStringLiteral("向文本文件中存储数据"));
+    m_dcButHuiFu = MakeButton(QStringLiteral("dcButHuiFu"), QStringLiteral("恢复前值"), parent,
+                              QStringLiteral("恢复至整理前的状态"));
+    m_dcButHuiFu->setEnabled(false);
+    m_dcButClear = MakeButton(QStringLiteral("dcButClear"), QStringLiteral("清空数据"), parent,
+                              QStringLiteral("清空数据，并存储整理字符串"));
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(m_dcButTiQu, 0, 0);
+    buttons->addWidget(m_dcButBaoCun, 0, 1);
+    buttons->addWidget(m_dcButHuiFu, 1, 0);
+    buttons->addWidget(m_dcButClear, 1, 1);
+    return buttons;
+}
+
+QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
+{
+    QFrame* frame = MakeFrame(QStringLiteral("Frame0"), parent);
+    m_dcButDuQv = MakeButton(QStringLiteral("dcButDuQv"),
+                             QStringLiteral("处 理 数 据  ===>  读 取 原 始 数 据 数 组 至 内 存"), frame);
+    m_dcButDuQv->setMinimumHeight(36);
+    auto* label01 = MakeLabel(QStringLiteral("Label01"), QStringLiteral("总行数："), frame);
+    auto* label03 = MakeLabel(QStringLiteral("Label03"), QStringLiteral("有效列数："), frame);
+    auto* label05 = MakeLabel(QStringLiteral("Label05"), QStringLiteral("冗余列数："), frame);
+    m_rowCount = MakeLabel(QStringLiteral("Label02"), QStringLiteral("000"), frame);
+    m_validColumns = MakeLabel(QStringLiteral("Label04"), QStringLiteral("000"), frame);
+    m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame);
+    auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), QStringLiteral("Y 轴"), frame);
+    auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), QStringLiteral("X 轴"), frame);
+    m_comboYZ = MakeList(QStringLiteral("ComboYZ"), QStringLiteral("设定 Y 轴对应的数据列"), frame);
+    m_comboXZ = MakeList(QStringLiteral("ComboXZ"), QStringLiteral("设定 X 轴对应的数据列"), frame);
+    labelYL->setToolTip(m_comboYZ->toolTip());
+    labelXL->setToolTip(m_comboXZ->toolTip());
+    for (QComboBox* list : {m_comboYZ, m_comboXZ}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(18);
+        list->setEnabled(false);
+    }
+
+    auto* counts = new QGridLayout;
+    counts->addWidget(label01, 0, 0);
+    counts->addWidget(m_rowCount, 0, 1);
+    counts->addWidget(label03, 0, 2);
+    counts->addWidget(m_validColumns, 0, 3);
+    counts->addWidget(label05, 0, 4);
+    counts->addWidget(m_redundantColumns, 0, 5);
+    for (int column : {1, 3, 5})
+        counts->setColumnStretch(column, 1);
+    auto* axes = new QGridLayout;
+    axes->addWidget(labelYL, 0, 0);
+    axes->addWidget(m_comboYZ, 0, 1);
+    axes->addWidget(labelXL, 1, 0);
+    axes->addWidget(m_comboXZ, 1, 1);
+    axes->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_dcButDuQv);
+    layout->addLayout(counts);
+    layout->addLayout(axes);
+    return frame;
+}
+
+QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
+{
+    QFrame* frame = MakeFrame(QStringLiteral("Frame1"), parent);
+    m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), QStringLiteral("一元 相关性分析"), frame);
+    m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), QStringLiteral("误 差 分 析"), frame);
+    for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
+        At(m_dcButHls, k) = MakeButton(QStringLiteral("dcButHls_%1").arg(k), DeterminantCaption(k), frame);
+    m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), QStringLiteral("数 理 统 计"), frame);
+    m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), QStringLiteral("组合 相关性分析"), frame);
+    m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), QStringLiteral("多元 相关性分析"), frame);
+    m_labelRead =
+        MakeLabel(QStringLiteral("LabelRead"),
+                  QStringLiteral("操作步骤： 1、输入原始数据； 2、执行数据读取； 3、设置参数(前两项)； "
+                                 "4、选择命令按钮，执行相关操作。"),
+                  frame);
+    m_labelRead->setWordWrap(true);
+
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(m_dcBut002Yuan, 0, 0, 1, 2);
+    layout->addWidget(m_dcButWuCha, 0, 2, 1, 2);
+    for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
+        layout->addWidget(At(m_dcButHls, k), 1 + k / 4, k % 4);
+    layout->addWidget(m_dcButTongJi, 3, 0, 1, 2);
+    layout->addWidget(m_dcButHunYuan, 3, 2, 1, 2);
+    layout->addWidget(m_dcButDuoYuan, 4, 0, 1, 4);
+    layout->addWidget(m_labelRead, 5, 0, 1, 4);
+    return frame;
+}
+
+QFrame* FormXgChuLi::buildToolFrame(QWidget* parent)
+{
+    QFrame* frame = MakeFrame(QStringLiteral("Frame2"), parent);
+    m_dcButFangCheng = MakeButton(QStringLiteral("dcButFangCheng"), QStringLiteral("求 解 方 程 组"), frame);
+    m_dcButHanShu = MakeButton(QStringLiteral("dcButHanShu"), QStringLiteral("函 数 图 形 分 析"), frame);
+    m_dcButJiSuan = MakeButton(QStringLiteral("dcButJiSuan"), QStringLiteral("计 算 常 用 函 数"), frame);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_dcButFangCheng);
+    layout->addWidget(m_dcButHanShu);
+    layout->addWidget(m_dcButJiSuan);
+    return frame;
+}
+
+void FormXgChuLi::connectControls()
+{
+    m_model->setChangeHandler([this] { gridChanged(); });
+    connect(m_comboWCX, &QComboBox::currentIndexChanged, this, &FormXgChuLi::applyErrorBaseline);
+    connect(m_comboYZ, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SelectYColumn(TheSettings(), TheDataMatrix(), YColumnOfItem(index)); });
+    connect(m_comboXZ, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SelectXColumn(TheSettings(), TheDataMatrix(), XColumnOfItem(index)); });
+    connect(m_dcButDuQv, &QPushButton::clicked, this, &FormXgChuLi::ReadData);
+    connect(m_dcButBaoCun, &QPushButton::clicked, this, &FormXgChuLi::saveClicked);
+    connect(m_dcButTiQu, &QPushButton::clicked, this, &FormXgChuLi::loadClicked);
+    connect(m_dcButHuiFu, &QPushButton::clicked, this, &FormXgChuLi::restoreClicked);
+    connect(m_dcButClear, &QPushButton::clicked, this, &FormXgChuLi::clearClicked);
+    connect(m_dcBut002Yuan, &QPushButton::clicked, this, &FormXgChuLi::oneVariableClicked);
+    connect(m_dcButWuCha, &QPushButton::clicked, this, &FormXgChuLi::errorAnalysisClicked);
+    connect(m_dcButDuoYuan, &QPushButton::clicked, this, &FormXgChuLi::multivariateClicked);
+    connect(m_dcButHunYuan, &QPushButton::clicked, this, &FormXgChuLi::combinedClicked);
+    connect(m_dcButTongJi, &QPushButton::clicked, this, &FormXgChuLi::statisticsClicked);
+    for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
+        connect(At(m_dcButHls, k), &QPushButton::clicked, this, [this, k] { determinantClicked(k); });
+    connect(m_dcButHanShu, &QPushButton::clicked, this, &FormXgChuLi::functionViewClicked);
+    // FormFangCheng, FormHanShuJSQ and FormZhiShi open from these buttons once they exist.
+}
+
+void FormXgChuLi::load()
+{
+    editGrid(QStringLiteral("示例数据"), [this] { WriteStartupSample(*m_model); });
+    m_model->undoStack().clear();
+    m_comboWCX->setCurrentIndex(DefaultErrorBaselineIndex());
+    m_comboFgf->setCurrentIndex(0);
+    ResetReadState();
+    m_history.clear();
+    showHistory();
+    ResetDataMatrix(TheDataMatrix());
+}
+
+void FormXgChuLi::editGrid(const QString& undoText, const std::function<void()>& writes)
+{
+    GridModel::ProgramEdit edit(*m_model, undoText);
+    writes();
+}
+
+void FormXgChuLi::ReadData()
+{
+    WaitPointer wait;
+    applyErrorBaseline();
+    const bool labelsFlag = m_checkIdF->isChecked();
+    const bool storeLabels = m_checkPId->isChecked();
+    ReadSummary summary;
+    editGrid(QStringLiteral("读取数据"), [&] {
+        summary = ReadDataFromGrid(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
+    });
+    showHistory();
+    showReadSummary(summary);
+}
+
+void FormXgChuLi::ResetReadState()
+{
+    for (QLabel* count : {m_rowCount, m_validColumns, m_redundantColumns})
+        count->clear();
+    for (QComboBox* list : {m_comboYZ, m_comboXZ}) {
+        list->clear();
+        list->setEnabled(false);
+    }
+    ClearColumnSelection(TheSettings());
+    for (QPushButton* button : {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan})
+        button->setEnabled(false);
+    for (QPushButton* button : m_dcButHls)
+        button->setEnabled(false);
+}
+
+void FormXgChuLi::showReadSummary(const ReadSummary& summary)
+{
+    m_comboFgf->setCurrentIndex(0);
+    if (!summary.read()) {
+        ResetReadState();
+        return;
+    }
+    m_rowCount->setText(summary.rowCountText);
+    m_validColumns->setText(summary.validColumnText);
+    m_redundantColumns->setText(summary.redundantColumnText);
+    m_comboYZ->clear();
+    m_comboXZ->clear();
+    m_comboYZ->addItems(summary.yItems);
+    m_comboXZ->addItems(summary.xItems);
+    m_comboYZ->setEnabled(true);
+    m_comboXZ->setEnabled(true);
+    m_comboYZ->setCurrentIndex(summary.ySelected);
+    m_comboXZ->setCurrentIndex(summary.xSelected);
+    for (QPushButton* button : {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan})
+        button->setEnabled(true);
+    for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
+        At(m_dcButHls, k)->setEnabled(At(summary.determinantEnabled, k));
+}
+
+void FormXgChuLi::showHistory()
+{
+    m_dcButHuiFu->setText(m_history.caption());
+    m_dcButHuiFu->setEnabled(m_history.restoreEnabled());
+}
+
+void FormXgChuLi::gridChanged()
+{
+    // Any change of the grid after a read makes the read data stale.
+    if (m_dcBut002Yuan->isEnabled())
+        ResetReadState();
+}
+
+void FormXgChuLi::applyErrorBaseline()
+{
+    SetErrorBaseline(TheSettings(), m_comboWCX->currentText());
+}
+
+void FormXgChuLi::saveClicked()
+{
+    const bool labelsFlag = m_checkIdF->isChecked();
+    const bool storeLabels = m_checkPId->isChecked();
+    QString text;
+    {
+        WaitPointer wait;
+        editGrid(QStringLiteral("读取数据"),
+                 [&] { text = SaveText(*m_model, TheDataMatrix(), m_history, labelsFlag, storeLabels); });
+        showHistory();
+        showReadSummary(RefreshReadSummary(TheDataMatrix()));
+    }
+    const DataFileDialog dialog = SaveDialog();
+    const QString fileName = m_prompts.saveFileName(
+        this, {dialog.title, dialog.filter, dialog.extension, dialog.initialFolder, m_dataFileName});
+    if (!fileName.isEmpty())
+        m_dataFileName = fileName;
+    const WindowFlowOutcome outcome =
+        SaveFile(fileName, text, [this] { return m_prompts.askYesNo(this, Shown(OverwriteConfirmation())); });
+    showFlowMessage(outcome);
+}
+
+void FormXgChuLi::loadClicked()
+{
+    const DataFileDialog dialog = LoadDialog();
+    const QString fileName = m_prompts.openFileName(
+        this, {dialog.title, dialog.filter, dialog.extension, dialog.initialFolder, m_dataFileName});
+    if (fileName.isEmpty())
+        return;
+    m_dataFileName = fileName;
+    loadDataFile(fileName);
+}
+
+void FormXgChuLi::loadDataFile(const QString& fileName)
+{
+    WindowFlowOutcome outcome;
+    {
+        WaitPointer wait;
+        const QString separatorItem = m_comboFgf->currentText();
+        const bool labelsFlag = m_checkIdF->isChecked();
+        const bool storeLabels = m_checkPId->isChecked();
+        editGrid(QStringLiteral("提取数据"), [&] {
+            outcome = LoadFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
+                               storeLabels);
+        });
+        showHistory();
+    }
+    showFlowMessage(outcome);
+}
+
+void FormXgChuLi::showFlowMessage(const WindowFlowOutcome& outcome)
+{
+    if (outcome.message)
+        m_prompts.inform(this, Shown(*outcome.message));
+}
+
+void FormXgChuLi::restoreClicked()
+{
+    WaitPointer wait;
+    editGrid(QStringLiteral("恢复前值"), [this] { RestoreGrid(m_history, *m_model); });
+    showHistory();
+}
+
+void FormXgChuLi::clearClicked()
+{
+    WaitPointer wait;
+    editGrid(QStringLiteral("清空数据"), [this] { ClearGrid(m_history, *m_model); });
+    showHistory();
+}
+
+void FormXgChuLi::oneVariableClicked()
+{
+    applyErrorBaseline();
+    const int yColumn = YColumnOfItem(m_comboYZ->currentIndex());
+    const int xColumn = XColumnOfItem(m_comboXZ->currentIndex());
+    if (const auto refusal = OneVariableRefusal(yColumn)) {
+        m_prompts.inform(this, *refusal);
+        return;
+    }
+    PrepareGraphSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
+    // FormXgFenXi opens here once it exists.
+}
+
+void FormXgChuLi::errorAnalysisClicked()
+{
+    applyErrorBaseline();
+    const int yColumn = YColumnOfItem(m_comboYZ->currentIndex());
+    const int xColumn = XColumnOfItem(m_comboXZ->currentIndex());
+    if (const auto refusal = ErrorAnalysisRefusal(yColumn, xColumn)) {
+        m_prompts.inform(this, *refusal);
+        return;
+    }
+    PrepareErrorSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
+    // FormWuCha opens here once it exists.
+}
+
+void FormXgChuLi::multivariateClicked()
+{
+    applyErrorBaseline();
+    if (const auto refusal = ReadDataRefusal(TheDataMatrix())) {
+        m_prompts.inform(this, *refusal);
+        return;
+    }
+    // FormXgDuoYuan opens here once it exists, on a copy of the data (PrepareMultivariate).
+}
+
+void FormXgChuLi::combinedClicked()
+{
+    applyErrorBaseline();
+    if (const auto refusal = ReadDataRefusal(TheDataMatrix())) {
+        m_prompts.inform(this, *refusal);
+        return;
+    }
+    // FormXgHunYuan opens here once it exists.
+}
+
+void FormXgChuLi::statisticsClicked()
+{
+    applyErrorBaseline();
+    // FormTongJi opens here once it exists.
+}
+
+void FormXgChuLi::determinantClicked(int button)
+{
+    WaitPointer wait;
+    if (const auto message = DeterminantMessage(TheDataMatrix(), button + 2))
+        m_prompts.inform(this, Shown(*message));
+}
+
+void FormXgChuLi::functionViewClicked()
+{
+    PrepareFunctionView(TheSettings());
+    // FormXgFenXi opens here in its function-view mode once it exists.
+}
+
+bool FormXgChuLi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_labelName && event->type() == QEvent::MouseButtonRelease)
+        m_prompts.openDocument(MakerPageAddress());
+    // A double click on LabelRead will open the timing test FormTest, which does not exist yet.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormXgChuLi::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FormXgChuLi::dropEvent(QDropEvent* event)
+{
+    const QString fileName = DroppedFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_dataFileName = fileName;
+    loadDataFile(fileName);
 }
 
 } // namespace tabulix

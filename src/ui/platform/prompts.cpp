@@ -1,5 +1,8 @@
 #include "ui/platform/prompts.h"
 
+#include "ui/platform/shellopen.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -30,7 +33,10 @@ QString QtFilter(const QString& filter)
 
 QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title, request.initialFolder, QtFilter(request.filter));
+    // The data files' folder is a drive letter on the systems the files come from; elsewhere
+    // the dialog starts at home.
+    const QString folder = QDir(request.initialFolder).exists() ? request.initialFolder : QDir::homePath();
+    QFileDialog dialog(parent, request.title, folder, QtFilter(request.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -65,6 +71,11 @@ QString WidgetPrompts::openFileName(QWidget* parent, const FileDialogRequest& re
 QString WidgetPrompts::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+void Prompts::openDocument(const QString& target)
+{
+    OpenDocument(target);
 }
 
 } // namespace tabulix

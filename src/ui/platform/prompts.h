@@ -18,7 +18,8 @@ struct FileDialogRequest {
 };
 
 // Every message box, question and file dialog of the windows goes through this, so that
-// tests can answer them. A window never opens a QMessageBox or QFileDialog itself.
+// tests can answer them. A window never opens a QMessageBox or QFileDialog itself. The shell
+// open goes through it too, so that a test run never starts a browser.
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -28,6 +29,8 @@ public:
     // The chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A web address or file for the desktop's default program (OpenDocument unless replaced).
+    virtual void openDocument(const QString& target);
 };
 
 // Real dialogs: QMessageBox without an icon, Qt's own file dialogs.

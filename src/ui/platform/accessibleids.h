@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace tabulix {
+
+// The last step of every window's set-up. Qt does not publish objectName over AT-SPI, so UI
+// test tools could not find a control by its name: when the environment variable
+// TABULIX_ACCESSIBLE_IDS is "1", every named widget of the window (and the window) gets its
+// objectName as accessible description. Otherwise nothing changes and the description stays
+// the tooltip. accessibleName is never touched: it would hide a control's own text.
+void PublishObjectNames(QWidget& window);
+
+} // namespace tabulix

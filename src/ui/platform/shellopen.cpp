@@ -1,0 +1,15 @@
+#include "ui/platform/shellopen.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace tabulix {
+
+void OpenDocument(const QString& target)
+{
+    const QUrl url = QUrl::fromUserInput(target);
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace tabulix

@@ -1,0 +1,18 @@
+#include "ui/platform/waitpointer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace tabulix {
+
+WaitPointer::WaitPointer()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+}
+
+WaitPointer::~WaitPointer()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace tabulix

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/platform/prompts.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace tabulix::testing {
+
+// Prompts for window tests: records every message box with its buttons and every file
+// dialog, answers questions as the test queued them (Yes when none is queued) and returns the
+// file names the test set (empty: the user cancelled).
+class RecordingPrompts final : public Prompts {
+public:
+    struct Box {
+        UserMessage message;
+        QStringList buttons;
+        bool waitPointer = false; // the hourglass was showing while the box was open
+    };
+
+    void inform(QWidget*, const UserMessage& message) override
+    {
+        boxes.push_back({message, {QStringLiteral("OK")}, WaitPointerShown()});
+    }
+    bool askYesNo(QWidget*, const UserMessage& question) override
+    {
+        boxes.push_back({question, {QStringLiteral("Yes"), QStringLiteral("No")}, WaitPointerShown()});
+        if (answers.empty())
+            return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString openFileName(QWidget*, const FileDialogRequest& request) override
+    {
+        dialogs.push_back(request);
+        return openAnswer;
+    }
+    QString saveFileName(QWidget*, const FileDialogRequest& request) override
+    {
+        dialogs.push_back(request);
+        return saveAnswer;
+    }
+    void openDocument(const QString& target) override { openedDocuments << target; }
+
+    std::vector<Box> boxes;
+    std::vector<FileDialogRequest> dialogs;
+    std::deque<bool> answers;
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList openedDocuments;
+
+private:
+    static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }
+};
+
+} // namespace tabulix::testing

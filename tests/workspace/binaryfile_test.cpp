@@ -1,0 +1,32 @@
+#include "workspace/binaryfile.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+TEST(LooksBinary, NulBytesOutsideUtf16MarkAFileThatIsNotText)
+{
+    // clang-format off
+    const struct { const char* name; QByteArray head; bool binary; } cases[] = {
+        {"empty",            QByteArray(),                                 false},
+        {"gbk text",         QByteArray("*ID , \xBC\xD7\r\n1 , 2\r\n"),    false},
+        {"png header",       QByteArray("\x89PNG\r\n\x1a\n\0\0\0\r", 12),  true},
+        {"nul late in text", QByteArray("1 , 2\r\n3\0", 9),                true},
+        {"utf-16 le",        QByteArray("\xFF\xFE" "1\0,\0" "2\0", 8),     false},
+        {"utf-16 be",        QByteArray("\xFE\xFF\0" "1\0,", 6),           false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LooksBinary(c.head), c.binary);
+    }
+}
+
+TEST(FileLooksBinary, AMissingFileIsLeftToTheLoad)
+{
+    EXPECT_FALSE(FileLooksBinary(QStringLiteral("/nonexistent/tabulix/data.txt")));
+}
+
+} // namespace
+} // namespace tabulix
