@@ -687,13 +687,5 @@ TEST(MainWindowAccessibility, PublishesObjectNamesOnlyWhenAsked)
     }
 }
 
-// Not a check: writes the window as it starts and after a read to /tmp for a look at the layout.
-TEST_F(MainWindowTest, DISABLED_Screenshot)
-{
-    ASSERT_TRUE(form->grab().save(QStringLiteral("/tmp/tabulix-mainwindow-start.png")));
-    read();
-    ASSERT_TRUE(form->grab().save(QStringLiteral("/tmp/tabulix-mainwindow.png")));
-}
-
 } // namespace
 } // namespace tabulix
