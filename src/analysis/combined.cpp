@@ -1,6 +1,6 @@
 #include "analysis/combined.h"
 
-#include "core/determinant.h"
+#include "core/cramer.h"
 #include "core/fitquality.h"
 #include "core/format.h"
 #include "core/leastsquares.h"
@@ -144,14 +144,24 @@ CombinedRun& fail(CombinedRun& run, const QString& text)
     return run;
 }
 
-// c = numerator / D rounded to 13 decimals; nullopt on a floating-point fault.
-std::optional<double> roundedQuotient(double numerator, double determinant)
+// The message of a failed solve; nullopt when it succeeded.
+std::optional<QString> solveFailureText(const CramerSolution& solution)
 {
-    const double quotient = numerator / determinant;
-    if (!std::isfinite(quotient)) {
+    switch (solution.status) {
+    case SolveStatus::Ok:
         return std::nullopt;
+    case SolveStatus::SingularByInspection:
+    case SolveStatus::ZeroDeterminant:
+        return singularText();
+    case SolveStatus::NumeratorFailed:
+        return solution.failedColumn == 1 ? interceptOverflowText() : coefficientOverflowText();
+    case SolveStatus::DeterminantFailed: // an overflow, not a divisor
+    case SolveStatus::QuotientFault:
+    case SolveStatus::Cancelled:
+    case SolveStatus::BadSize:
+        break;
     }
-    return RoundHalfEven(quotient, CoefficientDecimals);
+    return runtimeFaultText();
 }
 
 } // namespace
@@ -344,37 +354,16 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     if (!system) {
         return fail(run, normalEquationsErrorText());
     }
-    if (SingularityPreTest(order, system->A)) {
-        return fail(run, singularText());
-    }
-    const double determinant = Determinant(order, system->A);
-    if (determinant == 0.0) {
-        return fail(run, singularText());
-    }
-    // A failed determinant is an overflow, not a divisor.
-    if (determinant == OverflowSentinel || !std::isfinite(determinant)) {
-        return fail(run, runtimeFaultText());
-    }
-
-    const CramerNumeratorsResult numerators = CramerNumerators(order, system->A, system->B);
-    const auto numerator = [&numerators](int col) {
-        return static_cast<std::size_t>(col) < numerators.numerators.size()
-                   ? numerators.numerators[static_cast<std::size_t>(col)]
-                   : OverflowSentinel;
-    };
+    const CramerSolution solution = SolveByCramer(order, system->A, system->B);
     std::array<double, 4> c{};
-    for (int col = 1; col <= order; ++col) {
-        if (numerator(col) == OverflowSentinel) {
-            return fail(run, col == 1 ? interceptOverflowText() : coefficientOverflowText());
-        }
-        const std::optional<double> value = roundedQuotient(numerator(col), determinant);
-        if (!value) {
-            return fail(run, runtimeFaultText());
-        }
-        c[static_cast<std::size_t>(col - 1)] = *value;
-        if (col == 1) {
-            run.CoefficientTexts[0] = Format(c[0], coefficientPattern());
-        }
+    for (std::size_t k = 0; k < solution.coefficients.size(); ++k) {
+        c[k] = RoundHalfEven(solution.coefficients[k], CoefficientDecimals);
+    }
+    if (!solution.coefficients.empty()) {
+        run.CoefficientTexts[0] = Format(c[0], coefficientPattern());
+    }
+    if (const std::optional<QString> failure = solveFailureText(solution)) {
+        return fail(run, *failure);
     }
     for (int k = 1; k <= 3; ++k) {
         run.CoefficientTexts[static_cast<std::size_t>(k)] =

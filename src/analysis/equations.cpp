@@ -1,5 +1,6 @@
 #include "analysis/equations.h"
 
+#include "core/cramer.h"
 #include "core/numbertext.h"
 
 #include <algorithm>
@@ -75,11 +76,6 @@ void LayOutEquationRow(SpreadsheetGrid& sheet, int row, int n)
             Empty(sheet, row, 3 * k + 2);
         }
     }
-}
-
-bool Cancelled(const CramerControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load();
 }
 
 EquationOutcome Failure()
@@ -193,25 +189,13 @@ std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, i
 
 EquationOutcome SolveEquations(const EquationSystem& system, const CramerControl& control)
 {
-    const int n = system.order;
-    if (SingularityPreTest(n, system.m) || Cancelled(control))
+    // Every way a solve can fail, a cancel included, shows the one failure text.
+    const CramerSolution solution = SolveByCramer(system.order, system.m, system.b, control);
+    if (!solution.ok())
         return Failure();
-    // A determinant that overflowed is OverflowSentinel; dividing by it would show numbers
-    // that mean nothing, so it fails like a zero one.
-    const double d = Determinant(n, system.m);
-    if (d == 0.0 || d == OverflowSentinel || Cancelled(control))
-        return Failure();
-    const CramerNumeratorsResult numerators = CramerNumerators(n, system.m, system.b, control);
-    if (numerators.status != CramerStatus::Ok)
-        return Failure();
-    Vector x = MakeVector(n);
-    for (int j = 1; j <= n; ++j) {
-        const double value = numerators.numerators[static_cast<std::size_t>(j)] / d;
-        if (!std::isfinite(value))
-            return Failure();
-        x[static_cast<std::size_t>(j)] = value;
-    }
-    return {true, PadEquationResult(EquationResultLine(x, n))};
+    Vector x = MakeVector(system.order);
+    std::copy(solution.coefficients.begin(), solution.coefficients.end(), x.begin() + 1);
+    return {true, PadEquationResult(EquationResultLine(x, system.order))};
 }
 
 EquationOutcome SolveEquationSheet(SpreadsheetGrid& sheet, int n, const CramerControl& control)

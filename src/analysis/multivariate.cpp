@@ -1,5 +1,6 @@
 #include "analysis/multivariate.h"
 
+#include "core/cramer.h"
 #include "core/fitquality.h"
 #include "core/format.h"
 #include "core/leastsquares.h"
@@ -122,11 +123,6 @@ std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace&
     return data;
 }
 
-bool cancelled(const CramerControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
-}
-
 // How a run ends: its status and, for every status that shows one, the message.
 MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 {
@@ -161,59 +157,43 @@ MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 }
 
 // Cramer's rule with a progress step after the pre-test, after the main determinant and
-// after every coefficient. On failure the coefficients are not valid.
-enum class SolveOutcome { Ok, Failed, Cancelled };
-
-SolveOutcome solveWithSteps(const NormalSystem& system, int terms, int yColumn,
-                            const std::vector<int>& columnMap, const MultivariateHooks& hooks,
-                            const std::function<void()>& step, MultivariateRun& run)
+// after every coefficient, each coefficient shown as it is known.
+MultivariateStatus solveWithSteps(const NormalSystem& system, const MultivariateHooks& hooks,
+                                  const std::function<void()>& step, MultivariateRun& run)
 {
-    const int order = terms + 1;
-    if (cancelled(hooks.Solve)) {
-        return SolveOutcome::Cancelled;
-    }
-    if (SingularityPreTest(order, system.A)) {
-        return SolveOutcome::Failed;
-    }
-    step();
-    const double determinant = Determinant(order, system.A);
-    // A failed determinant is not a usable divisor either.
-    if (determinant == 0.0 || determinant == OverflowSentinel || !std::isfinite(determinant)) {
-        return SolveOutcome::Failed;
-    }
-    step();
-    if (cancelled(hooks.Solve)) {
-        return SolveOutcome::Cancelled;
-    }
-    const CramerNumeratorsResult numerators = CramerNumerators(order, system.A, system.B, hooks.Solve);
-    if (numerators.status == CramerStatus::Cancelled) {
-        return SolveOutcome::Cancelled;
-    }
-    run.Coefficients = MakeVector(terms);
-    for (int col = 1; col <= order; ++col) {
-        if (static_cast<std::size_t>(col) >= numerators.numerators.size()) {
-            return SolveOutcome::Failed;
-        }
-        const double numerator = numerators.numerators[static_cast<std::size_t>(col)];
-        if (numerator == OverflowSentinel) {
-            return SolveOutcome::Failed;
-        }
-        const double coefficient = numerator / determinant;
-        if (!std::isfinite(coefficient)) {
-            return SolveOutcome::Failed;
-        }
-        run.Coefficients[static_cast<std::size_t>(col - 1)] = coefficient;
-        const bool intercept = col == 1;
-        const int column = intercept ? yColumn : columnMap[static_cast<std::size_t>(col - 1)];
-        const QString text =
-            intercept ? QStringLiteral("A= ") + NumberText(coefficient) : NumberText(coefficient);
-        run.CoefficientTexts[static_cast<std::size_t>(column)] = text;
-        if (hooks.Coefficient) {
-            hooks.Coefficient(column, text);
+    const auto onStage = [&](CramerStage stage, const CramerSolution& solution) {
+        if (stage == CramerStage::CoefficientKnown) {
+            const int col = static_cast<int>(solution.coefficients.size());
+            const double coefficient = solution.coefficients.back();
+            const bool intercept = col == 1;
+            const int column = intercept ? run.YColumn : At(run.ColumnMap, col - 1);
+            const QString text =
+                intercept ? QStringLiteral("A= ") + NumberText(coefficient) : NumberText(coefficient);
+            At(run.CoefficientTexts, column) = text;
+            if (hooks.Coefficient) {
+                hooks.Coefficient(column, text);
+            }
         }
         step();
+    };
+    const CramerSolution solution = SolveByCramer(run.Terms + 1, system.A, system.B, hooks.Solve, onStage);
+    switch (solution.status) {
+    case SolveStatus::Ok:
+    case SolveStatus::NumeratorFailed:
+    case SolveStatus::QuotientFault:
+        // The coefficients found before a failing one stay, as the boxes that show them.
+        run.Coefficients = MakeVector(run.Terms);
+        std::copy(solution.coefficients.begin(), solution.coefficients.end(), run.Coefficients.begin());
+        return solution.ok() ? MultivariateStatus::Ok : MultivariateStatus::SolveFailed;
+    case SolveStatus::Cancelled:
+        return MultivariateStatus::Cancelled;
+    case SolveStatus::SingularByInspection:
+    case SolveStatus::ZeroDeterminant:
+    case SolveStatus::DeterminantFailed:
+    case SolveStatus::BadSize:
+        break;
     }
-    return SolveOutcome::Ok;
+    return MultivariateStatus::SolveFailed;
 }
 
 QString columnChoiceText(const MultivariateColumn& column)
@@ -485,13 +465,9 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     }
 
     step();
-    switch (solveWithSteps(*system, run.Terms, run.YColumn, run.ColumnMap, hooks, step, run)) {
-    case SolveOutcome::Ok:
-        break;
-    case SolveOutcome::Failed:
-        return finish(run, MultivariateStatus::SolveFailed);
-    case SolveOutcome::Cancelled:
-        return finish(run, MultivariateStatus::Cancelled);
+    const MultivariateStatus solved = solveWithSteps(*system, hooks, step, run);
+    if (solved != MultivariateStatus::Ok) {
+        return finish(run, solved);
     }
 
     const std::optional<Vector> fitted = FittedValues(n, run.Terms, data->T, run.Coefficients);

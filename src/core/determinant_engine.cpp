@@ -549,9 +549,9 @@ bool ExpandLevel(const Elements& e, int n, int k, const double* lower, bool lowe
     return anyFailed;
 }
 
-bool IsCancelled(const CramerControl& control)
+DeterminantResult Finished(double value)
 {
-    return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
+    return {value == OverflowSentinel ? CramerStatus::Failed : CramerStatus::Ok, value};
 }
 
 void Report(const CramerControl& control, int done, int total)
@@ -578,13 +578,20 @@ public:
     {
     }
 
-    CramerNumeratorsResult run()
+    // With a gate, D first from the plain minors, and the numerators only when the gate lets
+    // them follow; without one, the numerators alone.
+    CramerNumeratorsResult run(const DeterminantGate* gate)
     {
         CramerNumeratorsResult result;
         result.numerators = MakeVector(0);
         const int total = m_n + 1;
         if (!buildPlainMinors())
             return cancelled(result);
+        if (gate != nullptr) {
+            result.determinant = topDeterminant();
+            if (!(*gate)(result.determinant))
+                return result;
+        }
         Report(m_control, 1, total);
         for (int j = 0; j < m_n; ++j) {
             if (!(j == 0 ? buildMixedMinors() : updateMixedMinors(j)))
@@ -769,6 +776,14 @@ private:
         }
     }
 
+    // D: the last level of the plain minors, as the determinant alone evaluates it.
+    double topDeterminant() const
+    {
+        double d = 0.0;
+        ExpandLevel(m_elements, m_n, m_n, m_plain[m_n - 1].data(), m_plainFailed[m_n - 1], &d);
+        return d;
+    }
+
     // Numerator j: the expansion of the whole matrix with b in column j along its last row.
     // Without label l the labels have the rank n − 2 − l; without column j the columns have
     // the rank n − 1 − j.
@@ -805,11 +820,11 @@ private:
 
 } // namespace
 
-double SubsetDeterminant(int order, const Matrix& a)
+DeterminantResult SubsetDeterminant(int order, const Matrix& a, const CramerControl& control)
 {
     const Elements e(order, a, nullptr);
     if (order <= 3)
-        return SmallDeterminant(order, e);
+        return Finished(SmallDeterminant(order, e));
 
     // Two levels at a time; no level is wider than the middle one.
     const std::size_t widest = Choose(order, order / 2);
@@ -823,16 +838,18 @@ double SubsetDeterminant(int order, const Matrix& a)
     double* upper = lower + widest;
     bool failed = FillSarrusLevel(e, order, lower);
     for (int k = 4; k <= order; ++k) {
+        if (IsCancelled(control))
+            return {CramerStatus::Cancelled, 0.0};
         failed = ExpandLevel(e, order, k, lower, failed, upper);
         std::swap(lower, upper);
     }
-    return lower[0];
+    return Finished(lower[0]);
 }
 
 CramerNumeratorsResult SubsetCramerNumerators(int order, const Matrix& m, const Vector& b,
-                                              const CramerControl& control)
+                                              const CramerControl& control, const DeterminantGate* gate)
 {
-    return CramerEngine(order, m, b, control).run();
+    return CramerEngine(order, m, b, control).run(gate);
 }
 
 } // namespace tabulix::detail

@@ -36,11 +36,6 @@ template <typename Term> std::optional<double> FiniteSum(int n, Term term)
     return sum;
 }
 
-bool IsCancelled(const CramerControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load();
-}
-
 } // namespace
 
 std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const TermMatrix& T)
@@ -107,62 +102,9 @@ double CramerNumerator(int N, const Vector& B, const Matrix& A, int col)
 
 NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B, const CramerControl& control)
 {
-    NormalSolution solution;
-    const int N = m + 1;
-    if (m < 0 || A.rows() < N || A.cols() < N || B.size() <= At(N)) {
-        solution.status = SolveStatus::BadSize;
-        return solution;
-    }
-    if (SingularityPreTest(N, A)) {
-        solution.status = SolveStatus::SingularByInspection;
-        return solution;
-    }
-    if (IsCancelled(control)) {
-        solution.status = SolveStatus::Cancelled;
-        return solution;
-    }
-    const double D = Determinant(N, A);
-    solution.determinant = D;
-    if (D == 0) {
-        solution.status = SolveStatus::ZeroDeterminant;
-        return solution;
-    }
-    // Dividing by the failure value would give small, plausible and wrong coefficients.
-    if (D == OverflowSentinel || !std::isfinite(D)) {
-        solution.status = SolveStatus::DeterminantFailed;
-        return solution;
-    }
-    if (IsCancelled(control)) {
-        solution.status = SolveStatus::Cancelled;
-        return solution;
-    }
-
-    // The numerators come from the shared-minor engine, identical to the bit with
-    // CramerNumerator for each column. It stops at the first one that fails, so dividing
-    // those it returned, in order, is the column-by-column sequence of the rule.
-    const CramerNumeratorsResult numerators = CramerNumerators(N, A, B, control);
-    if (numerators.status == CramerStatus::Cancelled) {
-        solution.status = SolveStatus::Cancelled;
-        return solution;
-    }
-    for (int col = 1; col <= N; ++col) {
-        const bool computed = numerators.numerators.size() > At(col);
-        const double numerator = computed ? numerators.numerators[At(col)] : OverflowSentinel;
-        if (numerator == OverflowSentinel || !std::isfinite(numerator)) {
-            solution.status = SolveStatus::NumeratorFailed;
-            solution.failedColumn = col;
-            return solution;
-        }
-        const double c = numerator / D;
-        if (!std::isfinite(c)) {
-            solution.status = SolveStatus::QuotientFault;
-            solution.failedColumn = col;
-            return solution;
-        }
-        solution.coefficients.push_back(c);
-    }
-    solution.status = SolveStatus::Ok;
-    return solution;
+    if (m < 0)
+        return {};
+    return SolveByCramer(m + 1, A, B, control);
 }
 
 std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T, const std::vector<double>& coefficients)
