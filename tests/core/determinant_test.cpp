@@ -582,6 +582,61 @@ TEST(CramerNumerators, CancelFromAnotherThread)
     EXPECT_LT(reached.load(), n + 1);
 }
 
+// One pass gives D exactly as Determinant alone and then the numerators exactly as
+// CramerNumerators, at every order the engine and the small path handle.
+TEST(CramerDeterminantAndNumerators, MatchDeterminantAndNumeratorsBitForBit)
+{
+    MatrixMaker maker(123);
+    int gatedOff = 0;
+    for (int n = 1; n <= Scaled(16, 11); ++n) {
+        for (Kind kind : AllKinds) {
+            const Matrix m = maker.matrix(kind, n);
+            const Vector b = maker.column(kind, n);
+            SCOPED_TRACE(::testing::Message() << KindName(kind) << " order " << n);
+            const double expected = Determinant(n, m);
+            double gated = 0.0;
+            const CramerNumeratorsResult pass = CramerDeterminantAndNumerators(n, m, b, [&gated](double d) {
+                gated = d;
+                return d != OverflowSentinel;
+            });
+            EXPECT_TRUE(SameResult(expected, gated));
+            EXPECT_TRUE(SameResult(expected, pass.determinant));
+            if (expected == OverflowSentinel) {
+                ++gatedOff;
+                EXPECT_EQ(pass.status, CramerStatus::Failed);
+                EXPECT_EQ(pass.numerators.size(), 1u);
+                continue;
+            }
+            const CramerNumeratorsResult alone = CramerNumerators(n, m, b);
+            EXPECT_EQ(pass.status, alone.status);
+            ASSERT_EQ(pass.numerators.size(), alone.numerators.size());
+            for (std::size_t j = 1; j < alone.numerators.size(); ++j)
+                EXPECT_TRUE(SameResult(alone.numerators[j], pass.numerators[j])) << "column " << j;
+        }
+    }
+    EXPECT_GT(gatedOff, 3);
+}
+
+TEST(Determinant, StopsWhenCancelledAndOtherwiseMatchesTheCallWithoutControl)
+{
+    MatrixMaker maker(5);
+    for (int n : {2, 7, 18}) {
+        SCOPED_TRACE(n);
+        const Matrix a = maker.matrix(Kind::Dense, n);
+        std::atomic<bool> cancel{false};
+        CramerControl control;
+        control.cancel = &cancel;
+        const DeterminantResult running = Determinant(n, a, control);
+        EXPECT_EQ(running.status, CramerStatus::Ok);
+        EXPECT_TRUE(SameResult(Determinant(n, a), running.value));
+        cancel = true;
+        EXPECT_EQ(Determinant(n, a, control).status, CramerStatus::Cancelled);
+    }
+    const DeterminantResult tooLarge = Determinant(26, Matrix(26, 26), CramerControl{});
+    EXPECT_EQ(tooLarge.status, CramerStatus::Failed);
+    EXPECT_EQ(tooLarge.value, OverflowSentinel);
+}
+
 // ---------------------------------------------------------------------------------------
 
 TEST(SingularityPreTest, RecognisesOnlyWhatItsStepsSee)
