@@ -47,9 +47,9 @@ void BM_MultivariateRun10Terms(benchmark::State& state)
     const QDate date(2024, 3, 5);
     for (auto _ : state) {
         const MultivariateRun run = RunMultivariate(workspace, choices, BaselineSetting{}, date);
-        if (run.Status != MultivariateStatus::Ok)
+        if (run.status != MultivariateStatus::Ok)
             state.SkipWithError("the run failed");
-        benchmark::DoNotOptimize(run.Report.data());
+        benchmark::DoNotOptimize(run.report.data());
     }
 }
 BENCHMARK(BM_MultivariateRun10Terms)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -69,9 +69,9 @@ void BM_MultivariateRun10TermsNonLinear(benchmark::State& state)
     const QDate date(2024, 3, 5);
     for (auto _ : state) {
         const MultivariateRun run = RunMultivariate(workspace, choices, BaselineSetting{}, date);
-        if (run.Status != MultivariateStatus::Ok)
+        if (run.status != MultivariateStatus::Ok)
             state.SkipWithError("the run failed");
-        benchmark::DoNotOptimize(run.Report.data());
+        benchmark::DoNotOptimize(run.report.data());
     }
 }
 BENCHMARK(BM_MultivariateRun10TermsNonLinear)->Unit(benchmark::kMillisecond);

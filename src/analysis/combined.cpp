@@ -139,8 +139,8 @@ std::optional<CombinedData> buildCombinedData(const DataMatrix& data, const Comb
 
 CombinedRun& fail(CombinedRun& run, const QString& text)
 {
-    run.Success = false;
-    run.Message = ProgramMessage(text);
+    run.ok = false;
+    run.message = ProgramMessage(text);
     return run;
 }
 
@@ -360,16 +360,16 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
         c[k] = RoundHalfEven(solution.coefficients[k], CoefficientDecimals);
     }
     if (!solution.coefficients.empty()) {
-        run.CoefficientTexts[0] = Format(c[0], coefficientPattern());
+        run.coefficientTexts[0] = Format(c[0], coefficientPattern());
     }
     if (const std::optional<QString> failure = solveFailureText(solution)) {
         return fail(run, *failure);
     }
     for (int k = 1; k <= 3; ++k) {
-        run.CoefficientTexts[static_cast<std::size_t>(k)] =
+        run.coefficientTexts[static_cast<std::size_t>(k)] =
             Format(c[static_cast<std::size_t>(k)], coefficientPattern());
     }
-    run.Coefficients = c;
+    run.coefficients = c;
 
     const std::vector<double> used(c.begin(), c.begin() + order);
     const std::optional<Vector> fitted = FittedValues(n, m, built->T, used);
@@ -380,11 +380,11 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     const FitFiguresResult figures = FitFigures(n, built->Y, *fitted, m);
     run.R = figures.R;
     run.S = figures.S;
-    run.RText = Format(run.R, coefficientPattern());
-    run.SText = Format(run.S, coefficientPattern());
+    run.rText = Format(run.R, coefficientPattern());
+    run.sText = Format(run.S, coefficientPattern());
     run.T = RoundHalfEven(FitProbability(n, built->Y, *fitted, errorBaseline), 12);
-    run.TText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
-    run.Success = true;
+    run.tText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
+    run.ok = true;
     return run;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/analysismessage.h"
 #include "core/types.h"
+#include "core/usermessage.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -89,16 +89,16 @@ DomainCheck ChooseCombinedSelector(CombinedChoices& choices, const DataMatrix& d
 // The outcome of dcButFenXi. A box holds a value only when the run rewrote it; the window
 // leaves the other boxes as they were.
 struct CombinedRun {
-    bool Success = false;
-    std::optional<AnalysisMessage> Message;
-    std::array<double, 4> Coefficients{}; // A, B, C, D rounded to 13 decimals (valid when Success)
+    bool ok = false;
+    std::optional<UserMessage> message;
+    std::array<double, 4> coefficients{}; // A, B, C, D rounded to 13 decimals (valid when ok)
     double R = 0.0;
     double S = 0.0;
     double T = 0.0;                                         // a share, rounded to 12 decimals
-    std::array<std::optional<QString>, 4> CoefficientTexts; // TextCS(0…3)
-    std::optional<QString> RText;                           // TextC1
-    std::optional<QString> SText;                           // TextC2
-    std::optional<QString> TText;                           // TextC3
+    std::array<std::optional<QString>, 4> coefficientTexts; // TextCS(0…3)
+    std::optional<QString> rText;                           // TextC1
+    std::optional<QString> sText;                           // TextC2
+    std::optional<QString> tText;                           // TextC3
 };
 
 // The run on rows 1…RowCount of the data; keeps no state.

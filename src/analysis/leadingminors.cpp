@@ -54,7 +54,7 @@ bool LeadingMinorEnabled(const DataMatrix& data, int button)
     return data.RowCount >= order && data.ValidColumnCount >= order;
 }
 
-std::optional<AnalysisMessage> LeadingMinorMessage(const DataMatrix& data, int order)
+std::optional<UserMessage> LeadingMinorMessage(const DataMatrix& data, int order)
 {
     const int button = order - SmallestLeadingMinorOrder;
     if (!IsButton(button))

@@ -86,7 +86,7 @@ bool isTerm(const MultivariateColumn& column)
 struct TransformedData {
     Vector Y;
     Matrix T;
-    std::vector<int> ColumnMap;
+    std::vector<int> columnMap;
 };
 
 std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace& workspace,
@@ -111,7 +111,7 @@ std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace&
             continue;
         }
         ++t;
-        data.ColumnMap[static_cast<std::size_t>(t)] = j;
+        data.columnMap[static_cast<std::size_t>(t)] = j;
         for (int i = 1; i <= n; ++i) {
             const double value = TermValue(workspace.W(i, j), column.Kind, column.Option);
             if (value == OverflowSentinel) {
@@ -126,32 +126,32 @@ std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace&
 // How a run ends: its status and, for every status that shows one, the message.
 MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 {
-    run.Status = status;
+    run.status = status;
     switch (status) {
     case MultivariateStatus::NoXColumn:
-        run.Message = ProgramMessage(noXColumnText());
+        run.message = ProgramMessage(noXColumnText());
         break;
     case MultivariateStatus::NoYColumn:
-        run.Message = ProgramMessage(noYColumnText());
+        run.message = ProgramMessage(noYColumnText());
         break;
     case MultivariateStatus::ReadError:
-        run.Message = ProgramMessage(readErrorText());
+        run.message = ProgramMessage(readErrorText());
         break;
     case MultivariateStatus::SolveFailed:
     case MultivariateStatus::Cancelled:
-        run.Message = ProgramMessage(solveFailedText());
+        run.message = ProgramMessage(solveFailedText());
         break;
     case MultivariateStatus::Ok:
     case MultivariateStatus::Declined:
-        run.Message.reset();
+        run.message.reset();
         break;
     }
     if (status != MultivariateStatus::Ok) {
         // The closing steps empty every coefficient box; nothing of a failed run is shown.
-        run.CoefficientTexts.fill(QString());
-        run.RText.clear();
-        run.SText.clear();
-        run.Report.clear();
+        run.coefficientTexts.fill(QString());
+        run.rText.clear();
+        run.sText.clear();
+        run.report.clear();
     }
     return run;
 }
@@ -166,24 +166,24 @@ MultivariateStatus solveWithSteps(const NormalSystem& system, const Multivariate
             const int col = static_cast<int>(solution.coefficients.size());
             const double coefficient = solution.coefficients.back();
             const bool intercept = col == 1;
-            const int column = intercept ? run.YColumn : At(run.ColumnMap, col - 1);
+            const int column = intercept ? run.yColumn : At(run.columnMap, col - 1);
             const QString text =
                 intercept ? QStringLiteral("A= ") + NumberText(coefficient) : NumberText(coefficient);
-            At(run.CoefficientTexts, column) = text;
+            At(run.coefficientTexts, column) = text;
             if (hooks.Coefficient) {
                 hooks.Coefficient(column, text);
             }
         }
         step();
     };
-    const CramerSolution solution = SolveByCramer(run.Terms + 1, system.A, system.B, hooks.Solve, onStage);
+    const CramerSolution solution = SolveByCramer(run.terms + 1, system.A, system.B, hooks.Solve, onStage);
     switch (solution.status) {
     case SolveStatus::Ok:
     case SolveStatus::NumeratorFailed:
     case SolveStatus::QuotientFault:
         // The coefficients found before a failing one stay, as the boxes that show them.
-        run.Coefficients = MakeVector(run.Terms);
-        std::copy(solution.coefficients.begin(), solution.coefficients.end(), run.Coefficients.begin());
+        run.coefficients = MakeVector(run.terms);
+        std::copy(solution.coefficients.begin(), solution.coefficients.end(), run.coefficients.begin());
         return solution.ok() ? MultivariateStatus::Ok : MultivariateStatus::SolveFailed;
     case SolveStatus::Cancelled:
         return MultivariateStatus::Cancelled;
@@ -212,7 +212,7 @@ QString buildReport(const MultivariateWorkspace& workspace, const MultivariateCh
                     const MultivariateRun& run, const BaselineSetting& baseline, const QDate& date)
 {
     const QString crlf = QStringLiteral("\r\n");
-    const int ycol = run.YColumn;
+    const int ycol = run.yColumn;
     const MultivariateColumn& y = choices.Columns[static_cast<std::size_t>(ycol)];
     const QString yName = trimBlanks(workspace.Names[static_cast<std::size_t>(ycol)]);
 
@@ -222,17 +222,17 @@ QString buildReport(const MultivariateWorkspace& workspace, const MultivariateCh
                  QStringLiteral("  　<Tabulix>");
     lines << QString();
     lines << QStringLiteral("原始数据共：") + QString::number(workspace.Columns) +
-                 QStringLiteral(" 列 ；选定参与相关分析共：") + QString::number(run.Terms + 1) +
+                 QStringLiteral(" 列 ；选定参与相关分析共：") + QString::number(run.terms + 1) +
                  QStringLiteral(" 列；每列有：") + QString::number(workspace.Rows) +
                  QStringLiteral(" 行数据。");
     lines << QStringLiteral("选定第 ") + QString::number(ycol) + QStringLiteral(" 列(") + yName +
                  QStringLiteral(")") + columnChoiceText(y) + QStringLiteral("进行专题分析；共选定自变量：") +
-                 QString::number(run.Terms) + QStringLiteral(" 列。");
+                 QString::number(run.terms) + QStringLiteral(" 列。");
 
     QStringList entries;
     QStringList pieces;
-    for (int t = 1; t <= run.Terms; ++t) {
-        const int j = run.ColumnMap[static_cast<std::size_t>(t)];
+    for (int t = 1; t <= run.terms; ++t) {
+        const int j = run.columnMap[static_cast<std::size_t>(t)];
         const MultivariateColumn& column = choices.Columns[static_cast<std::size_t>(j)];
         entries << QStringLiteral("X") + twoDigits(j) + QStringLiteral("(") +
                        workspace.Names[static_cast<std::size_t>(j)] + QStringLiteral(")") +
@@ -240,19 +240,19 @@ QString buildReport(const MultivariateWorkspace& workspace, const MultivariateCh
         QString termText = termKind(column.Kind).TermText;
         termText.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(j));
         pieces << QStringLiteral("　+　") +
-                      RoundedNumberText(run.Coefficients[static_cast<std::size_t>(t)], 12) + termText;
+                      RoundedNumberText(run.coefficients[static_cast<std::size_t>(t)], 12) + termText;
     }
     lines << GatherLines(QStringLiteral("　"), entries, QStringLiteral("　"), ReportWidth);
     lines << QString();
     lines << QStringLiteral("相关分析拟合函数如下： ----- X") + twoDigits(ycol) + QStringLiteral("(") +
                  yName + QStringLiteral(")") + columnChoiceText(y);
-    lines << GatherLines(QStringLiteral("Y = ") + RoundedNumberText(run.Coefficients[0], 12), pieces,
+    lines << GatherLines(QStringLiteral("Y = ") + RoundedNumberText(run.coefficients[0], 12), pieces,
                          QString(), ReportWidth);
     lines << QString();
     lines << QStringLiteral("综合相关系数 R= ") + NumberText(run.R) + QStringLiteral("    判定为 ：") +
-                 run.Grade;
+                 run.grade;
     lines << QStringLiteral("拟合标准差 S= ") + NumberText(run.S) + QStringLiteral(" ； Y原始平均值 = ") +
-                 NumberText(run.MeanY);
+                 NumberText(run.meanY);
     lines << QStringLiteral("多元回归") + baseline.ErrorBaselineText + QStringLiteral("拟合概率 T= ") +
                  Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％") +
                  QStringLiteral("  (此数越接近100％越好)");
@@ -438,28 +438,28 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     const int n = workspace.Rows;
     const int q = workspace.Columns;
 
-    run.Terms = CountMultivariateTerms(choices, q);
-    if (run.Terms == 0) {
+    run.terms = CountMultivariateTerms(choices, q);
+    if (run.terms == 0) {
         return finish(run, MultivariateStatus::NoXColumn);
     }
-    run.YColumn = FindMultivariateYColumn(choices, q);
-    if (run.YColumn == 0) {
+    run.yColumn = FindMultivariateYColumn(choices, q);
+    if (run.yColumn == 0) {
         return finish(run, MultivariateStatus::NoYColumn);
     }
     step();
-    if (NeedsLongRunConfirmation(run.Terms) && hooks.ConfirmLongRun && !hooks.ConfirmLongRun(run.Terms)) {
-        run.Status = MultivariateStatus::Declined;
+    if (NeedsLongRunConfirmation(run.terms) && hooks.ConfirmLongRun && !hooks.ConfirmLongRun(run.terms)) {
+        run.status = MultivariateStatus::Declined;
         return run;
     }
 
-    std::optional<TransformedData> data = buildTransformedData(workspace, choices, run.YColumn, run.Terms);
+    std::optional<TransformedData> data = buildTransformedData(workspace, choices, run.yColumn, run.terms);
     if (!data) {
         return finish(run, MultivariateStatus::ReadError);
     }
-    run.ColumnMap = data->ColumnMap;
+    run.columnMap = data->columnMap;
 
     step();
-    const std::optional<NormalSystem> system = NormalEquations(n, run.Terms, data->Y, data->T);
+    const std::optional<NormalSystem> system = NormalEquations(n, run.terms, data->Y, data->T);
     if (!system) {
         return finish(run, MultivariateStatus::SolveFailed);
     }
@@ -470,26 +470,26 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
         return finish(run, solved);
     }
 
-    const std::optional<Vector> fitted = FittedValues(n, run.Terms, data->T, run.Coefficients);
+    const std::optional<Vector> fitted = FittedValues(n, run.terms, data->T, run.coefficients);
     if (!fitted) {
         return finish(run, MultivariateStatus::SolveFailed);
     }
     step();
 
     // The flag of the figures is not consulted: a failed measurement shows R = −2, S = 0.
-    const FitFiguresResult figures = FitFigures(n, data->Y, *fitted, run.Terms);
+    const FitFiguresResult figures = FitFigures(n, data->Y, *fitted, run.terms);
     run.R = figures.R;
     run.S = figures.S;
-    run.Grade = CorrelationGrade(run.R);
-    run.RText = NumberText(run.R);
-    run.SText = NumberText(run.S);
+    run.grade = CorrelationGrade(run.R);
+    run.rText = NumberText(run.R);
+    run.sText = NumberText(run.S);
     run.T = RoundHalfEven(FitProbability(n, data->Y, *fitted, baseline.ErrorBaseline), 12);
-    run.MeanY = Mean(n, data->Y);
+    run.meanY = Mean(n, data->Y);
     step();
     step(); // the window writes the computing time here
 
-    run.Status = MultivariateStatus::Ok;
-    run.Report = buildReport(workspace, choices, run, baseline, date);
+    run.status = MultivariateStatus::Ok;
+    run.report = buildReport(workspace, choices, run, baseline, date);
     return run;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/analysismessage.h"
 #include "core/determinant.h"
 #include "core/types.h"
+#include "core/usermessage.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -118,23 +118,23 @@ struct BaselineSetting {
 BaselineSetting BaselineOf(const SharedSettings& settings);
 
 struct MultivariateRun {
-    MultivariateStatus Status = MultivariateStatus::SolveFailed;
-    std::optional<AnalysisMessage> Message; // shown for every status but Ok and Declined
-    int Terms = 0;                          // m
-    int YColumn = 0;
-    std::vector<int> ColumnMap; // [1…m] data column of each term
-    Vector Coefficients;        // [0…m] c0…cm, valid when Ok
+    MultivariateStatus status = MultivariateStatus::SolveFailed;
+    std::optional<UserMessage> message; // shown for every status but Ok and Declined
+    int terms = 0;                      // m
+    int yColumn = 0;
+    std::vector<int> columnMap; // [1…m] data column of each term
+    Vector coefficients;        // [0…m] c0…cm, valid when Ok
     double R = 0.0;
     double S = 0.0;
     double T = 0.0;     // a share, rounded to 12 decimals
-    double MeanY = 0.0; // mean of the transformed Y
-    QString Grade;
-    QString RText; // TextRR
-    QString SText; // TextQQ
+    double meanY = 0.0; // mean of the transformed Y
+    QString grade;
+    QString rText; // TextRR
+    QString sText; // TextQQ
     // TextCS(1…q) after the run (empty for every column without a coefficient); a window
     // applies them for every status but Declined, which leaves the boxes as they were.
-    std::array<QString, MaxColumns + 1> CoefficientTexts;
-    QString Report; // TextRead, lines ending CR LF; empty unless Ok
+    std::array<QString, MaxColumns + 1> coefficientTexts;
+    QString report; // TextRead, lines ending CR LF; empty unless Ok
 };
 
 // The whole run of dcButFenXi on the copied data: the selection checks, the transformed

@@ -120,10 +120,10 @@ void PrintBoxes(Context& context, const CombinedChoices& choices, const Combined
     for (int k = 0; k < 4; ++k)
         if (k < 2 || choices.GroupOn(k))
             context.printLine(letters[k] + QStringLiteral(" = ") +
-                              BoxText(run.CoefficientTexts[static_cast<std::size_t>(k)]));
-    context.printLine(QStringLiteral("R = ") + BoxText(run.RText));
-    context.printLine(QStringLiteral("S = ") + BoxText(run.SText));
-    context.printLine(CombinedProbabilityLabel(context.settings().ErrorBaselineText) + BoxText(run.TText));
+                              BoxText(run.coefficientTexts[static_cast<std::size_t>(k)]));
+    context.printLine(QStringLiteral("R = ") + BoxText(run.rText));
+    context.printLine(QStringLiteral("S = ") + BoxText(run.sText));
+    context.printLine(CombinedProbabilityLabel(context.settings().ErrorBaselineText) + BoxText(run.tText));
 }
 
 int RunCombinedCommand(Context& context)
@@ -161,10 +161,10 @@ int RunCombinedCommand(Context& context)
     }
 
     const CombinedRun run = RunCombined(*data, choices, context.settings().ErrorBaseline);
-    if (run.Message)
-        context.printError(run.Message->Text);
+    if (run.message)
+        context.printError(run.message->text);
     PrintBoxes(context, choices, run);
-    return run.Success ? ExitSuccess : ExitFailure;
+    return run.ok ? ExitSuccess : ExitFailure;
 }
 
 const Registrar combinedCommand({

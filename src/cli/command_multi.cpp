@@ -129,12 +129,12 @@ int RunMulti(Context& context)
 
     const MultivariateRun run =
         RunMultivariate(workspace, choices, BaselineOf(context.settings()), context.date());
-    if (run.Status != MultivariateStatus::Ok) {
-        if (run.Message)
-            context.printError(run.Message->Text);
+    if (run.status != MultivariateStatus::Ok) {
+        if (run.message)
+            context.printError(run.message->text);
         return ExitFailure;
     }
-    context.print(run.Report);
+    context.print(run.report);
     return ExitSuccess;
 }
 

@@ -133,19 +133,19 @@ TEST(RunCombined, DefaultsFitYExactly)
 {
     const auto data = MakeDataMatrix(ThreeColumns);
     const CombinedRun run = RunCombined(*data, DefaultCombinedChoices(3), 0.15);
-    ASSERT_TRUE(run.Success);
-    EXPECT_FALSE(run.Message.has_value());
-    EXPECT_EQ(run.Coefficients[0], 0.0);
-    EXPECT_EQ(run.Coefficients[1], 1.0);
-    EXPECT_EQ(run.Coefficients[2], 0.0);
-    EXPECT_EQ(run.Coefficients[3], 0.0);
+    ASSERT_TRUE(run.ok);
+    EXPECT_FALSE(run.message.has_value());
+    EXPECT_EQ(run.coefficients[0], 0.0);
+    EXPECT_EQ(run.coefficients[1], 1.0);
+    EXPECT_EQ(run.coefficients[2], 0.0);
+    EXPECT_EQ(run.coefficients[3], 0.0);
     const QString expected[] = {"0.0000", "1.0000", "0.0000", "0.0000"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(run.CoefficientTexts[static_cast<std::size_t>(k)].value_or("unset"), expected[k]);
+        EXPECT_EQ(run.coefficientTexts[static_cast<std::size_t>(k)].value_or("unset"), expected[k]);
     }
-    EXPECT_EQ(run.RText.value_or("unset"), QStringLiteral("1.0000"));
-    EXPECT_EQ(run.SText.value_or("unset"), QStringLiteral("0.0000"));
-    EXPECT_EQ(run.TText.value_or("unset"), QStringLiteral("100.00％"));
+    EXPECT_EQ(run.rText.value_or("unset"), QStringLiteral("1.0000"));
+    EXPECT_EQ(run.sText.value_or("unset"), QStringLiteral("0.0000"));
+    EXPECT_EQ(run.tText.value_or("unset"), QStringLiteral("100.00％"));
 }
 
 // Column 4 is (x1 + x2)·x3, and U = X01 + X02 * X03 computes exactly that.
@@ -165,9 +165,9 @@ TEST(RunCombined, GroupOperatorsReachTheFit)
     choices.Operators[1] = OperatorTimes;
     EXPECT_EQ(CombinedExpressionBox(choices, 1), QStringLiteral("U = ( X01 + X02 ) * X03"));
     const CombinedRun run = RunCombined(*data, choices, 0.15);
-    ASSERT_TRUE(run.Success);
-    EXPECT_EQ(run.Coefficients[0], 0.0);
-    EXPECT_EQ(run.Coefficients[1], 1.0);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.coefficients[0], 0.0);
+    EXPECT_EQ(run.coefficients[1], 1.0);
     EXPECT_EQ(run.R, 1.0);
 }
 
@@ -179,10 +179,10 @@ TEST(RunCombined, CoefficientsAreRoundedTo13Decimals)
     SetCombinedGroup(choices, 2, false);
     choices.Selectors[1].Column = 2;
     const CombinedRun run = RunCombined(*data, choices, 0.15);
-    ASSERT_TRUE(run.Success);
-    EXPECT_EQ(run.Coefficients[0], 0.3333333333333);
-    EXPECT_EQ(run.Coefficients[1], 1.0);
-    EXPECT_EQ(run.CoefficientTexts[0].value_or("unset"), QStringLiteral("0.3333333333333"));
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.coefficients[0], 0.3333333333333);
+    EXPECT_EQ(run.coefficients[1], 1.0);
+    EXPECT_EQ(run.coefficientTexts[0].value_or("unset"), QStringLiteral("0.3333333333333"));
 }
 
 TEST(RunCombined, EachStageFailsWithItsOwnMessage)
@@ -237,16 +237,16 @@ TEST(RunCombined, EachStageFailsWithItsOwnMessage)
         SCOPED_TRACE(c.name);
         const auto data = MakeDataMatrix(c.rows);
         const CombinedRun run = RunCombined(*data, c.choices, 0.15);
-        EXPECT_FALSE(run.Success);
-        ASSERT_TRUE(run.Message.has_value());
-        EXPECT_EQ(run.Message->Text, c.message);
-        EXPECT_EQ(run.Message->Title, QStringLiteral("Tabulix"));
-        EXPECT_EQ(run.CoefficientTexts[0].has_value(), c.interceptShown);
+        EXPECT_FALSE(run.ok);
+        ASSERT_TRUE(run.message.has_value());
+        EXPECT_EQ(run.message->text, c.message);
+        EXPECT_EQ(run.message->title, QStringLiteral("Tabulix"));
+        EXPECT_EQ(run.coefficientTexts[0].has_value(), c.interceptShown);
         for (int k = 1; k < 4; ++k) {
-            EXPECT_FALSE(run.CoefficientTexts[static_cast<std::size_t>(k)].has_value());
+            EXPECT_FALSE(run.coefficientTexts[static_cast<std::size_t>(k)].has_value());
         }
-        EXPECT_FALSE(run.RText.has_value());
-        EXPECT_FALSE(run.TText.has_value());
+        EXPECT_FALSE(run.rText.has_value());
+        EXPECT_FALSE(run.tText.has_value());
     }
 }
 

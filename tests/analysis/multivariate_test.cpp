@@ -110,18 +110,18 @@ TEST(RunMultivariate, RecoversAnExactRelationThroughKindsAndOptions)
         choices.Columns[2].Kind = c.kind;
         choices.Columns[2].Option = c.option;
         const MultivariateRun run = runOn(rows, choices);
-        ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-        EXPECT_FALSE(run.Message.has_value());
-        EXPECT_EQ(run.Terms, 1);
-        EXPECT_EQ(run.Coefficients[0], 1.0);
-        EXPECT_EQ(run.Coefficients[1], 2.0);
+        ASSERT_EQ(run.status, MultivariateStatus::Ok);
+        EXPECT_FALSE(run.message.has_value());
+        EXPECT_EQ(run.terms, 1);
+        EXPECT_EQ(run.coefficients[0], 1.0);
+        EXPECT_EQ(run.coefficients[1], 2.0);
         EXPECT_EQ(run.R, 1.0);
         EXPECT_EQ(run.S, 0.0);
         EXPECT_EQ(run.T, 1.0);
-        EXPECT_EQ(run.CoefficientTexts[1], QStringLiteral("A= 1"));
-        EXPECT_EQ(run.CoefficientTexts[2], QStringLiteral("2"));
-        EXPECT_EQ(run.RText, QStringLiteral("1"));
-        EXPECT_EQ(run.SText, QStringLiteral("0"));
+        EXPECT_EQ(run.coefficientTexts[1], QStringLiteral("A= 1"));
+        EXPECT_EQ(run.coefficientTexts[2], QStringLiteral("2"));
+        EXPECT_EQ(run.rText, QStringLiteral("1"));
+        EXPECT_EQ(run.sText, QStringLiteral("0"));
     }
 }
 
@@ -129,7 +129,7 @@ TEST(RunMultivariate, WritesTheReport)
 {
     const MultivariateRun run = runOn({{3, 1}, {5, 2}, {7, 3}, {9, 4}}, DefaultMultivariateChoices(), {},
                                       {QStringLiteral("  产量 "), QStringLiteral(" 温度 ")});
-    ASSERT_EQ(run.Status, MultivariateStatus::Ok);
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
     const QString expected =
         QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n"
                        "\r\n"
@@ -145,7 +145,7 @@ TEST(RunMultivariate, WritesTheReport)
                        "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
                        "\r\n"
                        "　　　　　　　　　　　　　　　2024-03-05\r\n");
-    EXPECT_EQ(run.Report, expected);
+    EXPECT_EQ(run.report, expected);
 }
 
 // Y = 0.5 + 1.5·X2 + 2.5·X3 + 3.5·X4 + 4.5·X5 + 5.5·X6 on 0/1/2 data: exact in doubles.
@@ -157,7 +157,7 @@ TEST(RunMultivariate, ReportWrapsTheListAndTheEquationAtWidth72)
         {6, 0, 0, 0, 0, 1}, {16, 1, 1, 2, 1, 0}, {15, 2, 1, 1, 0, 1},
     };
     const MultivariateRun run = runOn(rows, DefaultMultivariateChoices());
-    ASSERT_EQ(run.Status, MultivariateStatus::Ok);
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
     const QString expected =
         QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n"
                        "\r\n"
@@ -175,7 +175,7 @@ TEST(RunMultivariate, ReportWrapsTheListAndTheEquationAtWidth72)
                        "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
                        "\r\n"
                        "　　　　　　　　　　　　　　　2024-03-05\r\n");
-    EXPECT_EQ(run.Report, expected);
+    EXPECT_EQ(run.report, expected);
 }
 
 TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
@@ -197,10 +197,10 @@ TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
         SetColumnUsed(choices, 3, false);
         choices.Columns[static_cast<std::size_t>(c.column)].Kind = c.kind;
         const MultivariateRun run = runOn({{3, 1, 5}, {5, 2, 1}, {8, 3, 2}, {9, 4, 7}}, choices);
-        ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")),
+        ASSERT_EQ(run.status, MultivariateStatus::Ok);
+        EXPECT_EQ(run.report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")),
                   c.nonLinear);
-        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n")),
+        EXPECT_EQ(run.report.startsWith(QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n")),
                   !c.nonLinear);
     }
 }
@@ -235,13 +235,13 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MultivariateRun run = runOn(rows, c.choices);
-        EXPECT_EQ(run.Status, c.status);
-        ASSERT_TRUE(run.Message.has_value());
-        EXPECT_EQ(run.Message->Text, c.text);
-        EXPECT_EQ(run.Message->Title, QStringLiteral("Tabulix"));
-        EXPECT_TRUE(run.Report.isEmpty());
-        EXPECT_TRUE(run.RText.isEmpty());
-        for (const QString& text : run.CoefficientTexts) {
+        EXPECT_EQ(run.status, c.status);
+        ASSERT_TRUE(run.message.has_value());
+        EXPECT_EQ(run.message->text, c.text);
+        EXPECT_EQ(run.message->title, QStringLiteral("Tabulix"));
+        EXPECT_TRUE(run.report.isEmpty());
+        EXPECT_TRUE(run.rText.isEmpty());
+        for (const QString& text : run.coefficientTexts) {
             EXPECT_TRUE(text.isEmpty());
         }
     }
@@ -250,9 +250,9 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
 TEST(RunMultivariate, SumsThatOverflowFailTheSolve)
 {
     const MultivariateRun run = runOn({{1, 1e200}, {2, 3e200}, {3, 2e200}}, DefaultMultivariateChoices());
-    EXPECT_EQ(run.Status, MultivariateStatus::SolveFailed);
-    ASSERT_TRUE(run.Message.has_value());
-    EXPECT_EQ(run.Message->Text, QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
+    EXPECT_EQ(run.status, MultivariateStatus::SolveFailed);
+    ASSERT_TRUE(run.message.has_value());
+    EXPECT_EQ(run.message->text, QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 
 TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
@@ -265,7 +265,7 @@ TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
     MultivariateChoices choices = DefaultMultivariateChoices();
     SetYColumn(choices, 2, true); // Y is column 2, the term column 1
     const MultivariateRun run = runOn({{1, 3}, {2, 5}, {3, 7}, {4, 9}}, choices, hooks);
-    ASSERT_EQ(run.Status, MultivariateStatus::Ok);
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
     // check, data, normal equations, pre-test, determinant, two coefficients, fitted values,
     // figures, time.
     EXPECT_EQ(steps, 10);
@@ -298,16 +298,16 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
     };
     const MultivariateRun declined = runOn(rows, choices, declining);
     EXPECT_EQ(askedWith, 8);
-    EXPECT_EQ(declined.Status, MultivariateStatus::Declined);
-    EXPECT_FALSE(declined.Message.has_value());
+    EXPECT_EQ(declined.status, MultivariateStatus::Declined);
+    EXPECT_FALSE(declined.message.has_value());
 
     const std::atomic<bool> cancel{true};
     MultivariateHooks cancelling;
     cancelling.Solve.cancel = &cancel;
     const MultivariateRun cancelled = runOn(rows, choices, cancelling);
-    EXPECT_EQ(cancelled.Status, MultivariateStatus::Cancelled);
-    ASSERT_TRUE(cancelled.Message.has_value());
-    EXPECT_EQ(cancelled.Message->Text,
+    EXPECT_EQ(cancelled.status, MultivariateStatus::Cancelled);
+    ASSERT_TRUE(cancelled.message.has_value());
+    EXPECT_EQ(cancelled.message->text,
               QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 
