@@ -60,6 +60,9 @@ bool SetColumnUsed(MultivariateChoices& choices, int column, bool ticked);
 DomainCheck ChooseMultivariateKind(MultivariateChoices& choices, const MultivariateWorkspace& workspace,
                                    int column, int kind);
 
+// Whether a column enters the model as a term: it takes part and is not Y.
+bool IsMultivariateTerm(const MultivariateColumn& column);
+
 // m: columns 1…q that take part and are not Y.
 int CountMultivariateTerms(const MultivariateChoices& choices, int q);
 
@@ -143,6 +146,10 @@ struct MultivariateRun {
 MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
                                 const BaselineSetting& baseline, const QDate& date,
                                 const MultivariateHooks& hooks = {});
+
+// TextRead after a successful run: the report dated `date`, lines ending CR LF.
+QString MultivariateReport(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
+                           const MultivariateRun& run, const BaselineSetting& baseline, const QDate& date);
 
 // Gathers pieces into lines no wider than `width` display columns: the first line starts
 // with `start`; before a piece is added, a line that would grow beyond `width` is written
