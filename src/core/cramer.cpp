@@ -6,11 +6,6 @@ namespace tabulix {
 
 namespace {
 
-bool HoldsSystem(int order, const Matrix& a, const Vector& b)
-{
-    return a.rows() >= order && a.cols() >= order && b.size() > static_cast<std::size_t>(order);
-}
-
 // D as a divisor: a failed one would give small, plausible and wrong coefficients.
 SolveStatus DeterminantStatus(double determinant)
 {
@@ -38,7 +33,7 @@ CramerSolution SolveByCramer(int order, const Matrix& a, const Vector& b, const 
         if (onStage)
             onStage(stage, solution);
     };
-    if (order < 1 || !HoldsSystem(order, a, b))
+    if (order < 1 || !HoldsCramerSystem(order, a, b))
         return Stop(solution, SolveStatus::BadSize);
     if (IsCancelled(control))
         return Stop(solution, SolveStatus::Cancelled);

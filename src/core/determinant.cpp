@@ -74,16 +74,12 @@ CramerNumeratorsResult SmallCramerNumerators(int order, const Matrix& m, const V
 {
     CramerNumeratorsResult result;
     result.numerators = MakeVector(0);
-    Matrix work(order, order);
     for (int j = 1; j <= order; ++j) {
         if (IsCancelled(control)) {
             result.status = CramerStatus::Cancelled;
             return result;
         }
-        for (int r = 1; r <= order; ++r)
-            for (int c = 1; c <= order; ++c)
-                work(r, c) = c == j ? At(b, r) : m(r, c);
-        const double numerator = detail::SubsetDeterminant(order, work).value;
+        const double numerator = detail::SubsetDeterminant(order, WithColumnReplaced(order, m, b, j)).value;
         result.numerators.push_back(numerator);
         if (numerator == OverflowSentinel)
             return result;
@@ -92,11 +88,6 @@ CramerNumeratorsResult SmallCramerNumerators(int order, const Matrix& m, const V
     }
     result.status = CramerStatus::Ok;
     return result;
-}
-
-bool HoldsSystem(const Matrix& m, const Vector& b, int order)
-{
-    return HoldsBlock(m, order) && b.size() > static_cast<std::size_t>(order);
 }
 
 // Below order 4, and where the engine cannot run, D is computed on its own.
@@ -116,12 +107,12 @@ CramerNumeratorsResult GatedNumerators(int order, const Matrix& m, const Vector&
 CramerNumeratorsResult Numerators(int order, const Matrix& m, const Vector& b, const CramerControl& control,
                                   const DeterminantGate* gate)
 {
-    const bool engine = order >= 4 && order <= MaxOrder && HoldsSystem(m, b, order);
+    const bool engine = order >= 4 && order <= MaxOrder && HoldsCramerSystem(order, m, b);
     if (gate != nullptr && !engine)
         return GatedNumerators(order, m, b, control, *gate);
     if (order < 1)
         return {CramerStatus::Ok, MakeVector(0)};
-    if (order > MaxOrder || !HoldsSystem(m, b, order))
+    if (order > MaxOrder || !HoldsCramerSystem(order, m, b))
         return Failure();
     if (order < 4)
         return SmallCramerNumerators(order, m, b, control);
@@ -152,6 +143,20 @@ DeterminantResult Determinant(int order, const Matrix& a, const CramerControl& c
     } catch (const std::bad_alloc&) {
         return {CramerStatus::Failed, OverflowSentinel};
     }
+}
+
+Matrix WithColumnReplaced(int order, const Matrix& m, const Vector& b, int column)
+{
+    Matrix work(order, order);
+    for (int r = 1; r <= order; ++r)
+        for (int c = 1; c <= order; ++c)
+            work(r, c) = c == column ? At(b, r) : m(r, c);
+    return work;
+}
+
+bool HoldsCramerSystem(int order, const Matrix& m, const Vector& b)
+{
+    return HoldsBlock(m, order) && b.size() > static_cast<std::size_t>(order);
 }
 
 bool IsCancelled(const CramerControl& control)

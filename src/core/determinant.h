@@ -53,6 +53,13 @@ struct CramerNumeratorsResult {
 CramerNumeratorsResult CramerNumerators(int order, const Matrix& m, const Vector& b,
                                         const CramerControl& control = {});
 
+// Whether m holds the leading order × order block and b the positions 1…order.
+bool HoldsCramerSystem(int order, const Matrix& m, const Vector& b);
+
+// The leading order × order block of m with column `column` replaced by b(1…order); the
+// caller has checked the sizes.
+Matrix WithColumnReplaced(int order, const Matrix& m, const Vector& b, int column);
+
 // Decides, once D is known, whether the numerators are worth computing.
 using DeterminantGate = std::function<bool(double determinant)>;
 

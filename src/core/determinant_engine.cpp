@@ -46,7 +46,7 @@ public:
             for (int c = 0; c < order; ++c)
                 m_data[index(r, c)] = a(r, c + 1);
             if (b != nullptr)
-                m_data[index(r, order)] = (*b)[static_cast<std::size_t>(r)];
+                m_data[index(r, order)] = At(*b, r);
         }
     }
 
@@ -716,7 +716,7 @@ private:
     void noteLevel(int k, bool anyFailed)
     {
         if (anyFailed)
-            m_mixedFailed[static_cast<std::size_t>(k)] = true;
+            At(m_mixedFailed, k) = true;
     }
     void noteMinor(int k, double minor) { noteLevel(k, minor == OverflowSentinel); }
 

@@ -11,14 +11,9 @@ namespace tabulix {
 
 namespace {
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 bool HoldsObservations(const Vector& v, int n)
 {
-    return n < 1 || v.size() > At(n);
+    return n < 1 || v.size() > static_cast<std::size_t>(n);
 }
 
 // Σ term(i) for i = 1…n, added in increasing i to a sum that starts at 0. Once a term or a
@@ -47,17 +42,17 @@ std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const
     Matrix& A = system.A;
     Vector& B = system.B;
 
-    const auto sumY = FiniteSum(n, [&](int i) { return Y[At(i)]; });
+    const auto sumY = FiniteSum(n, [&](int i) { return At(Y, i); });
     if (!sumY) {
         return std::nullopt;
     }
     B[1] = *sumY;
     for (int j = 1; j <= m; ++j) {
-        const auto s = FiniteSum(n, [&](int i) { return Y[At(i)] * T(i, j); });
+        const auto s = FiniteSum(n, [&](int i) { return At(Y, i) * T(i, j); });
         if (!s) {
             return std::nullopt;
         }
-        B[At(j + 1)] = *s;
+        At(B, j + 1) = *s;
     }
 
     A(1, 1) = n;
@@ -84,19 +79,10 @@ std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const
 
 double CramerNumerator(int N, const Vector& B, const Matrix& A, int col)
 {
-    if (col < 1 || col > N || A.rows() < N || A.cols() < N || B.size() <= At(N)) {
+    if (col < 1 || col > N || A.rows() < N || A.cols() < N || B.size() <= static_cast<std::size_t>(N)) {
         return OverflowSentinel;
     }
-    Matrix work(N, N);
-    for (int i = 1; i <= N; ++i) {
-        for (int j = 1; j <= N; ++j) {
-            work(i, j) = A(i, j);
-        }
-    }
-    for (int j = 1; j <= N; ++j) {
-        work(j, col) = B[At(j)];
-    }
-    const double d = Determinant(N, work);
+    const double d = Determinant(N, WithColumnReplaced(N, A, B, col));
     return std::isfinite(d) ? d : OverflowSentinel;
 }
 
@@ -109,19 +95,20 @@ NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B, con
 
 std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T, const std::vector<double>& coefficients)
 {
-    if (n < 0 || m < 0 || coefficients.size() <= At(m) || (n > 0 && (T.rows() < n || T.cols() < m))) {
+    if (n < 0 || m < 0 || coefficients.size() <= static_cast<std::size_t>(m) ||
+        (n > 0 && (T.rows() < n || T.cols() < m))) {
         return std::nullopt;
     }
     Vector fitted = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
         double y = coefficients[0];
         for (int l = 1; l <= m; ++l) {
-            y = T(i, l) * coefficients[At(l)] + y;
+            y = T(i, l) * At(coefficients, l) + y;
         }
         if (!std::isfinite(y)) {
             return std::nullopt;
         }
-        fitted[At(i)] = y;
+        At(fitted, i) = y;
     }
     return fitted;
 }
@@ -137,11 +124,11 @@ FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k)
         return failed;
     }
     const auto sse = FiniteSum(n, [&](int i) {
-        const double d = Y[At(i)] - Yfit[At(i)];
+        const double d = At(Y, i) - At(Yfit, i);
         return d * d;
     });
     const auto sst = FiniteSum(n, [&](int i) {
-        const double d = Y[At(i)] - mean;
+        const double d = At(Y, i) - mean;
         return d * d;
     });
     if (!sse || !sst) {
