@@ -21,10 +21,10 @@ namespace tabulix {
 // The multivariate window's own copy of the data, taken when the window opens: a run
 // reads only this copy, so it may go on while the shared matrix is read elsewhere.
 struct MultivariateWorkspace {
-    int Rows = 1;                              // n, 1…MaxRows
-    int Columns = 1;                           // q, 1…MaxColumns
+    int rows = 1;                              // n, 1…MaxRows
+    int columns = 1;                           // q, 1…MaxColumns
     Matrix W{1, 1};                            // W(1…n, 1…q)
-    std::array<QString, MaxColumns + 1> Names; // [1…q] the column names, empty beyond q
+    std::array<QString, MaxColumns + 1> names; // [1…q] the column names, empty beyond q
 };
 
 // n and q are clamped to 1…MaxRows and 1…MaxColumns, so the copy is never empty.
@@ -32,14 +32,14 @@ MultivariateWorkspace PrepareMultivariate(const DataMatrix& data);
 
 // What the window's controls of one data column say.
 struct MultivariateColumn {
-    int Kind = 0;      // ComboFx: term kind 0…34
-    int Option = 0;    // ComboCS: ParameterOption 0…7
-    bool Used = false; // CheckCS
-    bool IsY = false;  // CheckYX
+    int kind = 0;      // ComboFx: term kind 0…34
+    int option = 0;    // ComboCS: ParameterOption 0…7
+    bool used = false; // CheckCS
+    bool isY = false;  // CheckYX
 };
 
 struct MultivariateChoices {
-    std::array<MultivariateColumn, MaxColumns + 1> Columns; // [1…24]
+    std::array<MultivariateColumn, MaxColumns + 1> columns; // [1…24]
 };
 
 // The defaults the window loads with and dcButMoRen restores: Y is column 1, columns
@@ -103,14 +103,14 @@ enum class MultivariateStatus {
 
 // Observers of a run. Every member is optional; all are called on the running thread.
 struct MultivariateHooks {
-    std::function<void()> Step; // one step of the ProgressTrail
+    std::function<void()> step; // one step of the ProgressTrail
     // A coefficient is known: TextCS(column) shows text ("A= …" for the Y column).
-    std::function<void(int column, const QString& text)> Coefficient;
+    std::function<void(int column, const QString& text)> coefficient;
     // Asked when NeedsLongRunConfirmation(m); false ends the run as Declined. Without a
     // hook the run goes on (tabulix-cli asks nothing; a window may ask before it starts).
-    std::function<bool(int terms)> ConfirmLongRun;
+    std::function<bool(int terms)> confirmLongRun;
     // Fine-grained progress and the cancel flag of the Cramer solve.
-    CramerControl Solve;
+    CramerControl solve;
 };
 
 // The error baseline a run uses, copied from the shared settings when the run starts.

@@ -8,16 +8,16 @@ namespace {
 
 constexpr int DefaultUsedColumns = 10;
 
-bool validColumn(int column)
+bool ValidColumn(int column)
 {
     return column >= 1 && column <= MaxColumns;
 }
 
-Vector workspaceColumn(const MultivariateWorkspace& workspace, int column)
+Vector WorkspaceColumn(const MultivariateWorkspace& workspace, int column)
 {
-    Vector x = MakeVector(workspace.Rows);
-    for (int i = 1; i <= workspace.Rows; ++i) {
-        x[static_cast<std::size_t>(i)] = workspace.W(i, column);
+    Vector x = MakeVector(workspace.rows);
+    for (int i = 1; i <= workspace.rows; ++i) {
+        At(x, i) = workspace.W(i, column);
     }
     return x;
 }
@@ -26,23 +26,22 @@ Vector workspaceColumn(const MultivariateWorkspace& workspace, int column)
 
 bool IsMultivariateTerm(const MultivariateColumn& column)
 {
-    return column.Used && !column.IsY;
+    return column.used && !column.isY;
 }
 
 MultivariateWorkspace PrepareMultivariate(const DataMatrix& data)
 {
     MultivariateWorkspace workspace;
-    workspace.Rows = std::max(1, std::min(data.RowCount, MaxRows));
-    workspace.Columns = std::max(1, std::min(data.ValidColumnCount, MaxColumns));
-    workspace.W = Matrix(workspace.Rows, workspace.Columns);
-    for (int i = 1; i <= workspace.Rows; ++i) {
-        for (int j = 1; j <= workspace.Columns; ++j) {
-            workspace.W(i, j) = data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    workspace.rows = std::max(1, std::min(data.RowCount, MaxRows));
+    workspace.columns = std::max(1, std::min(data.ValidColumnCount, MaxColumns));
+    workspace.W = Matrix(workspace.rows, workspace.columns);
+    for (int i = 1; i <= workspace.rows; ++i) {
+        for (int j = 1; j <= workspace.columns; ++j) {
+            workspace.W(i, j) = At(At(data.V, i), j);
         }
     }
     for (int j = 1; j <= MaxColumns; ++j) {
-        workspace.Names[static_cast<std::size_t>(j)] =
-            j <= workspace.Columns ? data.ColumnNames[static_cast<std::size_t>(j)] : QString();
+        At(workspace.names, j) = j <= workspace.columns ? At(data.ColumnNames, j) : QString();
     }
     return workspace;
 }
@@ -56,8 +55,7 @@ MultivariateChoices DefaultMultivariateChoices()
 {
     MultivariateChoices choices;
     for (int j = 1; j <= MaxColumns; ++j) {
-        choices.Columns[static_cast<std::size_t>(j)] =
-            MultivariateColumn{0, 0, j <= DefaultUsedColumns, false};
+        At(choices.columns, j) = MultivariateColumn{0, 0, j <= DefaultUsedColumns, false};
     }
     SetYColumn(choices, 1, true);
     return choices;
@@ -65,44 +63,44 @@ MultivariateChoices DefaultMultivariateChoices()
 
 void SetYColumn(MultivariateChoices& choices, int column, bool ticked)
 {
-    if (!validColumn(column)) {
+    if (!ValidColumn(column)) {
         return;
     }
     if (!ticked) {
-        choices.Columns[static_cast<std::size_t>(column)].IsY = false;
+        At(choices.columns, column).isY = false;
         return;
     }
     for (int j = 1; j <= MaxColumns; ++j) {
-        choices.Columns[static_cast<std::size_t>(j)].IsY = j == column;
+        At(choices.columns, j).isY = j == column;
     }
-    choices.Columns[static_cast<std::size_t>(column)].Used = true;
+    At(choices.columns, column).used = true;
 }
 
 bool SetColumnUsed(MultivariateChoices& choices, int column, bool ticked)
 {
-    if (!validColumn(column)) {
+    if (!ValidColumn(column)) {
         return false;
     }
-    MultivariateColumn& choice = choices.Columns[static_cast<std::size_t>(column)];
-    choice.Used = ticked || choice.IsY;
-    return choice.Used;
+    MultivariateColumn& choice = At(choices.columns, column);
+    choice.used = ticked || choice.isY;
+    return choice.used;
 }
 
 DomainCheck ChooseMultivariateKind(MultivariateChoices& choices, const MultivariateWorkspace& workspace,
                                    int column, int kind)
 {
-    if (!validColumn(column)) {
+    if (!ValidColumn(column)) {
         return {};
     }
-    MultivariateColumn& choice = choices.Columns[static_cast<std::size_t>(column)];
-    choice.Kind = kind;
-    if (column > workspace.Columns) {
+    MultivariateColumn& choice = At(choices.columns, column);
+    choice.kind = kind;
+    if (column > workspace.columns) {
         return {};
     }
     DomainCheck check =
-        CheckColumnDomain(column, workspace.Rows, workspaceColumn(workspace, column), kind, choice.Option);
+        CheckColumnDomain(column, workspace.rows, WorkspaceColumn(workspace, column), kind, choice.option);
     if (!check.Accepted()) {
-        choice.Kind = 0;
+        choice.kind = 0;
     }
     return check;
 }
@@ -112,7 +110,7 @@ int CountMultivariateTerms(const MultivariateChoices& choices, int q)
     const int last = std::min(q, MaxColumns);
     int terms = 0;
     for (int j = 1; j <= last; ++j) {
-        if (IsMultivariateTerm(choices.Columns[static_cast<std::size_t>(j)])) {
+        if (IsMultivariateTerm(At(choices.columns, j))) {
             ++terms;
         }
     }
@@ -123,7 +121,7 @@ int FindMultivariateYColumn(const MultivariateChoices& choices, int q)
 {
     const int last = std::min(q, MaxColumns);
     for (int j = 1; j <= last; ++j) {
-        if (choices.Columns[static_cast<std::size_t>(j)].IsY) {
+        if (At(choices.columns, j).isY) {
             return j;
         }
     }

@@ -10,10 +10,10 @@ namespace tabulix {
 namespace {
 
 // The combo boxes only offer kinds 0…34; anything else reads as the linear kind.
-const TermKind& termKind(int kind)
+const TermKind& CatalogueKind(int kind)
 {
     const auto& catalogue = TermKindCatalogue();
-    return (kind >= 0 && kind < TermKindCount) ? catalogue[static_cast<std::size_t>(kind)] : catalogue[0];
+    return (kind >= 0 && kind < TermKindCount) ? At(catalogue, kind) : catalogue[0];
 }
 
 QString twoDigits(int number)
@@ -35,16 +35,16 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-QString columnChoiceText(const MultivariateColumn& column)
+QString ColumnChoiceText(const MultivariateColumn& column)
 {
-    return QStringLiteral("[") + termKind(column.Kind).Name + QStringLiteral(",") +
-           QString::number(column.Option) + QStringLiteral("]");
+    return QStringLiteral("[") + CatalogueKind(column.kind).Name + QStringLiteral(",") +
+           QString::number(column.option) + QStringLiteral("]");
 }
 
-bool anyNonLinearKind(const MultivariateChoices& choices)
+bool AnyNonLinearKind(const MultivariateChoices& choices)
 {
-    return std::any_of(choices.Columns.begin() + 1, choices.Columns.end(),
-                       [](const MultivariateColumn& column) { return column.Used && column.Kind != 0; });
+    return std::any_of(choices.columns.begin() + 1, choices.columns.end(),
+                       [](const MultivariateColumn& column) { return column.used && column.kind != 0; });
 }
 
 } // namespace
@@ -54,39 +54,37 @@ QString MultivariateReport(const MultivariateWorkspace& workspace, const Multiva
 {
     const QString crlf = QStringLiteral("\r\n");
     const int ycol = run.yColumn;
-    const MultivariateColumn& y = choices.Columns[static_cast<std::size_t>(ycol)];
-    const QString yName = trimBlanks(workspace.Names[static_cast<std::size_t>(ycol)]);
+    const MultivariateColumn& y = At(choices.columns, ycol);
+    const QString yName = trimBlanks(At(workspace.names, ycol));
 
     QStringList lines;
-    lines << (anyNonLinearKind(choices) ? QStringLiteral("　　非线性多元相关分析报告　　")
+    lines << (AnyNonLinearKind(choices) ? QStringLiteral("　　非线性多元相关分析报告　　")
                                         : QStringLiteral("　　多元线性相关分析报告　　")) +
                  QStringLiteral("  　<Tabulix>");
     lines << QString();
-    lines << QStringLiteral("原始数据共：") + QString::number(workspace.Columns) +
+    lines << QStringLiteral("原始数据共：") + QString::number(workspace.columns) +
                  QStringLiteral(" 列 ；选定参与相关分析共：") + QString::number(run.terms + 1) +
-                 QStringLiteral(" 列；每列有：") + QString::number(workspace.Rows) +
+                 QStringLiteral(" 列；每列有：") + QString::number(workspace.rows) +
                  QStringLiteral(" 行数据。");
     lines << QStringLiteral("选定第 ") + QString::number(ycol) + QStringLiteral(" 列(") + yName +
-                 QStringLiteral(")") + columnChoiceText(y) + QStringLiteral("进行专题分析；共选定自变量：") +
+                 QStringLiteral(")") + ColumnChoiceText(y) + QStringLiteral("进行专题分析；共选定自变量：") +
                  QString::number(run.terms) + QStringLiteral(" 列。");
 
     QStringList entries;
     QStringList pieces;
     for (int t = 1; t <= run.terms; ++t) {
-        const int j = run.columnMap[static_cast<std::size_t>(t)];
-        const MultivariateColumn& column = choices.Columns[static_cast<std::size_t>(j)];
-        entries << QStringLiteral("X") + twoDigits(j) + QStringLiteral("(") +
-                       workspace.Names[static_cast<std::size_t>(j)] + QStringLiteral(")") +
-                       columnChoiceText(column) + QStringLiteral("； ");
-        QString termText = termKind(column.Kind).TermText;
+        const int j = At(run.columnMap, t);
+        const MultivariateColumn& column = At(choices.columns, j);
+        entries << QStringLiteral("X") + twoDigits(j) + QStringLiteral("(") + At(workspace.names, j) +
+                       QStringLiteral(")") + ColumnChoiceText(column) + QStringLiteral("； ");
+        QString termText = CatalogueKind(column.kind).TermText;
         termText.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(j));
-        pieces << QStringLiteral("　+　") +
-                      RoundedNumberText(run.coefficients[static_cast<std::size_t>(t)], 12) + termText;
+        pieces << QStringLiteral("　+　") + RoundedNumberText(At(run.coefficients, t), 12) + termText;
     }
     lines << GatherLines(QStringLiteral("　"), entries, QStringLiteral("　"), ReportWidth);
     lines << QString();
     lines << QStringLiteral("相关分析拟合函数如下： ----- X") + twoDigits(ycol) + QStringLiteral("(") +
-                 yName + QStringLiteral(")") + columnChoiceText(y);
+                 yName + QStringLiteral(")") + ColumnChoiceText(y);
     lines << GatherLines(QStringLiteral("Y = ") + RoundedNumberText(run.coefficients[0], 12), pieces,
                          QString(), ReportWidth);
     lines << QString();

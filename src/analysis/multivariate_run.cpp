@@ -18,19 +18,19 @@ namespace {
 
 constexpr int ProgressTrailLimit = 124;
 
-QString noXColumnText()
+QString NoXColumnText()
 {
     return QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！");
 }
-QString noYColumnText()
+QString NoYColumnText()
 {
     return QStringLiteral("请设定 Y= 项（进行专题分析的数据项）！！！");
 }
-QString readErrorText()
+QString ReadErrorText()
 {
     return QStringLiteral(" Error -- 读取数据时出现异常！！！");
 }
-QString solveFailedText()
+QString SolveFailedText()
 {
     return QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！");
 }
@@ -42,31 +42,31 @@ struct TransformedData {
     std::vector<int> columnMap;
 };
 
-std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace& workspace,
+std::optional<TransformedData> BuildTransformedData(const MultivariateWorkspace& workspace,
                                                     const MultivariateChoices& choices, int yColumn,
                                                     int terms)
 {
-    const int n = workspace.Rows;
+    const int n = workspace.rows;
     TransformedData data{MakeVector(n), Matrix(n, terms),
                          std::vector<int>(static_cast<std::size_t>(terms) + 1, 0)};
-    const MultivariateColumn& y = choices.Columns[static_cast<std::size_t>(yColumn)];
+    const MultivariateColumn& y = At(choices.columns, yColumn);
     for (int i = 1; i <= n; ++i) {
-        const double value = TermValue(workspace.W(i, yColumn), y.Kind, y.Option);
+        const double value = TermValue(workspace.W(i, yColumn), y.kind, y.option);
         if (value == OverflowSentinel) {
             return std::nullopt;
         }
-        data.Y[static_cast<std::size_t>(i)] = value;
+        At(data.Y, i) = value;
     }
     int t = 0;
-    for (int j = 1; j <= workspace.Columns && t < terms; ++j) {
-        const MultivariateColumn& column = choices.Columns[static_cast<std::size_t>(j)];
+    for (int j = 1; j <= workspace.columns && t < terms; ++j) {
+        const MultivariateColumn& column = At(choices.columns, j);
         if (!IsMultivariateTerm(column)) {
             continue;
         }
         ++t;
-        data.columnMap[static_cast<std::size_t>(t)] = j;
+        At(data.columnMap, t) = j;
         for (int i = 1; i <= n; ++i) {
-            const double value = TermValue(workspace.W(i, j), column.Kind, column.Option);
+            const double value = TermValue(workspace.W(i, j), column.kind, column.option);
             if (value == OverflowSentinel) {
                 return std::nullopt;
             }
@@ -77,22 +77,22 @@ std::optional<TransformedData> buildTransformedData(const MultivariateWorkspace&
 }
 
 // How a run ends: its status and, for every status that shows one, the message.
-MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
+MultivariateRun& Finish(MultivariateRun& run, MultivariateStatus status)
 {
     run.status = status;
     switch (status) {
     case MultivariateStatus::NoXColumn:
-        run.message = ProgramMessage(noXColumnText());
+        run.message = ProgramMessage(NoXColumnText());
         break;
     case MultivariateStatus::NoYColumn:
-        run.message = ProgramMessage(noYColumnText());
+        run.message = ProgramMessage(NoYColumnText());
         break;
     case MultivariateStatus::ReadError:
-        run.message = ProgramMessage(readErrorText());
+        run.message = ProgramMessage(ReadErrorText());
         break;
     case MultivariateStatus::SolveFailed:
     case MultivariateStatus::Cancelled:
-        run.message = ProgramMessage(solveFailedText());
+        run.message = ProgramMessage(SolveFailedText());
         break;
     case MultivariateStatus::Ok:
     case MultivariateStatus::Declined:
@@ -111,7 +111,7 @@ MultivariateRun& finish(MultivariateRun& run, MultivariateStatus status)
 
 // Cramer's rule with a progress step after the pre-test, after the main determinant and
 // after every coefficient, each coefficient shown as it is known.
-MultivariateStatus solveWithSteps(const NormalSystem& system, const MultivariateHooks& hooks,
+MultivariateStatus SolveWithSteps(const NormalSystem& system, const MultivariateHooks& hooks,
                                   const std::function<void()>& step, MultivariateRun& run)
 {
     const auto onStage = [&](CramerStage stage, const CramerSolution& solution) {
@@ -123,13 +123,13 @@ MultivariateStatus solveWithSteps(const NormalSystem& system, const Multivariate
             const QString text =
                 intercept ? QStringLiteral("A= ") + NumberText(coefficient) : NumberText(coefficient);
             At(run.coefficientTexts, column) = text;
-            if (hooks.Coefficient) {
-                hooks.Coefficient(column, text);
+            if (hooks.coefficient) {
+                hooks.coefficient(column, text);
             }
         }
         step();
     };
-    const CramerSolution solution = SolveByCramer(run.terms + 1, system.A, system.B, hooks.Solve, onStage);
+    const CramerSolution solution = SolveByCramer(run.terms + 1, system.A, system.B, hooks.solve, onStage);
     switch (solution.status) {
     case SolveStatus::Ok:
     case SolveStatus::NumeratorFailed:
@@ -192,48 +192,48 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
 {
     MultivariateRun run;
     const std::function<void()> step = [&hooks] {
-        if (hooks.Step) {
-            hooks.Step();
+        if (hooks.step) {
+            hooks.step();
         }
     };
-    const int n = workspace.Rows;
-    const int q = workspace.Columns;
+    const int n = workspace.rows;
+    const int q = workspace.columns;
 
     run.terms = CountMultivariateTerms(choices, q);
     if (run.terms == 0) {
-        return finish(run, MultivariateStatus::NoXColumn);
+        return Finish(run, MultivariateStatus::NoXColumn);
     }
     run.yColumn = FindMultivariateYColumn(choices, q);
     if (run.yColumn == 0) {
-        return finish(run, MultivariateStatus::NoYColumn);
+        return Finish(run, MultivariateStatus::NoYColumn);
     }
     step();
-    if (NeedsLongRunConfirmation(run.terms) && hooks.ConfirmLongRun && !hooks.ConfirmLongRun(run.terms)) {
+    if (NeedsLongRunConfirmation(run.terms) && hooks.confirmLongRun && !hooks.confirmLongRun(run.terms)) {
         run.status = MultivariateStatus::Declined;
         return run;
     }
 
-    std::optional<TransformedData> data = buildTransformedData(workspace, choices, run.yColumn, run.terms);
+    std::optional<TransformedData> data = BuildTransformedData(workspace, choices, run.yColumn, run.terms);
     if (!data) {
-        return finish(run, MultivariateStatus::ReadError);
+        return Finish(run, MultivariateStatus::ReadError);
     }
     run.columnMap = data->columnMap;
 
     step();
     const std::optional<NormalSystem> system = NormalEquations(n, run.terms, data->Y, data->T);
     if (!system) {
-        return finish(run, MultivariateStatus::SolveFailed);
+        return Finish(run, MultivariateStatus::SolveFailed);
     }
 
     step();
-    const MultivariateStatus solved = solveWithSteps(*system, hooks, step, run);
+    const MultivariateStatus solved = SolveWithSteps(*system, hooks, step, run);
     if (solved != MultivariateStatus::Ok) {
-        return finish(run, solved);
+        return Finish(run, solved);
     }
 
     const std::optional<Vector> fitted = FittedValues(n, run.terms, data->T, run.coefficients);
     if (!fitted) {
-        return finish(run, MultivariateStatus::SolveFailed);
+        return Finish(run, MultivariateStatus::SolveFailed);
     }
     step();
 

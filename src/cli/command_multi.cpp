@@ -82,11 +82,11 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
                         .arg(item, ColumnRange(q)));
                 return false;
             }
-            listed[static_cast<std::size_t>(*column)] = true;
+            At(listed, *column) = true;
         }
     }
     for (int j = 1; j <= MaxColumns; ++j)
-        SetColumnUsed(choices, j, listed[static_cast<std::size_t>(j)]);
+        SetColumnUsed(choices, j, At(listed, j));
     return true;
 }
 
@@ -96,7 +96,7 @@ int RunMulti(Context& context)
     if (!data)
         return ExitUsage;
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
-    const int q = workspace.Columns;
+    const int q = workspace.columns;
     MultivariateChoices choices = DefaultMultivariateChoices();
     if (!ApplyColumns(context, choices, q))
         return ExitUsage;
@@ -108,7 +108,7 @@ int RunMulti(Context& context)
             return context.usageError(
                 QStringLiteral("--option: '%1' is not COL=O with COL a data column %2 and O 0…7")
                     .arg(text, ColumnRange(q)));
-        choices.Columns[static_cast<std::size_t>(option->first)].Option = option->second;
+        At(choices.columns, option->first).option = option->second;
     }
     for (const QString& text : context.values(QStringLiteral("--kind"))) {
         const auto kind = ColumnAssignment(text, q, TermKindIndex);

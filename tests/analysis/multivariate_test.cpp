@@ -24,16 +24,16 @@ TEST(PrepareMultivariate, CopiesValuesAndNamesAndClampsToOneRowAndColumn)
     const auto data = MakeDataMatrix({{1, 2, 3}, {4, 5, 6}});
     data->ValidColumnCount = 2; // the third column is missing in some row
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
-    EXPECT_EQ(workspace.Rows, 2);
-    EXPECT_EQ(workspace.Columns, 2);
+    EXPECT_EQ(workspace.rows, 2);
+    EXPECT_EQ(workspace.columns, 2);
     EXPECT_EQ(workspace.W(2, 2), 5.0);
-    EXPECT_EQ(workspace.Names[2], QStringLiteral("X02"));
-    EXPECT_TRUE(workspace.Names[3].isEmpty());
+    EXPECT_EQ(workspace.names[2], QStringLiteral("X02"));
+    EXPECT_TRUE(workspace.names[3].isEmpty());
 
     const auto empty = MakeDataMatrix({});
     const MultivariateWorkspace least = PrepareMultivariate(*empty);
-    EXPECT_EQ(least.Rows, 1);
-    EXPECT_EQ(least.Columns, 1);
+    EXPECT_EQ(least.rows, 1);
+    EXPECT_EQ(least.columns, 1);
 }
 
 TEST(MultivariateChoices, DefaultsAndTheTwoCheckBoxes)
@@ -51,8 +51,8 @@ TEST(MultivariateChoices, DefaultsAndTheTwoCheckBoxes)
     SetColumnUsed(choices, 5, false);
     SetYColumn(choices, 5, true);
     EXPECT_EQ(FindMultivariateYColumn(choices, 6), 5);
-    EXPECT_FALSE(choices.Columns[1].IsY);
-    EXPECT_TRUE(choices.Columns[5].Used);
+    EXPECT_FALSE(choices.columns[1].isY);
+    EXPECT_TRUE(choices.columns[5].used);
 
     // Clearing it leaves no Y column; column 1 now counts as a term.
     SetYColumn(choices, 5, false);
@@ -69,19 +69,19 @@ TEST(MultivariateChoices, RejectedKindFallsBackToLinear)
     const DomainCheck rejected = ChooseMultivariateKind(choices, workspace, 2, 16); // Ln of 0
     EXPECT_FALSE(rejected.Accepted());
     EXPECT_EQ(rejected.Title, QStringLiteral("超出范围错误"));
-    EXPECT_EQ(choices.Columns[2].Kind, 0);
+    EXPECT_EQ(choices.columns[2].kind, 0);
 
     // The term is computed with the column's option: the cube root of −8 fails, of |−8| not.
     const auto negative = MakeDataMatrix({{1, -8}, {2, 3}});
     const DomainCheck overflow = ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5);
     EXPECT_EQ(overflow.Title, QStringLiteral("计算溢出错误"));
-    choices.Columns[2].Option = 1;
+    choices.columns[2].option = 1;
     EXPECT_TRUE(ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5).Accepted());
-    EXPECT_EQ(choices.Columns[2].Kind, 5);
+    EXPECT_EQ(choices.columns[2].kind, 5);
 
     // Columns beyond the data are not checked.
     EXPECT_TRUE(ChooseMultivariateKind(choices, workspace, 7, 16).Accepted());
-    EXPECT_EQ(choices.Columns[7].Kind, 16);
+    EXPECT_EQ(choices.columns[7].kind, 16);
 }
 
 // Y = 1 + 2·term exactly, with every value a binary fraction: the solve is exact.
@@ -107,8 +107,8 @@ TEST(RunMultivariate, RecoversAnExactRelationThroughKindsAndOptions)
             rows.push_back({c.y[i], c.x[i]});
         }
         MultivariateChoices choices = DefaultMultivariateChoices();
-        choices.Columns[2].Kind = c.kind;
-        choices.Columns[2].Option = c.option;
+        choices.columns[2].kind = c.kind;
+        choices.columns[2].option = c.option;
         const MultivariateRun run = runOn(rows, choices);
         ASSERT_EQ(run.status, MultivariateStatus::Ok);
         EXPECT_FALSE(run.message.has_value());
@@ -195,7 +195,7 @@ TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
         SCOPED_TRACE(c.name);
         MultivariateChoices choices = DefaultMultivariateChoices();
         SetColumnUsed(choices, 3, false);
-        choices.Columns[static_cast<std::size_t>(c.column)].Kind = c.kind;
+        At(choices.columns, c.column).kind = c.kind;
         const MultivariateRun run = runOn({{3, 1, 5}, {5, 2, 1}, {8, 3, 2}, {9, 4, 7}}, choices);
         ASSERT_EQ(run.status, MultivariateStatus::Ok);
         EXPECT_EQ(run.report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")),
@@ -221,7 +221,7 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
     SetYColumn(noY, 1, false);
     MultivariateChoices unreadable = DefaultMultivariateChoices();
     SetColumnUsed(unreadable, 3, false);
-    unreadable.Columns[1].Kind = 7; // 1 / 0 in the last row
+    unreadable.columns[1].kind = 7; // 1 / 0 in the last row
     const Case cases[] = {
         {"no X column", noX, MultivariateStatus::NoXColumn,
          QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！")},
@@ -260,8 +260,8 @@ TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
     int steps = 0;
     std::vector<std::pair<int, QString>> shown;
     MultivariateHooks hooks;
-    hooks.Step = [&steps] { ++steps; };
-    hooks.Coefficient = [&shown](int column, const QString& text) { shown.emplace_back(column, text); };
+    hooks.step = [&steps] { ++steps; };
+    hooks.coefficient = [&shown](int column, const QString& text) { shown.emplace_back(column, text); };
     MultivariateChoices choices = DefaultMultivariateChoices();
     SetYColumn(choices, 2, true); // Y is column 2, the term column 1
     const MultivariateRun run = runOn({{1, 3}, {2, 5}, {3, 7}, {4, 9}}, choices, hooks);
@@ -292,7 +292,7 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
 
     int askedWith = 0;
     MultivariateHooks declining;
-    declining.ConfirmLongRun = [&askedWith](int terms) {
+    declining.confirmLongRun = [&askedWith](int terms) {
         askedWith = terms;
         return false;
     };
@@ -303,7 +303,7 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
 
     const std::atomic<bool> cancel{true};
     MultivariateHooks cancelling;
-    cancelling.Solve.cancel = &cancel;
+    cancelling.solve.cancel = &cancel;
     const MultivariateRun cancelled = runOn(rows, choices, cancelling);
     EXPECT_EQ(cancelled.status, MultivariateStatus::Cancelled);
     ASSERT_TRUE(cancelled.message.has_value());
