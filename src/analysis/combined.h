@@ -29,20 +29,20 @@ enum CombinedOperator : int {
 };
 
 struct CombinedSelector {
-    int Kind = 0;   // ComboFx: term kind 0…34
-    int Column = 1; // ComboXZ: data column (list position + 1)
+    int kind = 0;   // ComboFx: term kind 0…34
+    int column = 1; // ComboXZ: data column (list position + 1)
 };
 
 struct CombinedChoices {
-    std::array<CombinedSelector, CombinedSelectorCount> Selectors{};
-    std::array<int, CombinedOperatorCount> Operators{}; // ComboFuHao list positions
-    bool VTicked = true;                                // CheckCs(2)
-    bool WTicked = true;                                // CheckCs(3)
+    std::array<CombinedSelector, CombinedSelectorCount> selectors{};
+    std::array<int, CombinedOperatorCount> operators{}; // ComboFuHao list positions
+    bool vTicked = true;                                // CheckCs(2)
+    bool wTicked = true;                                // CheckCs(3)
 
     // group 1 (U), 2 (V) or 3 (W). W is only on together with V.
-    bool GroupOn(int group) const;
+    bool groupOn(int group) const;
     // m: 1, 2 or 3.
-    int GroupCount() const;
+    int groupCount() const;
 };
 
 // The window's state after it has loaded with q valid columns: every kind linear, every
