@@ -201,7 +201,7 @@ TEST(EquationSolve, TwelveUnknownsGiveTheirExactSolution)
             system.m(i, j) = (i == j) ? 1.0 + i : 1.0;
             y += system.m(i, j) * j;
         }
-        system.b[static_cast<std::size_t>(i)] = y;
+        At(system.b, i) = y;
         expected += QStringLiteral("X%1= %1 ；　").arg(i);
     }
     const EquationOutcome outcome = SolveEquations(system);
