@@ -1,7 +1,6 @@
 #include "analysis/combined.h"
 
 #include "core/cramer.h"
-#include "core/fitquality.h"
 #include "core/format.h"
 #include "core/leastsquares.h"
 #include "core/rounding.h"
@@ -375,13 +374,12 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     if (!fitted) {
         return Fail(run, RuntimeFaultText());
     }
-    // The flag of the figures is not consulted: a failed measurement shows R = −2, S = 0.
-    const FitFiguresResult figures = FitFigures(n, built->Y, *fitted, m);
-    run.R = figures.R;
-    run.S = figures.S;
+    const FitMeasures measures = MeasureFit(n, built->Y, *fitted, m, errorBaseline);
+    run.R = measures.R;
+    run.S = measures.S;
+    run.T = measures.T;
     run.rText = Format(run.R, CoefficientPattern());
     run.sText = Format(run.S, CoefficientPattern());
-    run.T = RoundHalfEven(FitProbability(n, built->Y, *fitted, errorBaseline), 12);
     run.tText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
     run.ok = true;
     return run;

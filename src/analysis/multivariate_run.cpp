@@ -237,14 +237,13 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     }
     step();
 
-    // The flag of the figures is not consulted: a failed measurement shows R = −2, S = 0.
-    const FitFiguresResult figures = FitFigures(n, data->Y, *fitted, run.terms);
-    run.R = figures.R;
-    run.S = figures.S;
+    const FitMeasures measures = MeasureFit(n, data->Y, *fitted, run.terms, baseline.ErrorBaseline);
+    run.R = measures.R;
+    run.S = measures.S;
+    run.T = measures.T;
     run.grade = CorrelationGrade(run.R);
     run.rText = NumberText(run.R);
     run.sText = NumberText(run.S);
-    run.T = RoundHalfEven(FitProbability(n, data->Y, *fitted, baseline.ErrorBaseline), 12);
     run.meanY = Mean(n, data->Y);
     step();
     step(); // the window writes the computing time here

@@ -1,5 +1,6 @@
 #include "core/leastsquares.h"
 
+#include "core/fitquality.h"
 #include "core/rounding.h"
 #include "core/statistics.h"
 
@@ -154,6 +155,12 @@ FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k)
         return failed;
     }
     return {true, RoundHalfEven(R, 10), RoundHalfEven(S, 10)};
+}
+
+FitMeasures MeasureFit(int n, const Vector& Y, const Vector& Yfit, int k, double errorBaseline)
+{
+    const FitFiguresResult figures = FitFigures(n, Y, Yfit, k);
+    return {figures.R, figures.S, RoundHalfEven(FitProbability(n, Y, Yfit, errorBaseline), 12)};
 }
 
 } // namespace tabulix

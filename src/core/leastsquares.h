@@ -48,4 +48,14 @@ struct FitFiguresResult {
 };
 FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k);
 
+// R and S as FitFigures gives them, its flag not consulted (a failed measurement shows
+// R = −2, S = 0), and T: FitProbability of the fitted values with the error baseline,
+// rounded half to even to 12 decimals.
+struct FitMeasures {
+    double R = -2.0;
+    double S = 0.0;
+    double T = 0.0;
+};
+FitMeasures MeasureFit(int n, const Vector& Y, const Vector& Yfit, int k, double errorBaseline);
+
 } // namespace tabulix
