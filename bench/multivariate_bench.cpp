@@ -42,7 +42,7 @@ void BM_MultivariateRun10Terms(benchmark::State& state)
     const auto data = RandomData(n, 11, 7);
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
     MultivariateChoices choices = DefaultMultivariateChoices();
-    SetColumnUsed(choices, 11, true);
+    SetColumnUsed(choices, 11, CheckBox::Ticked);
     const QDate date(2024, 3, 5);
     for (auto _ : state) {
         const MultivariateRun run = RunMultivariate(workspace, choices, BaselineSetting{}, date);
@@ -59,7 +59,7 @@ void BM_MultivariateRun10TermsNonLinear(benchmark::State& state)
     const auto data = RandomData(1000, 11, 11);
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
     MultivariateChoices choices = DefaultMultivariateChoices();
-    SetColumnUsed(choices, 11, true);
+    SetColumnUsed(choices, 11, CheckBox::Ticked);
     const int kinds[] = {0, 1, 4, 7, 16, 18, 29, 5, 11, 2, 8};
     for (int j = 1; j <= 11; ++j) {
         At(choices.columns, j).kind = kinds[j - 1];

@@ -196,8 +196,9 @@ CombinedChoices DefaultCombinedChoices(int q)
     return choices;
 }
 
-void SetCombinedGroup(CombinedChoices& choices, int group, bool ticked)
+void SetCombinedGroup(CombinedChoices& choices, int group, CheckBox box)
 {
+    const bool ticked = box == CheckBox::Ticked;
     if (group == 2) {
         choices.vTicked = ticked;
         if (!ticked) {

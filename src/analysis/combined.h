@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/checkbox.h"
 #include "core/types.h"
 #include "core/usermessage.h"
 #include "terms/termkinds.h"
@@ -50,7 +51,7 @@ struct CombinedChoices {
 CombinedChoices DefaultCombinedChoices(int q);
 
 // Ticking or clearing CheckCs(2) or CheckCs(3); clearing V clears W.
-void SetCombinedGroup(CombinedChoices& choices, int group, bool ticked);
+void SetCombinedGroup(CombinedChoices& choices, int group, CheckBox box);
 
 // The operator boxes' list: "   ", " * ", " / ", " + ", " - ".
 const QStringList& CombinedOperatorTexts();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/checkbox.h"
 #include "core/determinant.h"
 #include "core/types.h"
 #include "core/usermessage.h"
@@ -48,11 +49,11 @@ MultivariateChoices DefaultMultivariateChoices();
 
 // CheckYX(column) ticked: the column becomes the only Y column and takes part.
 // Cleared: no column is Y.
-void SetYColumn(MultivariateChoices& choices, int column, bool ticked);
+void SetYColumn(MultivariateChoices& choices, int column, CheckBox box);
 
 // CheckCS(column) ticked or cleared; the Y column always takes part, so clearing it is
 // undone. Returns whether the box ends up ticked.
-bool SetColumnUsed(MultivariateChoices& choices, int column, bool ticked);
+bool SetColumnUsed(MultivariateChoices& choices, int column, CheckBox box);
 
 // A term kind chosen in ComboFx(column). Columns within the data (column ≤ q) are checked
 // against the kind with the column's option; a rejected kind falls back to kind 0 and the

@@ -57,16 +57,16 @@ MultivariateChoices DefaultMultivariateChoices()
     for (int j = 1; j <= MaxColumns; ++j) {
         At(choices.columns, j) = MultivariateColumn{0, 0, j <= DefaultUsedColumns, false};
     }
-    SetYColumn(choices, 1, true);
+    SetYColumn(choices, 1, CheckBox::Ticked);
     return choices;
 }
 
-void SetYColumn(MultivariateChoices& choices, int column, bool ticked)
+void SetYColumn(MultivariateChoices& choices, int column, CheckBox box)
 {
     if (!ValidColumn(column)) {
         return;
     }
-    if (!ticked) {
+    if (box == CheckBox::Cleared) {
         At(choices.columns, column).isY = false;
         return;
     }
@@ -76,13 +76,13 @@ void SetYColumn(MultivariateChoices& choices, int column, bool ticked)
     At(choices.columns, column).used = true;
 }
 
-bool SetColumnUsed(MultivariateChoices& choices, int column, bool ticked)
+bool SetColumnUsed(MultivariateChoices& choices, int column, CheckBox box)
 {
     if (!ValidColumn(column)) {
         return false;
     }
     MultivariateColumn& choice = At(choices.columns, column);
-    choice.used = ticked || choice.isY;
+    choice.used = box == CheckBox::Ticked || choice.isY;
     return choice.used;
 }
 

@@ -82,7 +82,7 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
 {
     const QString text = context.value(option);
     if (group >= 2 && text == QStringLiteral("off")) {
-        SetCombinedGroup(choices, group, false);
+        SetCombinedGroup(choices, group, CheckBox::Cleared);
         return true;
     }
     const std::optional<GroupSpec> parsed = ParseGroup(text, q);

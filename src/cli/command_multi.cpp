@@ -65,9 +65,9 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
     if (!y)
         return false;
     if (*y == 0)
-        SetYColumn(choices, 1, false);
+        SetYColumn(choices, 1, CheckBox::Cleared);
     else
-        SetYColumn(choices, *y, true);
+        SetYColumn(choices, *y, CheckBox::Ticked);
     if (!context.has(QStringLiteral("--x")))
         return true;
     std::vector<bool> listed(MaxColumns + 1, false);
@@ -86,7 +86,7 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
         }
     }
     for (int j = 1; j <= MaxColumns; ++j)
-        SetColumnUsed(choices, j, At(listed, j));
+        SetColumnUsed(choices, j, CheckBoxOf(At(listed, j)));
     return true;
 }
 

@@ -71,11 +71,11 @@ TEST(CombinedTexts, GroupExpressionAppliesOperatorsTopToBottom)
 TEST(CombinedTexts, ClearingVSwitchesWOffToo)
 {
     CombinedChoices choices = DefaultCombinedChoices(3);
-    SetCombinedGroup(choices, 3, false);
+    SetCombinedGroup(choices, 3, CheckBox::Cleared);
     EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U + C * V "));
     EXPECT_EQ(choices.groupCount(), 2);
-    SetCombinedGroup(choices, 3, true);
-    SetCombinedGroup(choices, 2, false);
+    SetCombinedGroup(choices, 3, CheckBox::Ticked);
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
     EXPECT_FALSE(choices.wTicked);
     EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U "));
     EXPECT_EQ(choices.groupCount(), 1);
@@ -157,7 +157,7 @@ TEST(RunCombined, GroupOperatorsReachTheFit)
     }
     const auto data = MakeDataMatrix(rows);
     CombinedChoices choices = DefaultCombinedChoices(4);
-    SetCombinedGroup(choices, 2, false);
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
     choices.selectors[0].column = 4;
     choices.selectors[2].column = 2;
     choices.selectors[3].column = 3;
@@ -176,7 +176,7 @@ TEST(RunCombined, CoefficientsAreRoundedTo13Decimals)
     // Y = 1/3 + X exactly in the data up to the double nearest 1/3.
     const auto data = MakeDataMatrix({{1.0 / 3.0 + 1.0, 1}, {1.0 / 3.0 + 2.0, 2}, {1.0 / 3.0 + 4.0, 4}});
     CombinedChoices choices = DefaultCombinedChoices(2);
-    SetCombinedGroup(choices, 2, false);
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
     choices.selectors[1].column = 2;
     const CombinedRun run = RunCombined(*data, choices, 0.15);
     ASSERT_TRUE(run.ok);
@@ -198,10 +198,10 @@ TEST(RunCombined, EachStageFailsWithItsOwnMessage)
         longColumn.push_back({1.5e305, i % 2 == 0 ? 0.001 : 0.003});
     }
     CombinedChoices twoColumnsUOnly = DefaultCombinedChoices(2);
-    SetCombinedGroup(twoColumnsUOnly, 2, false);
+    SetCombinedGroup(twoColumnsUOnly, 2, CheckBox::Cleared);
     twoColumnsUOnly.selectors[1].column = 2;
     CombinedChoices yIsU = DefaultCombinedChoices(1);
-    SetCombinedGroup(yIsU, 2, false);
+    SetCombinedGroup(yIsU, 2, CheckBox::Cleared);
     CombinedChoices divideByZero = DefaultCombinedChoices(3);
     divideByZero.operators[0] = OperatorDivide;
     divideByZero.selectors[2].column = 2;

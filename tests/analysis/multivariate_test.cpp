@@ -44,18 +44,18 @@ TEST(MultivariateChoices, DefaultsAndTheTwoCheckBoxes)
     EXPECT_EQ(CountMultivariateTerms(choices, 24), 9); // columns 2…10
 
     // The Y column always takes part.
-    EXPECT_TRUE(SetColumnUsed(choices, 1, false));
-    EXPECT_FALSE(SetColumnUsed(choices, 2, false));
+    EXPECT_TRUE(SetColumnUsed(choices, 1, CheckBox::Cleared));
+    EXPECT_FALSE(SetColumnUsed(choices, 2, CheckBox::Cleared));
 
     // Ticking CheckYX(5) makes column 5 the only Y and ticks its CheckCS.
-    SetColumnUsed(choices, 5, false);
-    SetYColumn(choices, 5, true);
+    SetColumnUsed(choices, 5, CheckBox::Cleared);
+    SetYColumn(choices, 5, CheckBox::Ticked);
     EXPECT_EQ(FindMultivariateYColumn(choices, 6), 5);
     EXPECT_FALSE(choices.columns[1].isY);
     EXPECT_TRUE(choices.columns[5].used);
 
     // Clearing it leaves no Y column; column 1 now counts as a term.
-    SetYColumn(choices, 5, false);
+    SetYColumn(choices, 5, CheckBox::Cleared);
     EXPECT_EQ(FindMultivariateYColumn(choices, 6), 0);
     EXPECT_EQ(CountMultivariateTerms(choices, 6), 5); // columns 1, 3, 4, 5, 6
 }
@@ -194,7 +194,7 @@ TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MultivariateChoices choices = DefaultMultivariateChoices();
-        SetColumnUsed(choices, 3, false);
+        SetColumnUsed(choices, 3, CheckBox::Cleared);
         At(choices.columns, c.column).kind = c.kind;
         const MultivariateRun run = runOn({{3, 1, 5}, {5, 2, 1}, {8, 3, 2}, {9, 4, 7}}, choices);
         ASSERT_EQ(run.status, MultivariateStatus::Ok);
@@ -215,12 +215,12 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
         QString text;
     };
     MultivariateChoices noX = DefaultMultivariateChoices();
-    SetColumnUsed(noX, 2, false);
-    SetColumnUsed(noX, 3, false);
+    SetColumnUsed(noX, 2, CheckBox::Cleared);
+    SetColumnUsed(noX, 3, CheckBox::Cleared);
     MultivariateChoices noY = DefaultMultivariateChoices();
-    SetYColumn(noY, 1, false);
+    SetYColumn(noY, 1, CheckBox::Cleared);
     MultivariateChoices unreadable = DefaultMultivariateChoices();
-    SetColumnUsed(unreadable, 3, false);
+    SetColumnUsed(unreadable, 3, CheckBox::Cleared);
     unreadable.columns[1].kind = 7; // 1 / 0 in the last row
     const Case cases[] = {
         {"no X column", noX, MultivariateStatus::NoXColumn,
@@ -263,7 +263,7 @@ TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
     hooks.step = [&steps] { ++steps; };
     hooks.coefficient = [&shown](int column, const QString& text) { shown.emplace_back(column, text); };
     MultivariateChoices choices = DefaultMultivariateChoices();
-    SetYColumn(choices, 2, true); // Y is column 2, the term column 1
+    SetYColumn(choices, 2, CheckBox::Ticked); // Y is column 2, the term column 1
     const MultivariateRun run = runOn({{1, 3}, {2, 5}, {3, 7}, {4, 9}}, choices, hooks);
     ASSERT_EQ(run.status, MultivariateStatus::Ok);
     // check, data, normal equations, pre-test, determinant, two coefficients, fitted values,
