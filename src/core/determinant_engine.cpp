@@ -12,15 +12,41 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace tabulix::detail {
 namespace {
 
 constexpr int MaxOrder = MaxSetElement;
 
+// The large tables are read at scattered places: on large pages far fewer of those reads
+// miss the address translation cache. Only a hint; before the first write it costs nothing.
+void PreferLargePages(double* data, std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Page = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t end = begin + size * sizeof(double);
+    const std::uintptr_t first = (begin + Page - 1) & ~(Page - 1);
+    const std::uintptr_t last = end & ~(Page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 // A table of minors. Every entry is written before it is read, so it is not filled first.
 class MinorTable {
 public:
-    void allocate(std::size_t size) { m_data = std::make_unique_for_overwrite<double[]>(size); }
+    void allocate(std::size_t size)
+    {
+        m_data = std::make_unique_for_overwrite<double[]>(size);
+        PreferLargePages(m_data.get(), size);
+    }
     double* data() { return m_data.get(); }
     const double* data() const { return m_data.get(); }
     double& operator[](std::size_t i) { return m_data[i]; }
