@@ -1,3 +1,4 @@
+#include "core/cramer.h"
 #include "core/determinant.h"
 
 #include "support/literal_determinant.h"
@@ -29,7 +30,7 @@ Vector DenseVector(int n, unsigned seed)
     std::uniform_real_distribution<double> value(-1.0, 1.0);
     Vector b = tabulix::MakeVector(n);
     for (int r = 1; r <= n; ++r)
-        b[static_cast<std::size_t>(r)] = value(random);
+        tabulix::At(b, r) = value(random);
     return b;
 }
 
@@ -54,16 +55,15 @@ void BM_LiteralDeterminant(benchmark::State& state)
 BENCHMARK(BM_LiteralDeterminant)->DenseRange(3, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralDeterminant)->Arg(12)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// A full solve by Cramer's rule: the determinant of the matrix, then the n numerators.
+// A full solve by Cramer's rule: the pre-test, the determinant of the matrix, the n
+// numerators and the quotients.
 void BM_CramerSolve(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const Matrix m = DenseMatrix(n, 2);
     const Vector b = DenseVector(n, 3);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tabulix::Determinant(n, m));
-        benchmark::DoNotOptimize(tabulix::CramerNumerators(n, m, b));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::SolveByCramer(n, m, b));
 }
 BENCHMARK(BM_CramerSolve)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CramerSolve)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);

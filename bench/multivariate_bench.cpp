@@ -24,14 +24,13 @@ std::unique_ptr<DataMatrix> RandomData(int n, int columns, unsigned seed)
         double y = 3.0;
         for (int j = 2; j <= columns; ++j) {
             const double x = value(random);
-            data->V[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = x;
+            At(At(data->V, i), j) = x;
             y += static_cast<double>(j) * x;
         }
-        data->V[static_cast<std::size_t>(i)][1] = y + noise(random);
+        At(data->V, i)[1] = y + noise(random);
     }
     for (int j = 1; j <= columns; ++j)
-        data->ColumnNames[static_cast<std::size_t>(j)] =
-            QStringLiteral("X%1").arg(j, 2, 10, QLatin1Char('0'));
+        At(data->ColumnNames, j) = QStringLiteral("X%1").arg(j, 2, 10, QLatin1Char('0'));
     return data;
 }
 
@@ -43,13 +42,13 @@ void BM_MultivariateRun10Terms(benchmark::State& state)
     const auto data = RandomData(n, 11, 7);
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
     MultivariateChoices choices = DefaultMultivariateChoices();
-    SetColumnUsed(choices, 11, true);
+    SetColumnUsed(choices, 11, CheckBox::Ticked);
     const QDate date(2024, 3, 5);
     for (auto _ : state) {
         const MultivariateRun run = RunMultivariate(workspace, choices, BaselineSetting{}, date);
-        if (run.Status != MultivariateStatus::Ok)
+        if (run.status != MultivariateStatus::Ok)
             state.SkipWithError("the run failed");
-        benchmark::DoNotOptimize(run.Report.data());
+        benchmark::DoNotOptimize(run.report.data());
     }
 }
 BENCHMARK(BM_MultivariateRun10Terms)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -60,18 +59,18 @@ void BM_MultivariateRun10TermsNonLinear(benchmark::State& state)
     const auto data = RandomData(1000, 11, 11);
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
     MultivariateChoices choices = DefaultMultivariateChoices();
-    SetColumnUsed(choices, 11, true);
+    SetColumnUsed(choices, 11, CheckBox::Ticked);
     const int kinds[] = {0, 1, 4, 7, 16, 18, 29, 5, 11, 2, 8};
     for (int j = 1; j <= 11; ++j) {
-        choices.Columns[static_cast<std::size_t>(j)].Kind = kinds[j - 1];
-        choices.Columns[static_cast<std::size_t>(j)].Option = j % 2;
+        At(choices.columns, j).kind = kinds[j - 1];
+        At(choices.columns, j).option = j % 2;
     }
     const QDate date(2024, 3, 5);
     for (auto _ : state) {
         const MultivariateRun run = RunMultivariate(workspace, choices, BaselineSetting{}, date);
-        if (run.Status != MultivariateStatus::Ok)
+        if (run.status != MultivariateStatus::Ok)
             state.SkipWithError("the run failed");
-        benchmark::DoNotOptimize(run.Report.data());
+        benchmark::DoNotOptimize(run.report.data());
     }
 }
 BENCHMARK(BM_MultivariateRun10TermsNonLinear)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #include "analysis/combined.h"
 
-#include "core/determinant.h"
-#include "core/fitquality.h"
+#include "core/cramer.h"
 #include "core/format.h"
 #include "core/leastsquares.h"
 #include "core/rounding.h"
@@ -13,49 +12,49 @@ namespace tabulix {
 
 namespace {
 
-QString coefficientPattern()
+QString CoefficientPattern()
 {
     return QStringLiteral("0.0000#########");
 }
 
-QString mergeErrorText()
+QString MergeErrorText()
 {
     return QStringLiteral("Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！");
 }
-QString normalEquationsErrorText()
+QString NormalEquationsErrorText()
 {
     return QStringLiteral("第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？");
 }
-QString singularText()
+QString SingularText()
 {
     return QStringLiteral("第四步：有可能两数据列相同或成比例等因素导致为零错误？");
 }
-QString interceptOverflowText()
+QString InterceptOverflowText()
 {
     return QStringLiteral("第五步：转换行列式溢出错误？");
 }
-QString coefficientOverflowText()
+QString CoefficientOverflowText()
 {
     return QStringLiteral("第六步：转换行列式溢出错误？");
 }
-QString runtimeFaultText()
+QString RuntimeFaultText()
 {
     return QStringLiteral("Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！");
 }
 
 constexpr int CoefficientDecimals = 13;
 
-bool operatorSet(int op)
+bool OperatorSet(int op)
 {
     return op >= OperatorTimes && op <= OperatorMinus;
 }
 
 // The first selector and the first operator of a group (1 = U, 2 = V, 3 = W).
-int firstSelector(int group)
+int FirstSelector(int group)
 {
     return 3 * group - 2;
 }
-int firstOperator(int group)
+int FirstOperator(int group)
 {
     return 2 * group - 2;
 }
@@ -65,45 +64,45 @@ QString twoDigits(int number)
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-QString operatorText(int op)
+QString OperatorText(int op)
 {
     const QStringList& texts = CombinedOperatorTexts();
     return (op >= 0 && op < texts.size()) ? texts.at(op) : QString();
 }
 
-double cell(const DataMatrix& data, int row, int column)
+double DataCell(const DataMatrix& data, int row, int column)
 {
     if (row < 0 || row > MaxRows || column < 0 || column > MaxColumns) {
         return 0.0;
     }
-    return data.V[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return At(At(data.V, row), column);
 }
 
-double selectorValue(const DataMatrix& data, int row, const CombinedSelector& selector)
+double SelectorValue(const DataMatrix& data, int row, const CombinedSelector& selector)
 {
-    return TermValue(cell(data, row, selector.Column), selector.Kind, 0);
+    return TermValue(DataCell(data, row, selector.column), selector.kind, 0);
 }
 
 // The group value at one row; OverflowSentinel as soon as a term or the result fails.
-double groupValueAt(const DataMatrix& data, int row, const CombinedChoices& choices, int group)
+double GroupValueAt(const DataMatrix& data, int row, const CombinedChoices& choices, int group)
 {
-    const int a = firstSelector(group);
-    const int p = choices.Operators[static_cast<std::size_t>(firstOperator(group))];
-    const int r = choices.Operators[static_cast<std::size_t>(firstOperator(group) + 1)];
-    const double ta = selectorValue(data, row, choices.Selectors[static_cast<std::size_t>(a)]);
+    const int a = FirstSelector(group);
+    const int p = At(choices.operators, FirstOperator(group));
+    const int r = At(choices.operators, FirstOperator(group) + 1);
+    const double ta = SelectorValue(data, row, At(choices.selectors, a));
     if (ta == OverflowSentinel) {
         return OverflowSentinel;
     }
     double tb = 0.0;
-    if (operatorSet(p)) {
-        tb = selectorValue(data, row, choices.Selectors[static_cast<std::size_t>(a + 1)]);
+    if (OperatorSet(p)) {
+        tb = SelectorValue(data, row, At(choices.selectors, a + 1));
         if (tb == OverflowSentinel) {
             return OverflowSentinel;
         }
     }
     double tc = 0.0;
-    if (operatorSet(r)) {
-        tc = selectorValue(data, row, choices.Selectors[static_cast<std::size_t>(a + 2)]);
+    if (OperatorSet(r)) {
+        tc = SelectorValue(data, row, At(choices.selectors, a + 2));
         if (tc == OverflowSentinel) {
             return OverflowSentinel;
         }
@@ -116,18 +115,18 @@ struct CombinedData {
     Matrix T;
 };
 
-std::optional<CombinedData> buildCombinedData(const DataMatrix& data, const CombinedChoices& choices, int n,
+std::optional<CombinedData> BuildCombinedData(const DataMatrix& data, const CombinedChoices& choices, int n,
                                               int m)
 {
     CombinedData built{MakeVector(n), Matrix(n, m)};
     for (int i = 1; i <= n; ++i) {
-        const double y = selectorValue(data, i, choices.Selectors[0]);
+        const double y = SelectorValue(data, i, choices.selectors[0]);
         if (y == OverflowSentinel) {
             return std::nullopt;
         }
-        built.Y[static_cast<std::size_t>(i)] = y;
+        At(built.Y, i) = y;
         for (int g = 1; g <= m; ++g) {
-            const double value = groupValueAt(data, i, choices, g);
+            const double value = GroupValueAt(data, i, choices, g);
             if (value == OverflowSentinel) {
                 return std::nullopt;
             }
@@ -137,65 +136,76 @@ std::optional<CombinedData> buildCombinedData(const DataMatrix& data, const Comb
     return built;
 }
 
-CombinedRun& fail(CombinedRun& run, const QString& text)
+CombinedRun& Fail(CombinedRun& run, const QString& text)
 {
-    run.Success = false;
-    run.Message = ProgramMessage(text);
+    run.ok = false;
+    run.message = ProgramMessage(text);
     return run;
 }
 
-// c = numerator / D rounded to 13 decimals; nullopt on a floating-point fault.
-std::optional<double> roundedQuotient(double numerator, double determinant)
+// The message of a failed solve; nullopt when it succeeded.
+std::optional<QString> SolveFailureText(const CramerSolution& solution)
 {
-    const double quotient = numerator / determinant;
-    if (!std::isfinite(quotient)) {
+    switch (solution.status) {
+    case SolveStatus::Ok:
         return std::nullopt;
+    case SolveStatus::SingularByInspection:
+    case SolveStatus::ZeroDeterminant:
+        return SingularText();
+    case SolveStatus::NumeratorFailed:
+        return solution.failedColumn == 1 ? InterceptOverflowText() : CoefficientOverflowText();
+    case SolveStatus::DeterminantFailed: // an overflow, not a divisor
+    case SolveStatus::QuotientFault:
+    case SolveStatus::Cancelled:
+    case SolveStatus::BadSize:
+        break;
     }
-    return RoundHalfEven(quotient, CoefficientDecimals);
+    return RuntimeFaultText();
 }
 
 } // namespace
 
-bool CombinedChoices::GroupOn(int group) const
+bool CombinedChoices::groupOn(int group) const
 {
     switch (group) {
     case 1:
         return true;
     case 2:
-        return VTicked;
+        return vTicked;
     case 3:
-        return VTicked && WTicked;
+        return vTicked && wTicked;
     default:
         return false;
     }
 }
 
-int CombinedChoices::GroupCount() const
+int CombinedChoices::groupCount() const
 {
-    return 1 + (GroupOn(2) ? 1 : 0) + (GroupOn(3) ? 1 : 0);
+    return 1 + (groupOn(2) ? 1 : 0) + (groupOn(3) ? 1 : 0);
 }
 
 CombinedChoices DefaultCombinedChoices(int q)
 {
     CombinedChoices choices;
     if (q > 1) {
-        choices.Selectors[4].Column = 2;
+        choices.selectors[4].column = 2;
     }
     if (q > 2) {
-        choices.Selectors[7].Column = 3;
+        choices.selectors[7].column = 3;
     }
     return choices;
 }
 
-void SetCombinedGroup(CombinedChoices& choices, int group, bool ticked)
+void SetCombinedGroup(CombinedChoices& choices, int group, CheckBox box)
 {
+    const bool ticked = box == CheckBox::Ticked;
     if (group == 2) {
-        choices.VTicked = ticked;
+        choices.vTicked = ticked;
         if (!ticked) {
-            choices.WTicked = false;
+            choices.wTicked = false;
         }
     } else if (group == 3) {
-        choices.WTicked = ticked;
+        choices.wTicked = ticked;
     }
 }
 
@@ -214,9 +224,9 @@ QString CombinedColumnItem(int column, const QString& name)
 QString CombinedSelectorText(const CombinedSelector& selector)
 {
     const auto& catalogue = TermKindCatalogue();
-    const int kind = (selector.Kind >= 0 && selector.Kind < TermKindCount) ? selector.Kind : 0;
-    QString text = catalogue[static_cast<std::size_t>(kind)].Label;
-    return text.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(selector.Column));
+    const int kind = (selector.kind >= 0 && selector.kind < TermKindCount) ? selector.kind : 0;
+    QString text = At(catalogue, kind).Label;
+    return text.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(selector.column));
 }
 
 QString CombinedGroupText(const CombinedChoices& choices, int group)
@@ -224,20 +234,20 @@ QString CombinedGroupText(const CombinedChoices& choices, int group)
     if (group < 1 || group > CombinedGroupCount) {
         return {};
     }
-    const int a = firstSelector(group);
-    const int p = choices.Operators[static_cast<std::size_t>(firstOperator(group))];
-    const int r = choices.Operators[static_cast<std::size_t>(firstOperator(group) + 1)];
-    const QString ea = CombinedSelectorText(choices.Selectors[static_cast<std::size_t>(a)]);
-    const QString eb = CombinedSelectorText(choices.Selectors[static_cast<std::size_t>(a + 1)]);
-    const QString ec = CombinedSelectorText(choices.Selectors[static_cast<std::size_t>(a + 2)]);
+    const int a = FirstSelector(group);
+    const int p = At(choices.operators, FirstOperator(group));
+    const int r = At(choices.operators, FirstOperator(group) + 1);
+    const QString ea = CombinedSelectorText(At(choices.selectors, a));
+    const QString eb = CombinedSelectorText(At(choices.selectors, a + 1));
+    const QString ec = CombinedSelectorText(At(choices.selectors, a + 2));
     if (r != OperatorNone && p != OperatorNone) {
-        return QStringLiteral("( ") + ea + operatorText(p) + eb + QStringLiteral(" )") + operatorText(r) + ec;
+        return QStringLiteral("( ") + ea + OperatorText(p) + eb + QStringLiteral(" )") + OperatorText(r) + ec;
     }
     if (r != OperatorNone) {
-        return ea + operatorText(r) + ec;
+        return ea + OperatorText(r) + ec;
     }
     if (p != OperatorNone) {
-        return ea + operatorText(p) + eb;
+        return ea + OperatorText(p) + eb;
     }
     return ea;
 }
@@ -246,7 +256,7 @@ QString CombinedExpressionBox(const CombinedChoices& choices, int box)
 {
     switch (box) {
     case 0:
-        return QStringLiteral("Y = ") + CombinedSelectorText(choices.Selectors[0]);
+        return QStringLiteral("Y = ") + CombinedSelectorText(choices.selectors[0]);
     case 1:
         return QStringLiteral("U = ") + CombinedGroupText(choices, 1);
     case 2:
@@ -261,10 +271,10 @@ QString CombinedExpressionBox(const CombinedChoices& choices, int box)
 QString CombinedModelText(const CombinedChoices& choices)
 {
     QString text = QStringLiteral("Y = A + B * U ");
-    if (choices.GroupOn(2)) {
+    if (choices.groupOn(2)) {
         text += QStringLiteral("+ C * V ");
     }
-    if (choices.GroupOn(3)) {
+    if (choices.groupOn(3)) {
         text += QStringLiteral("+ D * W ");
     }
     return text;
@@ -299,8 +309,8 @@ double CombineValues(double a, double b, int op)
 
 double CombinedGroupValue(double ta, double tb, double tc, int p, int r)
 {
-    const double b = operatorSet(p) ? tb : 0.0;
-    const double c = operatorSet(r) ? tc : 0.0;
+    const double b = OperatorSet(p) ? tb : 0.0;
+    const double c = OperatorSet(r) ? tc : 0.0;
     if (r != OperatorNone) {
         if (p != OperatorNone) {
             const double first = CombineValues(ta, b, p);
@@ -316,15 +326,15 @@ DomainCheck ChooseCombinedSelector(CombinedChoices& choices, const DataMatrix& d
     if (selector < 0 || selector >= CombinedSelectorCount) {
         return {};
     }
-    CombinedSelector& chosen = choices.Selectors[static_cast<std::size_t>(selector)];
+    CombinedSelector& chosen = At(choices.selectors, selector);
     const int n = std::clamp(data.RowCount, 0, MaxRows);
     Vector x = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] = cell(data, i, chosen.Column);
+        At(x, i) = DataCell(data, i, chosen.column);
     }
-    DomainCheck check = CheckColumnDomain(chosen.Column, n, x, chosen.Kind, 0);
+    DomainCheck check = CheckColumnDomain(chosen.column, n, x, chosen.kind, 0);
     if (!check.Accepted()) {
-        chosen.Kind = 0;
+        chosen.kind = 0;
     }
     return check;
 }
@@ -333,69 +343,46 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
 {
     CombinedRun run;
     const int n = std::clamp(data.RowCount, 0, MaxRows);
-    const int m = choices.GroupCount();
+    const int m = choices.groupCount();
     const int order = m + 1;
 
-    const std::optional<CombinedData> built = buildCombinedData(data, choices, n, m);
+    const std::optional<CombinedData> built = BuildCombinedData(data, choices, n, m);
     if (!built) {
-        return fail(run, mergeErrorText());
+        return Fail(run, MergeErrorText());
     }
     const std::optional<NormalSystem> system = NormalEquations(n, m, built->Y, built->T);
     if (!system) {
-        return fail(run, normalEquationsErrorText());
+        return Fail(run, NormalEquationsErrorText());
     }
-    if (SingularityPreTest(order, system->A)) {
-        return fail(run, singularText());
-    }
-    const double determinant = Determinant(order, system->A);
-    if (determinant == 0.0) {
-        return fail(run, singularText());
-    }
-    // A failed determinant is an overflow, not a divisor.
-    if (determinant == OverflowSentinel || !std::isfinite(determinant)) {
-        return fail(run, runtimeFaultText());
-    }
-
-    const CramerNumeratorsResult numerators = CramerNumerators(order, system->A, system->B);
-    const auto numerator = [&numerators](int col) {
-        return static_cast<std::size_t>(col) < numerators.numerators.size()
-                   ? numerators.numerators[static_cast<std::size_t>(col)]
-                   : OverflowSentinel;
-    };
+    const CramerSolution solution = SolveByCramer(order, system->A, system->B);
     std::array<double, 4> c{};
-    for (int col = 1; col <= order; ++col) {
-        if (numerator(col) == OverflowSentinel) {
-            return fail(run, col == 1 ? interceptOverflowText() : coefficientOverflowText());
-        }
-        const std::optional<double> value = roundedQuotient(numerator(col), determinant);
-        if (!value) {
-            return fail(run, runtimeFaultText());
-        }
-        c[static_cast<std::size_t>(col - 1)] = *value;
-        if (col == 1) {
-            run.CoefficientTexts[0] = Format(c[0], coefficientPattern());
-        }
+    for (std::size_t k = 0; k < solution.coefficients.size(); ++k) {
+        c[k] = RoundHalfEven(solution.coefficients[k], CoefficientDecimals);
+    }
+    if (!solution.coefficients.empty()) {
+        run.coefficientTexts[0] = Format(c[0], CoefficientPattern());
+    }
+    if (const std::optional<QString> failure = SolveFailureText(solution)) {
+        return Fail(run, *failure);
     }
     for (int k = 1; k <= 3; ++k) {
-        run.CoefficientTexts[static_cast<std::size_t>(k)] =
-            Format(c[static_cast<std::size_t>(k)], coefficientPattern());
+        At(run.coefficientTexts, k) = Format(At(c, k), CoefficientPattern());
     }
-    run.Coefficients = c;
+    run.coefficients = c;
 
     const std::vector<double> used(c.begin(), c.begin() + order);
     const std::optional<Vector> fitted = FittedValues(n, m, built->T, used);
     if (!fitted) {
-        return fail(run, runtimeFaultText());
+        return Fail(run, RuntimeFaultText());
     }
-    // The flag of the figures is not consulted: a failed measurement shows R = −2, S = 0.
-    const FitFiguresResult figures = FitFigures(n, built->Y, *fitted, m);
-    run.R = figures.R;
-    run.S = figures.S;
-    run.RText = Format(run.R, coefficientPattern());
-    run.SText = Format(run.S, coefficientPattern());
-    run.T = RoundHalfEven(FitProbability(n, built->Y, *fitted, errorBaseline), 12);
-    run.TText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
-    run.Success = true;
+    const FitMeasures measures = MeasureFit(n, built->Y, *fitted, m, errorBaseline);
+    run.R = measures.R;
+    run.S = measures.S;
+    run.T = measures.T;
+    run.rText = Format(run.R, CoefficientPattern());
+    run.sText = Format(run.S, CoefficientPattern());
+    run.tText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
+    run.ok = true;
     return run;
 }
 

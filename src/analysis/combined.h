@@ -1,7 +1,8 @@
 #pragma once
 
-#include "analysis/analysismessage.h"
+#include "analysis/checkbox.h"
 #include "core/types.h"
+#include "core/usermessage.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -29,20 +30,20 @@ enum CombinedOperator : int {
 };
 
 struct CombinedSelector {
-    int Kind = 0;   // ComboFx: term kind 0…34
-    int Column = 1; // ComboXZ: data column (list position + 1)
+    int kind = 0;   // ComboFx: term kind 0…34
+    int column = 1; // ComboXZ: data column (list position + 1)
 };
 
 struct CombinedChoices {
-    std::array<CombinedSelector, CombinedSelectorCount> Selectors{};
-    std::array<int, CombinedOperatorCount> Operators{}; // ComboFuHao list positions
-    bool VTicked = true;                                // CheckCs(2)
-    bool WTicked = true;                                // CheckCs(3)
+    std::array<CombinedSelector, CombinedSelectorCount> selectors{};
+    std::array<int, CombinedOperatorCount> operators{}; // ComboFuHao list positions
+    bool vTicked = true;                                // CheckCs(2)
+    bool wTicked = true;                                // CheckCs(3)
 
     // group 1 (U), 2 (V) or 3 (W). W is only on together with V.
-    bool GroupOn(int group) const;
+    bool groupOn(int group) const;
     // m: 1, 2 or 3.
-    int GroupCount() const;
+    int groupCount() const;
 };
 
 // The window's state after it has loaded with q valid columns: every kind linear, every
@@ -50,7 +51,7 @@ struct CombinedChoices {
 CombinedChoices DefaultCombinedChoices(int q);
 
 // Ticking or clearing CheckCs(2) or CheckCs(3); clearing V clears W.
-void SetCombinedGroup(CombinedChoices& choices, int group, bool ticked);
+void SetCombinedGroup(CombinedChoices& choices, int group, CheckBox box);
 
 // The operator boxes' list: "   ", " * ", " / ", " + ", " - ".
 const QStringList& CombinedOperatorTexts();
@@ -89,16 +90,16 @@ DomainCheck ChooseCombinedSelector(CombinedChoices& choices, const DataMatrix& d
 // The outcome of dcButFenXi. A box holds a value only when the run rewrote it; the window
 // leaves the other boxes as they were.
 struct CombinedRun {
-    bool Success = false;
-    std::optional<AnalysisMessage> Message;
-    std::array<double, 4> Coefficients{}; // A, B, C, D rounded to 13 decimals (valid when Success)
+    bool ok = false;
+    std::optional<UserMessage> message;
+    std::array<double, 4> coefficients{}; // A, B, C, D rounded to 13 decimals (valid when ok)
     double R = 0.0;
     double S = 0.0;
     double T = 0.0;                                         // a share, rounded to 12 decimals
-    std::array<std::optional<QString>, 4> CoefficientTexts; // TextCS(0…3)
-    std::optional<QString> RText;                           // TextC1
-    std::optional<QString> SText;                           // TextC2
-    std::optional<QString> TText;                           // TextC3
+    std::array<std::optional<QString>, 4> coefficientTexts; // TextCS(0…3)
+    std::optional<QString> rText;                           // TextC1
+    std::optional<QString> sText;                           // TextC2
+    std::optional<QString> tText;                           // TextC3
 };
 
 // The run on rows 1…RowCount of the data; keeps no state.

@@ -1,5 +1,6 @@
 #include "analysis/equations.h"
 
+#include "core/cramer.h"
 #include "core/numbertext.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@ namespace tabulix {
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
-constexpr int firstEquationRow = 2;
-constexpr int lastSheetRow = MaxEquationCount + 1;
+constexpr int FirstEquationRow = 2;
+constexpr int LastSheetRow = MaxEquationCount + 1;
 
 int UserColumnOf(int unknown)
 {
@@ -77,11 +78,6 @@ void LayOutEquationRow(SpreadsheetGrid& sheet, int row, int n)
     }
 }
 
-bool Cancelled(const CramerControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load();
-}
-
 EquationOutcome Failure()
 {
     return {false, EquationFailureText()};
@@ -93,12 +89,12 @@ void WriteEquationExample(SpreadsheetGrid& sheet)
 {
     const double rows[3][4] = {{5, 1, 1, 1}, {9, 1, 2, 3}, {122, 1, 10, 100}};
     for (int i = 0; i < 3; ++i) {
-        const int row = firstEquationRow + i;
+        const int row = FirstEquationRow + i;
         sheet.setCell(row, 2, CellValue{rows[i][0]});
         for (int k = 1; k <= 3; ++k)
             sheet.setCell(row, UserColumnOf(k), CellValue{rows[i][k]});
     }
-    Write(sheet, lastSheetRow + 1, 1, EquationHintText());
+    Write(sheet, LastSheetRow + 1, 1, EquationHintText());
 }
 
 QStringList EquationCountItems()
@@ -163,10 +159,10 @@ void LayOutEquationSheet(SpreadsheetGrid& sheet, int n)
     n = std::clamp(n, MinEquationCount, MaxEquationCount);
     WriteHeadings(sheet);
     for (int i = 1; i <= MaxEquationCount; ++i)
-        Write(sheet, firstEquationRow + i - 1, 1, QString::number(i));
-    for (int row = firstEquationRow; row <= n + 1; ++row)
+        Write(sheet, FirstEquationRow + i - 1, 1, QString::number(i));
+    for (int row = FirstEquationRow; row <= n + 1; ++row)
         LayOutEquationRow(sheet, row, n);
-    for (int row = n + 2; row <= lastSheetRow; ++row)
+    for (int row = n + 2; row <= LastSheetRow; ++row)
         for (int column = 2; column <= LastEquationColumn; ++column)
             Empty(sheet, row, column);
 }
@@ -176,14 +172,14 @@ std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, i
     n = std::clamp(n, MinEquationCount, MaxEquationCount);
     EquationSystem system{n, MakeVector(n), Matrix(n, n)};
     for (int i = 1; i <= n; ++i) {
-        const auto y = CellNumber(sheet, firstEquationRow + i - 1, 2);
+        const auto y = CellNumber(sheet, FirstEquationRow + i - 1, 2);
         if (!y)
             return std::nullopt;
-        system.b[static_cast<std::size_t>(i)] = *y;
+        At(system.b, i) = *y;
     }
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            const auto coefficient = CellNumber(sheet, firstEquationRow + i - 1, UserColumnOf(j));
+            const auto coefficient = CellNumber(sheet, FirstEquationRow + i - 1, UserColumnOf(j));
             if (!coefficient)
                 return std::nullopt;
             system.m(i, j) = *coefficient;
@@ -193,25 +189,13 @@ std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, i
 
 EquationOutcome SolveEquations(const EquationSystem& system, const CramerControl& control)
 {
-    const int n = system.order;
-    if (SingularityPreTest(n, system.m) || Cancelled(control))
+    // Every way a solve can fail, a cancel included, shows the one failure text.
+    const CramerSolution solution = SolveByCramer(system.order, system.m, system.b, control);
+    if (!solution.ok())
         return Failure();
-    // A determinant that overflowed is OverflowSentinel; dividing by it would show numbers
-    // that mean nothing, so it fails like a zero one.
-    const double d = Determinant(n, system.m);
-    if (d == 0.0 || d == OverflowSentinel || Cancelled(control))
-        return Failure();
-    const CramerNumeratorsResult numerators = CramerNumerators(n, system.m, system.b, control);
-    if (numerators.status != CramerStatus::Ok)
-        return Failure();
-    Vector x = MakeVector(n);
-    for (int j = 1; j <= n; ++j) {
-        const double value = numerators.numerators[static_cast<std::size_t>(j)] / d;
-        if (!std::isfinite(value))
-            return Failure();
-        x[static_cast<std::size_t>(j)] = value;
-    }
-    return {true, PadEquationResult(EquationResultLine(x, n))};
+    Vector x = MakeVector(system.order);
+    std::copy(solution.coefficients.begin(), solution.coefficients.end(), x.begin() + 1);
+    return {true, PadEquationResult(EquationResultLine(x, system.order))};
 }
 
 EquationOutcome SolveEquationSheet(SpreadsheetGrid& sheet, int n, const CramerControl& control)
@@ -227,8 +211,8 @@ QString EquationResultLine(const Vector& x, int n)
 {
     QString line;
     for (int j = 1; j <= n; ++j)
-        line += QStringLiteral("X") + QString::number(j) + QStringLiteral("= ") +
-                NumberText(x[static_cast<std::size_t>(j)]) + QStringLiteral(" ；　");
+        line += QStringLiteral("X") + QString::number(j) + QStringLiteral("= ") + NumberText(At(x, j)) +
+                QStringLiteral(" ；　");
     return line;
 }
 

@@ -57,7 +57,7 @@ struct EquationSystem {
 std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, int n);
 
 struct EquationOutcome {
-    bool solved = false;
+    bool ok = false;
     QString text; // LabelJieGuo after the solve: the result, or EquationFailureText()
 };
 

@@ -10,13 +10,13 @@ namespace tabulix {
 namespace {
 
 // Indexed by order − 2. The caption of order 6 has no blank before "阶", as designed.
-const std::array<const char16_t*, LeadingMinorButtonCount> captions = {
+const std::array<const char16_t*, LeadingMinorButtonCount> Captions = {
     u"2 阶行列式", u"3 阶行列式", u"4 阶行列式", u"5 阶行列式",
     u"6阶行列式",  u"7 阶行列式", u"8 阶行列式", u"9 阶行列式",
 };
 
 // Each message text ends in two blanks before the value.
-const std::array<const char16_t*, LeadingMinorButtonCount> messages = {
+const std::array<const char16_t*, LeadingMinorButtonCount> Messages = {
     u"左上角的 [二阶行列式] 的值 ==  ", u"左上角的 [三阶行列式] 的值 ==  ",
     u"左上角的 [四阶行列式] 的值 ==  ", u"左上角的 [五阶行列式] 的值 ==  ",
     u"左上角的 [六阶行列式] 的值 ==  ", u"左上角的 [七阶行列式] 的值 ==  ",
@@ -33,7 +33,7 @@ Matrix LeadingBlock(const DataMatrix& data, int order)
     Matrix block(order, order);
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j)
-            block(i, j) = data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            block(i, j) = At(At(data.V, i), j);
     return block;
 }
 
@@ -43,7 +43,7 @@ QString LeadingMinorCaption(int button)
 {
     if (!IsButton(button))
         return {};
-    return QString::fromUtf16(captions[static_cast<std::size_t>(button)]);
+    return QString::fromUtf16(At(Captions, button));
 }
 
 bool LeadingMinorEnabled(const DataMatrix& data, int button)
@@ -54,13 +54,13 @@ bool LeadingMinorEnabled(const DataMatrix& data, int button)
     return data.RowCount >= order && data.ValidColumnCount >= order;
 }
 
-std::optional<AnalysisMessage> LeadingMinorMessage(const DataMatrix& data, int order)
+std::optional<UserMessage> LeadingMinorMessage(const DataMatrix& data, int order)
 {
     const int button = order - SmallestLeadingMinorOrder;
     if (!IsButton(button))
         return std::nullopt;
     const double value = Determinant(order, LeadingBlock(data, order));
-    return ProgramMessage(QString::fromUtf16(messages[static_cast<std::size_t>(button)]) + NumberText(value));
+    return ProgramMessage(QString::fromUtf16(At(Messages, button)) + NumberText(value));
 }
 
 } // namespace tabulix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/analysismessage.h"
+#include "core/usermessage.h"
 #include "workspace/datamatrix.h"
 
 #include <QString>
@@ -26,6 +26,6 @@ bool LeadingMinorEnabled(const DataMatrix& data, int button);
 // order's text followed by NumberText of the determinant of rows and columns 1…order
 // (OverflowSentinel shows as its number). nullopt for any other order, where the button
 // does nothing.
-std::optional<AnalysisMessage> LeadingMinorMessage(const DataMatrix& data, int order);
+std::optional<UserMessage> LeadingMinorMessage(const DataMatrix& data, int order);
 
 } // namespace tabulix

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "analysis/analysismessage.h"
+#include "analysis/checkbox.h"
 #include "core/determinant.h"
 #include "core/types.h"
+#include "core/usermessage.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -21,10 +22,10 @@ namespace tabulix {
 // The multivariate window's own copy of the data, taken when the window opens: a run
 // reads only this copy, so it may go on while the shared matrix is read elsewhere.
 struct MultivariateWorkspace {
-    int Rows = 1;                              // n, 1…MaxRows
-    int Columns = 1;                           // q, 1…MaxColumns
+    int rows = 1;                              // n, 1…MaxRows
+    int columns = 1;                           // q, 1…MaxColumns
     Matrix W{1, 1};                            // W(1…n, 1…q)
-    std::array<QString, MaxColumns + 1> Names; // [1…q] the column names, empty beyond q
+    std::array<QString, MaxColumns + 1> names; // [1…q] the column names, empty beyond q
 };
 
 // n and q are clamped to 1…MaxRows and 1…MaxColumns, so the copy is never empty.
@@ -32,14 +33,14 @@ MultivariateWorkspace PrepareMultivariate(const DataMatrix& data);
 
 // What the window's controls of one data column say.
 struct MultivariateColumn {
-    int Kind = 0;      // ComboFx: term kind 0…34
-    int Option = 0;    // ComboCS: ParameterOption 0…7
-    bool Used = false; // CheckCS
-    bool IsY = false;  // CheckYX
+    int kind = 0;      // ComboFx: term kind 0…34
+    int option = 0;    // ComboCS: ParameterOption 0…7
+    bool used = false; // CheckCS
+    bool isY = false;  // CheckYX
 };
 
 struct MultivariateChoices {
-    std::array<MultivariateColumn, MaxColumns + 1> Columns; // [1…24]
+    std::array<MultivariateColumn, MaxColumns + 1> columns; // [1…24]
 };
 
 // The defaults the window loads with and dcButMoRen restores: Y is column 1, columns
@@ -48,17 +49,20 @@ MultivariateChoices DefaultMultivariateChoices();
 
 // CheckYX(column) ticked: the column becomes the only Y column and takes part.
 // Cleared: no column is Y.
-void SetYColumn(MultivariateChoices& choices, int column, bool ticked);
+void SetYColumn(MultivariateChoices& choices, int column, CheckBox box);
 
 // CheckCS(column) ticked or cleared; the Y column always takes part, so clearing it is
 // undone. Returns whether the box ends up ticked.
-bool SetColumnUsed(MultivariateChoices& choices, int column, bool ticked);
+bool SetColumnUsed(MultivariateChoices& choices, int column, CheckBox box);
 
 // A term kind chosen in ComboFx(column). Columns within the data (column ≤ q) are checked
 // against the kind with the column's option; a rejected kind falls back to kind 0 and the
 // returned check carries the message to show.
 DomainCheck ChooseMultivariateKind(MultivariateChoices& choices, const MultivariateWorkspace& workspace,
                                    int column, int kind);
+
+// Whether a column enters the model as a term: it takes part and is not Y.
+bool IsMultivariateTerm(const MultivariateColumn& column);
 
 // m: columns 1…q that take part and are not Y.
 int CountMultivariateTerms(const MultivariateChoices& choices, int q);
@@ -100,14 +104,14 @@ enum class MultivariateStatus {
 
 // Observers of a run. Every member is optional; all are called on the running thread.
 struct MultivariateHooks {
-    std::function<void()> Step; // one step of the ProgressTrail
+    std::function<void()> step; // one step of the ProgressTrail
     // A coefficient is known: TextCS(column) shows text ("A= …" for the Y column).
-    std::function<void(int column, const QString& text)> Coefficient;
+    std::function<void(int column, const QString& text)> coefficient;
     // Asked when NeedsLongRunConfirmation(m); false ends the run as Declined. Without a
     // hook the run goes on (tabulix-cli asks nothing; a window may ask before it starts).
-    std::function<bool(int terms)> ConfirmLongRun;
+    std::function<bool(int terms)> confirmLongRun;
     // Fine-grained progress and the cancel flag of the Cramer solve.
-    CramerControl Solve;
+    CramerControl solve;
 };
 
 // The error baseline a run uses, copied from the shared settings when the run starts.
@@ -118,23 +122,23 @@ struct BaselineSetting {
 BaselineSetting BaselineOf(const SharedSettings& settings);
 
 struct MultivariateRun {
-    MultivariateStatus Status = MultivariateStatus::SolveFailed;
-    std::optional<AnalysisMessage> Message; // shown for every status but Ok and Declined
-    int Terms = 0;                          // m
-    int YColumn = 0;
-    std::vector<int> ColumnMap; // [1…m] data column of each term
-    Vector Coefficients;        // [0…m] c0…cm, valid when Ok
+    MultivariateStatus status = MultivariateStatus::SolveFailed;
+    std::optional<UserMessage> message; // shown for every status but Ok and Declined
+    int terms = 0;                      // m
+    int yColumn = 0;
+    std::vector<int> columnMap; // [1…m] data column of each term
+    Vector coefficients;        // [0…m] c0…cm, valid when Ok
     double R = 0.0;
     double S = 0.0;
     double T = 0.0;     // a share, rounded to 12 decimals
-    double MeanY = 0.0; // mean of the transformed Y
-    QString Grade;
-    QString RText; // TextRR
-    QString SText; // TextQQ
+    double meanY = 0.0; // mean of the transformed Y
+    QString grade;
+    QString rText; // TextRR
+    QString sText; // TextQQ
     // TextCS(1…q) after the run (empty for every column without a coefficient); a window
     // applies them for every status but Declined, which leaves the boxes as they were.
-    std::array<QString, MaxColumns + 1> CoefficientTexts;
-    QString Report; // TextRead, lines ending CR LF; empty unless Ok
+    std::array<QString, MaxColumns + 1> coefficientTexts;
+    QString report; // TextRead, lines ending CR LF; empty unless Ok
 };
 
 // The whole run of dcButFenXi on the copied data: the selection checks, the transformed
@@ -143,6 +147,10 @@ struct MultivariateRun {
 MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
                                 const BaselineSetting& baseline, const QDate& date,
                                 const MultivariateHooks& hooks = {});
+
+// TextRead after a successful run: the report dated `date`, lines ending CR LF.
+QString MultivariateReport(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
+                           const MultivariateRun& run, const BaselineSetting& baseline, const QDate& date);
 
 // Gathers pieces into lines no wider than `width` display columns: the first line starts
 // with `start`; before a piece is added, a line that would grow beyond `width` is written

@@ -82,7 +82,7 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
 {
     const QString text = context.value(option);
     if (group >= 2 && text == QStringLiteral("off")) {
-        SetCombinedGroup(choices, group, false);
+        SetCombinedGroup(choices, group, CheckBox::Cleared);
         return true;
     }
     const std::optional<GroupSpec> parsed = ParseGroup(text, q);
@@ -96,11 +96,11 @@ bool ApplyGroup(Context& context, CombinedChoices& choices, int group, const QSt
     }
     const int first = 3 * group - 2;
     for (std::size_t t = 0; t < parsed->terms.size(); ++t) {
-        choices.Selectors[static_cast<std::size_t>(first) + t] = parsed->terms[t];
+        choices.selectors[static_cast<std::size_t>(first) + t] = parsed->terms[t];
         chosen.push_back(first + static_cast<int>(t));
     }
     for (std::size_t k = 0; k < parsed->operators.size(); ++k)
-        choices.Operators[static_cast<std::size_t>(2 * group - 2) + k] = parsed->operators[k];
+        choices.operators[static_cast<std::size_t>(2 * group - 2) + k] = parsed->operators[k];
     return true;
 }
 
@@ -113,17 +113,16 @@ void PrintBoxes(Context& context, const CombinedChoices& choices, const Combined
 {
     context.printLine(CombinedExpressionBox(choices, 0));
     for (int group = 1; group <= CombinedGroupCount; ++group)
-        if (choices.GroupOn(group))
+        if (choices.groupOn(group))
             context.printLine(CombinedExpressionBox(choices, group));
     const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                QStringLiteral("D")};
     for (int k = 0; k < 4; ++k)
-        if (k < 2 || choices.GroupOn(k))
-            context.printLine(letters[k] + QStringLiteral(" = ") +
-                              BoxText(run.CoefficientTexts[static_cast<std::size_t>(k)]));
-    context.printLine(QStringLiteral("R = ") + BoxText(run.RText));
-    context.printLine(QStringLiteral("S = ") + BoxText(run.SText));
-    context.printLine(CombinedProbabilityLabel(context.settings().ErrorBaselineText) + BoxText(run.TText));
+        if (k < 2 || choices.groupOn(k))
+            context.printLine(letters[k] + QStringLiteral(" = ") + BoxText(At(run.coefficientTexts, k)));
+    context.printLine(QStringLiteral("R = ") + BoxText(run.rText));
+    context.printLine(QStringLiteral("S = ") + BoxText(run.sText));
+    context.printLine(CombinedProbabilityLabel(context.settings().ErrorBaselineText) + BoxText(run.tText));
 }
 
 int RunCombinedCommand(Context& context)
@@ -142,7 +141,7 @@ int RunCombinedCommand(Context& context)
                 QStringLiteral("--y: '%1' is not K:C with K a term-kind index 0…34 or exact name "
                                "and C a data column %2")
                     .arg(context.value(QStringLiteral("--y")), ColumnRange(q)));
-        choices.Selectors[0] = *y;
+        choices.selectors[0] = *y;
         chosen.push_back(0);
     }
     const QString options[] = {QStringLiteral("--u"), QStringLiteral("--v"), QStringLiteral("--w")};
@@ -161,10 +160,10 @@ int RunCombinedCommand(Context& context)
     }
 
     const CombinedRun run = RunCombined(*data, choices, context.settings().ErrorBaseline);
-    if (run.Message)
-        context.printError(run.Message->Text);
+    if (run.message)
+        context.printError(run.message->text);
     PrintBoxes(context, choices, run);
-    return run.Success ? ExitSuccess : ExitFailure;
+    return run.ok ? ExitSuccess : ExitFailure;
 }
 
 const Registrar combinedCommand({

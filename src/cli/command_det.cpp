@@ -21,10 +21,10 @@ int RunDet(Context& context)
                                       .arg(*order)
                                       .arg(data->RowCount)
                                       .arg(data->ValidColumnCount));
-    const std::optional<AnalysisMessage> message = LeadingMinorMessage(*data, *order);
+    const std::optional<UserMessage> message = LeadingMinorMessage(*data, *order);
     if (!message)
         return ExitUsage;
-    context.printLine(message->Text);
+    context.printLine(message->text);
     return ExitSuccess;
 }
 

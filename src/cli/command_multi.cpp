@@ -65,9 +65,9 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
     if (!y)
         return false;
     if (*y == 0)
-        SetYColumn(choices, 1, false);
+        SetYColumn(choices, 1, CheckBox::Cleared);
     else
-        SetYColumn(choices, *y, true);
+        SetYColumn(choices, *y, CheckBox::Ticked);
     if (!context.has(QStringLiteral("--x")))
         return true;
     std::vector<bool> listed(MaxColumns + 1, false);
@@ -82,11 +82,11 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
                         .arg(item, ColumnRange(q)));
                 return false;
             }
-            listed[static_cast<std::size_t>(*column)] = true;
+            At(listed, *column) = true;
         }
     }
     for (int j = 1; j <= MaxColumns; ++j)
-        SetColumnUsed(choices, j, listed[static_cast<std::size_t>(j)]);
+        SetColumnUsed(choices, j, CheckBoxOf(At(listed, j)));
     return true;
 }
 
@@ -96,7 +96,7 @@ int RunMulti(Context& context)
     if (!data)
         return ExitUsage;
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
-    const int q = workspace.Columns;
+    const int q = workspace.columns;
     MultivariateChoices choices = DefaultMultivariateChoices();
     if (!ApplyColumns(context, choices, q))
         return ExitUsage;
@@ -108,7 +108,7 @@ int RunMulti(Context& context)
             return context.usageError(
                 QStringLiteral("--option: '%1' is not COL=O with COL a data column %2 and O 0…7")
                     .arg(text, ColumnRange(q)));
-        choices.Columns[static_cast<std::size_t>(option->first)].Option = option->second;
+        At(choices.columns, option->first).option = option->second;
     }
     for (const QString& text : context.values(QStringLiteral("--kind"))) {
         const auto kind = ColumnAssignment(text, q, TermKindIndex);
@@ -129,12 +129,12 @@ int RunMulti(Context& context)
 
     const MultivariateRun run =
         RunMultivariate(workspace, choices, BaselineOf(context.settings()), context.date());
-    if (run.Status != MultivariateStatus::Ok) {
-        if (run.Message)
-            context.printError(run.Message->Text);
+    if (run.status != MultivariateStatus::Ok) {
+        if (run.message)
+            context.printError(run.message->text);
         return ExitFailure;
     }
-    context.print(run.Report);
+    context.print(run.report);
     return ExitSuccess;
 }
 

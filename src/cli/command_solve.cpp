@@ -64,7 +64,7 @@ int RunSolve(Context& context)
     TypeEquations(sheet, lines);
     const EquationOutcome outcome = SolveEquationSheet(sheet, n);
     context.print(outcome.text);
-    return outcome.solved ? ExitSuccess : ExitFailure;
+    return outcome.ok ? ExitSuccess : ExitFailure;
 }
 
 const Registrar solveCommand({

@@ -74,16 +74,12 @@ CramerNumeratorsResult SmallCramerNumerators(int order, const Matrix& m, const V
 {
     CramerNumeratorsResult result;
     result.numerators = MakeVector(0);
-    Matrix work(order, order);
     for (int j = 1; j <= order; ++j) {
-        if (control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed)) {
+        if (IsCancelled(control)) {
             result.status = CramerStatus::Cancelled;
             return result;
         }
-        for (int r = 1; r <= order; ++r)
-            for (int c = 1; c <= order; ++c)
-                work(r, c) = c == j ? b[static_cast<std::size_t>(r)] : m(r, c);
-        const double numerator = detail::SubsetDeterminant(order, work);
+        const double numerator = detail::SubsetDeterminant(order, WithColumnReplaced(order, m, b, j)).value;
         result.numerators.push_back(numerator);
         if (numerator == OverflowSentinel)
             return result;
@@ -94,19 +90,78 @@ CramerNumeratorsResult SmallCramerNumerators(int order, const Matrix& m, const V
     return result;
 }
 
+// Below order 4, and where the engine cannot run, D is computed on its own.
+CramerNumeratorsResult GatedNumerators(int order, const Matrix& m, const Vector& b,
+                                       const CramerControl& control, const DeterminantGate& gate)
+{
+    const DeterminantResult d = Determinant(order, m, control);
+    if (d.status == CramerStatus::Cancelled)
+        return {CramerStatus::Cancelled, MakeVector(0), 0.0};
+    if (!gate(d.value))
+        return {CramerStatus::Failed, MakeVector(0), d.value};
+    CramerNumeratorsResult result = CramerNumerators(order, m, b, control);
+    result.determinant = d.value;
+    return result;
+}
+
+CramerNumeratorsResult Numerators(int order, const Matrix& m, const Vector& b, const CramerControl& control,
+                                  const DeterminantGate* gate)
+{
+    const bool engine = order >= 4 && order <= MaxOrder && HoldsCramerSystem(order, m, b);
+    if (gate != nullptr && !engine)
+        return GatedNumerators(order, m, b, control, *gate);
+    if (order < 1)
+        return {CramerStatus::Ok, MakeVector(0)};
+    if (order > MaxOrder || !HoldsCramerSystem(order, m, b))
+        return Failure();
+    if (order < 4)
+        return SmallCramerNumerators(order, m, b, control);
+    try {
+        return detail::SubsetCramerNumerators(order, m, b, control, gate);
+    } catch (const std::bad_alloc&) {
+        return Failure();
+    }
+}
+
 } // namespace
 
 double Determinant(int order, const Matrix& a)
 {
+    return Determinant(order, a, CramerControl{}).value;
+}
+
+DeterminantResult Determinant(int order, const Matrix& a, const CramerControl& control)
+{
     if (order < 1)
-        return 0.0;
+        return {};
     if (order > MaxOrder || !HoldsBlock(a, order))
-        return OverflowSentinel;
+        return {CramerStatus::Failed, OverflowSentinel};
+    if (IsCancelled(control))
+        return {CramerStatus::Cancelled, 0.0};
     try {
-        return detail::SubsetDeterminant(order, a);
+        return detail::SubsetDeterminant(order, a, control);
     } catch (const std::bad_alloc&) {
-        return OverflowSentinel;
+        return {CramerStatus::Failed, OverflowSentinel};
     }
+}
+
+Matrix WithColumnReplaced(int order, const Matrix& m, const Vector& b, int column)
+{
+    Matrix work(order, order);
+    for (int r = 1; r <= order; ++r)
+        for (int c = 1; c <= order; ++c)
+            work(r, c) = c == column ? At(b, r) : m(r, c);
+    return work;
+}
+
+bool HoldsCramerSystem(int order, const Matrix& m, const Vector& b)
+{
+    return HoldsBlock(m, order) && b.size() > static_cast<std::size_t>(order);
+}
+
+bool IsCancelled(const CramerControl& control)
+{
+    return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
 }
 
 bool SingularityPreTest(int order, const Matrix& a)
@@ -136,17 +191,14 @@ bool SingularityPreTest(int order, const Matrix& a)
 CramerNumeratorsResult CramerNumerators(int order, const Matrix& m, const Vector& b,
                                         const CramerControl& control)
 {
-    if (order < 1)
-        return {CramerStatus::Ok, MakeVector(0)};
-    if (order > MaxOrder || !HoldsBlock(m, order) || b.size() < static_cast<std::size_t>(order) + 1)
-        return Failure();
-    if (order < 4)
-        return SmallCramerNumerators(order, m, b, control);
-    try {
-        return detail::SubsetCramerNumerators(order, m, b, control);
-    } catch (const std::bad_alloc&) {
-        return Failure();
-    }
+    return Numerators(order, m, b, control, nullptr);
+}
+
+CramerNumeratorsResult CramerDeterminantAndNumerators(int order, const Matrix& m, const Vector& b,
+                                                      const DeterminantGate& gate,
+                                                      const CramerControl& control)
+{
+    return Numerators(order, m, b, control, &gate);
 }
 
 } // namespace tabulix

@@ -28,7 +28,17 @@ struct CramerControl {
     const std::atomic<bool>* cancel = nullptr;
 };
 
+bool IsCancelled(const CramerControl& control);
+
 enum class CramerStatus { Ok, Failed, Cancelled };
+
+// The same determinant, stopped soon after control.cancel becomes true (status Cancelled,
+// value 0). Status Failed goes with the value OverflowSentinel.
+struct DeterminantResult {
+    CramerStatus status = CramerStatus::Ok;
+    double value = 0.0;
+};
+DeterminantResult Determinant(int order, const Matrix& a, const CramerControl& control);
 
 // The numerators of Cramer's rule: N(j) = Determinant(order, m with column j replaced by b)
 // for j = 1…order, each identical to the bit with that literal call. Computation stops at
@@ -37,9 +47,29 @@ enum class CramerStatus { Ok, Failed, Cancelled };
 // below 1: Ok with no numerators; above 25 (or m, b smaller than the order): Failed.
 struct CramerNumeratorsResult {
     CramerStatus status = CramerStatus::Failed;
-    Vector numerators; // 1-based
+    Vector numerators;        // 1-based
+    double determinant = 0.0; // D, from CramerDeterminantAndNumerators once it is known
 };
 CramerNumeratorsResult CramerNumerators(int order, const Matrix& m, const Vector& b,
                                         const CramerControl& control = {});
+
+// Whether m holds the leading order × order block and b the positions 1…order.
+bool HoldsCramerSystem(int order, const Matrix& m, const Vector& b);
+
+// The leading order × order block of m with column `column` replaced by b(1…order); the
+// caller has checked the sizes.
+Matrix WithColumnReplaced(int order, const Matrix& m, const Vector& b, int column);
+
+// Decides, once D is known, whether the numerators are worth computing.
+using DeterminantGate = std::function<bool(double determinant)>;
+
+// Determinant(order, m) and CramerNumerators(order, m, b) in one pass over the minors the
+// two share: D first (in determinant, identical to the bit with Determinant), then the
+// numerators only if gate(D) returns true; when it returns false, status Failed and no
+// numerators. Cancellation is checked from the first minors on; progress is that of
+// CramerNumerators and begins after the gate.
+CramerNumeratorsResult CramerDeterminantAndNumerators(int order, const Matrix& m, const Vector& b,
+                                                      const DeterminantGate& gate,
+                                                      const CramerControl& control = {});
 
 } // namespace tabulix

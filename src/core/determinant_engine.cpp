@@ -1,5 +1,7 @@
 #include "core/determinant_engine.h"
 
+#include "core/rankedset.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,16 +12,41 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace tabulix::detail {
 namespace {
 
-constexpr int MaxOrder = 25;
-using Rank = std::uint32_t;
+constexpr int MaxOrder = MaxSetElement;
+
+// The large tables are read at scattered places: on large pages far fewer of those reads
+// miss the address translation cache. Only a hint; before the first write it costs nothing.
+void PreferLargePages(double* data, std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Page = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t end = begin + size * sizeof(double);
+    const std::uintptr_t first = (begin + Page - 1) & ~(Page - 1);
+    const std::uintptr_t last = end & ~(Page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
 
 // A table of minors. Every entry is written before it is read, so it is not filled first.
 class MinorTable {
 public:
-    void allocate(std::size_t size) { m_data = std::make_unique_for_overwrite<double[]>(size); }
+    void allocate(std::size_t size)
+    {
+        m_data = std::make_unique_for_overwrite<double[]>(size);
+        PreferLargePages(m_data.get(), size);
+    }
     double* data() { return m_data.get(); }
     const double* data() const { return m_data.get(); }
     double& operator[](std::size_t i) { return m_data[i]; }
@@ -27,27 +54,6 @@ public:
 private:
     std::unique_ptr<double[]> m_data;
 };
-
-// C(x, i) for 0 ≤ x, i ≤ 25, 0 when i > x: the weights of the combinatorial number system.
-// The increasing column set x[0] < … < x[k−1] (0-based) has the rank Σ C(x[i], i + 1), and
-// the sets of one size ordered by rank are in colexicographic order.
-struct BinomialTable {
-    std::array<std::array<Rank, MaxOrder + 1>, MaxOrder + 1> value{};
-    constexpr BinomialTable()
-    {
-        for (int x = 0; x <= MaxOrder; ++x) {
-            value[x][0] = 1;
-            for (int i = 1; i <= x; ++i)
-                value[x][i] = value[x - 1][i - 1] + value[x - 1][i];
-        }
-    }
-};
-constexpr BinomialTable Binomials;
-
-inline Rank Choose(int x, int i)
-{
-    return Binomials.value[x][i];
-}
 
 // Once a product or sum is infinite or undefined, every later sum, difference and product
 // stays so; checking the final value is therefore the same guard as checking every step.
@@ -66,7 +72,7 @@ public:
             for (int c = 0; c < order; ++c)
                 m_data[index(r, c)] = a(r, c + 1);
             if (b != nullptr)
-                m_data[index(r, order)] = (*b)[static_cast<std::size_t>(r)];
+                m_data[index(r, order)] = At(*b, r);
         }
     }
 
@@ -104,8 +110,6 @@ double SmallDeterminant(int order, const Elements& e)
     }
 }
 
-using Offset = std::ptrdiff_t;
-
 // Every minor of order 3 over n columns, in rank order. True when one of them failed.
 bool FillSarrusLevel(const Elements& e, int n, double* out)
 {
@@ -120,73 +124,6 @@ bool FillSarrusLevel(const Elements& e, int n, double* out)
             }
     return anyFailed;
 }
-
-// The sets of `size` increasing elements x[0] < … < x[size−1] with first ≤ x[0] and
-// x[size−1] < from, taken as the upper part, from position `place` on, of larger sets:
-// stepped through in rank order, with the weights of the combinatorial number system that
-// belong to those positions. A step changes only the positions up to the one it increments,
-// so only those are updated.
-class RankedSet {
-public:
-    RankedSet(int size, int from, int place = 0) : RankedSet(size, from, place, place) {}
-    RankedSet(int size, int from, int place, int first) : m_size(size), m_place(place), m_first(first)
-    {
-        for (int i = 0; i < size; ++i)
-            m_x[i] = first + i;
-        m_x[size] = from;
-        m_suffix[size] = 0;
-        m_shifted[size] = 0;
-        if (size > 0)
-            update(size - 1);
-    }
-
-    int operator[](int i) const { return m_x[i]; }
-
-    // Σ C(x[i], place + i + 1): the rank of the larger set when its lower elements are
-    // 0…place−1, whose weights are 0.
-    Offset rank() const { return m_suffix[0]; }
-
-    // The rank of the larger set without x[i], less the rank of the larger set; the same for
-    // every choice of its lower elements.
-    Offset dropOffset(int i) const { return Offset(m_shifted[i]) - Offset(m_suffix[i]); }
-
-    // Σ C(x[i], place + i): the weights of these elements in a set that lacks one lower element.
-    Offset shiftedAll() const
-    {
-        return m_size > 0 ? Offset(m_shifted[0]) + Offset(Choose(m_x[0], m_place)) : 0;
-    }
-
-    // Advances to the next set; returns the highest position that changed, −1 after the last.
-    int next()
-    {
-        int i = 0;
-        while (i < m_size && m_x[i] + 1 == m_x[i + 1])
-            ++i;
-        if (i == m_size)
-            return -1;
-        ++m_x[i];
-        for (int lower = 0; lower < i; ++lower)
-            m_x[lower] = m_first + lower;
-        update(i);
-        return i;
-    }
-
-private:
-    void update(int top)
-    {
-        for (int i = top; i >= 0; --i) {
-            m_suffix[i] = m_suffix[i + 1] + Choose(m_x[i], m_place + i + 1);
-            m_shifted[i] = i + 1 < m_size ? m_shifted[i + 1] + Choose(m_x[i + 1], m_place + i + 1) : 0;
-        }
-    }
-
-    int m_size;
-    int m_place;
-    int m_first;
-    int m_x[MaxOrder + 1];
-    Rank m_suffix[MaxOrder + 1];  // Σ C(x[j], place + j + 1), j ≥ i
-    Rank m_shifted[MaxOrder + 1]; // Σ C(x[j], place + j), j > i
-};
 
 // One column of an expansion along a row: its element with the sign of its position, and
 // where the minor without that column is: table[rank + offset], rank being that of the set
@@ -549,9 +486,9 @@ bool ExpandLevel(const Elements& e, int n, int k, const double* lower, bool lowe
     return anyFailed;
 }
 
-bool IsCancelled(const CramerControl& control)
+DeterminantResult Finished(double value)
 {
-    return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
+    return {value == OverflowSentinel ? CramerStatus::Failed : CramerStatus::Ok, value};
 }
 
 void Report(const CramerControl& control, int done, int total)
@@ -578,13 +515,20 @@ public:
     {
     }
 
-    CramerNumeratorsResult run()
+    // With a gate, D first from the plain minors, and the numerators only when the gate lets
+    // them follow; without one, the numerators alone.
+    CramerNumeratorsResult run(const DeterminantGate* gate)
     {
         CramerNumeratorsResult result;
         result.numerators = MakeVector(0);
         const int total = m_n + 1;
         if (!buildPlainMinors())
             return cancelled(result);
+        if (gate != nullptr) {
+            result.determinant = topDeterminant();
+            if (!(*gate)(result.determinant))
+                return result;
+        }
         Report(m_control, 1, total);
         for (int j = 0; j < m_n; ++j) {
             if (!(j == 0 ? buildMixedMinors() : updateMixedMinors(j)))
@@ -769,6 +713,14 @@ private:
         }
     }
 
+    // D: the last level of the plain minors, as the determinant alone evaluates it.
+    double topDeterminant() const
+    {
+        double d = 0.0;
+        ExpandLevel(m_elements, m_n, m_n, m_plain[m_n - 1].data(), m_plainFailed[m_n - 1], &d);
+        return d;
+    }
+
     // Numerator j: the expansion of the whole matrix with b in column j along its last row.
     // Without label l the labels have the rank n − 2 − l; without column j the columns have
     // the rank n − 1 − j.
@@ -790,7 +742,7 @@ private:
     void noteLevel(int k, bool anyFailed)
     {
         if (anyFailed)
-            m_mixedFailed[static_cast<std::size_t>(k)] = true;
+            At(m_mixedFailed, k) = true;
     }
     void noteMinor(int k, double minor) { noteLevel(k, minor == OverflowSentinel); }
 
@@ -805,11 +757,11 @@ private:
 
 } // namespace
 
-double SubsetDeterminant(int order, const Matrix& a)
+DeterminantResult SubsetDeterminant(int order, const Matrix& a, const CramerControl& control)
 {
     const Elements e(order, a, nullptr);
     if (order <= 3)
-        return SmallDeterminant(order, e);
+        return Finished(SmallDeterminant(order, e));
 
     // Two levels at a time; no level is wider than the middle one.
     const std::size_t widest = Choose(order, order / 2);
@@ -823,16 +775,18 @@ double SubsetDeterminant(int order, const Matrix& a)
     double* upper = lower + widest;
     bool failed = FillSarrusLevel(e, order, lower);
     for (int k = 4; k <= order; ++k) {
+        if (IsCancelled(control))
+            return {CramerStatus::Cancelled, 0.0};
         failed = ExpandLevel(e, order, k, lower, failed, upper);
         std::swap(lower, upper);
     }
-    return lower[0];
+    return Finished(lower[0]);
 }
 
 CramerNumeratorsResult SubsetCramerNumerators(int order, const Matrix& m, const Vector& b,
-                                              const CramerControl& control)
+                                              const CramerControl& control, const DeterminantGate* gate)
 {
-    return CramerEngine(order, m, b, control).run();
+    return CramerEngine(order, m, b, control).run(gate);
 }
 
 } // namespace tabulix::detail

@@ -15,11 +15,12 @@
 // the expansion uses it with a nonzero multiplier, as the expansion itself would.
 namespace tabulix::detail {
 
-// order 4…25; the caller has checked the order and the size of a.
-double SubsetDeterminant(int order, const Matrix& a);
+// order 1…25; the caller has checked the order and the size of a.
+DeterminantResult SubsetDeterminant(int order, const Matrix& a, const CramerControl& control = {});
 
-// order 4…25; the caller has checked the order and the sizes of m and b.
+// order 4…25; the caller has checked the order and the sizes of m and b. With a gate, D
+// comes first from the minors without b, and the numerators follow only when the gate lets them.
 CramerNumeratorsResult SubsetCramerNumerators(int order, const Matrix& m, const Vector& b,
-                                              const CramerControl& control);
+                                              const CramerControl& control, const DeterminantGate* gate);
 
 } // namespace tabulix::detail

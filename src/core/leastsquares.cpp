@@ -1,5 +1,6 @@
 #include "core/leastsquares.h"
 
+#include "core/fitquality.h"
 #include "core/rounding.h"
 #include "core/statistics.h"
 
@@ -11,14 +12,9 @@ namespace tabulix {
 
 namespace {
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 bool HoldsObservations(const Vector& v, int n)
 {
-    return n < 1 || v.size() > At(n);
+    return n < 1 || v.size() > static_cast<std::size_t>(n);
 }
 
 // Σ term(i) for i = 1…n, added in increasing i to a sum that starts at 0. Once a term or a
@@ -36,11 +32,6 @@ template <typename Term> std::optional<double> FiniteSum(int n, Term term)
     return sum;
 }
 
-bool IsCancelled(const CramerControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load();
-}
-
 } // namespace
 
 std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const TermMatrix& T)
@@ -52,17 +43,17 @@ std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const
     Matrix& A = system.A;
     Vector& B = system.B;
 
-    const auto sumY = FiniteSum(n, [&](int i) { return Y[At(i)]; });
+    const auto sumY = FiniteSum(n, [&](int i) { return At(Y, i); });
     if (!sumY) {
         return std::nullopt;
     }
     B[1] = *sumY;
     for (int j = 1; j <= m; ++j) {
-        const auto s = FiniteSum(n, [&](int i) { return Y[At(i)] * T(i, j); });
+        const auto s = FiniteSum(n, [&](int i) { return At(Y, i) * T(i, j); });
         if (!s) {
             return std::nullopt;
         }
-        B[At(j + 1)] = *s;
+        At(B, j + 1) = *s;
     }
 
     A(1, 1) = n;
@@ -89,97 +80,36 @@ std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const
 
 double CramerNumerator(int N, const Vector& B, const Matrix& A, int col)
 {
-    if (col < 1 || col > N || A.rows() < N || A.cols() < N || B.size() <= At(N)) {
+    if (col < 1 || col > N || A.rows() < N || A.cols() < N || B.size() <= static_cast<std::size_t>(N)) {
         return OverflowSentinel;
     }
-    Matrix work(N, N);
-    for (int i = 1; i <= N; ++i) {
-        for (int j = 1; j <= N; ++j) {
-            work(i, j) = A(i, j);
-        }
-    }
-    for (int j = 1; j <= N; ++j) {
-        work(j, col) = B[At(j)];
-    }
-    const double d = Determinant(N, work);
+    const double d = Determinant(N, WithColumnReplaced(N, A, B, col));
     return std::isfinite(d) ? d : OverflowSentinel;
 }
 
 NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B, const CramerControl& control)
 {
-    NormalSolution solution;
-    const int N = m + 1;
-    if (m < 0 || A.rows() < N || A.cols() < N || B.size() <= At(N)) {
-        solution.status = SolveStatus::BadSize;
-        return solution;
-    }
-    if (SingularityPreTest(N, A)) {
-        solution.status = SolveStatus::SingularByInspection;
-        return solution;
-    }
-    if (IsCancelled(control)) {
-        solution.status = SolveStatus::Cancelled;
-        return solution;
-    }
-    const double D = Determinant(N, A);
-    solution.determinant = D;
-    if (D == 0) {
-        solution.status = SolveStatus::ZeroDeterminant;
-        return solution;
-    }
-    // Dividing by the failure value would give small, plausible and wrong coefficients.
-    if (D == OverflowSentinel || !std::isfinite(D)) {
-        solution.status = SolveStatus::DeterminantFailed;
-        return solution;
-    }
-    if (IsCancelled(control)) {
-        solution.status = SolveStatus::Cancelled;
-        return solution;
-    }
-
-    // The numerators come from the shared-minor engine, identical to the bit with
-    // CramerNumerator for each column. It stops at the first one that fails, so dividing
-    // those it returned, in order, is the column-by-column sequence of the rule.
-    const CramerNumeratorsResult numerators = CramerNumerators(N, A, B, control);
-    if (numerators.status == CramerStatus::Cancelled) {
-        solution.status = SolveStatus::Cancelled;
-        return solution;
-    }
-    for (int col = 1; col <= N; ++col) {
-        const bool computed = numerators.numerators.size() > At(col);
-        const double numerator = computed ? numerators.numerators[At(col)] : OverflowSentinel;
-        if (numerator == OverflowSentinel || !std::isfinite(numerator)) {
-            solution.status = SolveStatus::NumeratorFailed;
-            solution.failedColumn = col;
-            return solution;
-        }
-        const double c = numerator / D;
-        if (!std::isfinite(c)) {
-            solution.status = SolveStatus::QuotientFault;
-            solution.failedColumn = col;
-            return solution;
-        }
-        solution.coefficients.push_back(c);
-    }
-    solution.status = SolveStatus::Ok;
-    return solution;
+    if (m < 0)
+        return {};
+    return SolveByCramer(m + 1, A, B, control);
 }
 
 std::optional<Vector> FittedValues(int n, int m, const TermMatrix& T, const std::vector<double>& coefficients)
 {
-    if (n < 0 || m < 0 || coefficients.size() <= At(m) || (n > 0 && (T.rows() < n || T.cols() < m))) {
+    if (n < 0 || m < 0 || coefficients.size() <= static_cast<std::size_t>(m) ||
+        (n > 0 && (T.rows() < n || T.cols() < m))) {
         return std::nullopt;
     }
     Vector fitted = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
         double y = coefficients[0];
         for (int l = 1; l <= m; ++l) {
-            y = T(i, l) * coefficients[At(l)] + y;
+            y = T(i, l) * At(coefficients, l) + y;
         }
         if (!std::isfinite(y)) {
             return std::nullopt;
         }
-        fitted[At(i)] = y;
+        At(fitted, i) = y;
     }
     return fitted;
 }
@@ -195,11 +125,11 @@ FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k)
         return failed;
     }
     const auto sse = FiniteSum(n, [&](int i) {
-        const double d = Y[At(i)] - Yfit[At(i)];
+        const double d = At(Y, i) - At(Yfit, i);
         return d * d;
     });
     const auto sst = FiniteSum(n, [&](int i) {
-        const double d = Y[At(i)] - mean;
+        const double d = At(Y, i) - mean;
         return d * d;
     });
     if (!sse || !sst) {
@@ -225,6 +155,12 @@ FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k)
         return failed;
     }
     return {true, RoundHalfEven(R, 10), RoundHalfEven(S, 10)};
+}
+
+FitMeasures MeasureFit(int n, const Vector& Y, const Vector& Yfit, int k, double errorBaseline)
+{
+    const FitFiguresResult figures = FitFigures(n, Y, Yfit, k);
+    return {figures.R, figures.S, RoundHalfEven(FitProbability(n, Y, Yfit, errorBaseline), 12)};
 }
 
 } // namespace tabulix

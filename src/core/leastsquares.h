@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cramer.h"
 #include "core/determinant.h"
 #include "core/types.h"
 
@@ -26,31 +27,10 @@ std::optional<NormalSystem> NormalEquations(int n, int m, const Vector& Y, const
 // A and B are not changed. OverflowSentinel on any failure, also for col outside 1…N.
 double CramerNumerator(int N, const Vector& B, const Matrix& A, int col);
 
-enum class SolveStatus {
-    Ok,
-    SingularByInspection, // the singularity pre-test saw it
-    ZeroDeterminant,      // D = 0
-    DeterminantFailed,    // D overflowed (OverflowSentinel): no coefficient would be right
-    NumeratorFailed,      // the numerator of failedColumn overflowed
-    QuotientFault,        // N(failedColumn) / D overflowed
-    Cancelled,            // control.cancel was set
-    BadSize,              // A or B holds less than order m + 1 (or m < 0)
-};
+// c0…cm at positions 0…m of coefficients (c0 the intercept).
+using NormalSolution = CramerSolution;
 
-struct NormalSolution {
-    SolveStatus status = SolveStatus::BadSize;
-    // c0…cm at positions 0…m (c0 the intercept). After a failure at column j it holds the
-    // coefficients computed before it, c0…c(j−2), which are not a result of the solve.
-    std::vector<double> coefficients;
-    double determinant = 0; // D, once computed
-    int failedColumn = 0;   // 1…m+1 for NumeratorFailed and QuotientFault
-
-    bool ok() const { return status == SolveStatus::Ok; }
-};
-
-// Cramer's rule on the normal equations of m terms (order m + 1): the pre-test, then D, then
-// the numerators in increasing column, then c(col − 1) = N(col) / D. Stops at the first failure.
-// control passes progress and cancellation on to the numerators.
+// Cramer's rule on the normal equations of m terms (order m + 1); BadSize for m < 0.
 NormalSolution SolveNormalEquations(int m, const Matrix& A, const Vector& B,
                                     const CramerControl& control = {});
 
@@ -67,5 +47,15 @@ struct FitFiguresResult {
     double S = 0.0;
 };
 FitFiguresResult FitFigures(int n, const Vector& Y, const Vector& Yfit, int k);
+
+// R and S as FitFigures gives them, its flag not consulted (a failed measurement shows
+// R = −2, S = 0), and T: FitProbability of the fitted values with the error baseline,
+// rounded half to even to 12 decimals.
+struct FitMeasures {
+    double R = -2.0;
+    double S = 0.0;
+    double T = 0.0;
+};
+FitMeasures MeasureFit(int n, const Vector& Y, const Vector& Yfit, int k, double errorBaseline);
 
 } // namespace tabulix

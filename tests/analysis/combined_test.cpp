@@ -49,16 +49,16 @@ TEST(CombinedTexts, GroupExpressionAppliesOperatorsTopToBottom)
         {"minus", OperatorMinus, OperatorMinus, QStringLiteral("( X01 - Ln(X02) ) - 1 / X03")},
     };
     CombinedChoices choices = DefaultCombinedChoices(3);
-    choices.Selectors[2] = {16, 2};
-    choices.Selectors[3] = {7, 3};
+    choices.selectors[2] = {16, 2};
+    choices.selectors[3] = {7, 3};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        choices.Operators[0] = c.p;
-        choices.Operators[1] = c.r;
+        choices.operators[0] = c.p;
+        choices.operators[1] = c.r;
         EXPECT_EQ(CombinedExpressionBox(choices, 1), QStringLiteral("U = ") + c.expected);
     }
     // V and W use their own operators.
-    choices.Operators[4] = OperatorPlus;
+    choices.operators[4] = OperatorPlus;
     EXPECT_EQ(CombinedGroupText(choices, 3), QStringLiteral("X03 + X01"));
     EXPECT_EQ(CombinedGroupText(choices, 2), QStringLiteral("X02"));
 
@@ -71,17 +71,17 @@ TEST(CombinedTexts, GroupExpressionAppliesOperatorsTopToBottom)
 TEST(CombinedTexts, ClearingVSwitchesWOffToo)
 {
     CombinedChoices choices = DefaultCombinedChoices(3);
-    SetCombinedGroup(choices, 3, false);
+    SetCombinedGroup(choices, 3, CheckBox::Cleared);
     EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U + C * V "));
-    EXPECT_EQ(choices.GroupCount(), 2);
-    SetCombinedGroup(choices, 3, true);
-    SetCombinedGroup(choices, 2, false);
-    EXPECT_FALSE(choices.WTicked);
+    EXPECT_EQ(choices.groupCount(), 2);
+    SetCombinedGroup(choices, 3, CheckBox::Ticked);
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
+    EXPECT_FALSE(choices.wTicked);
     EXPECT_EQ(CombinedModelText(choices), QStringLiteral("Y = A + B * U "));
-    EXPECT_EQ(choices.GroupCount(), 1);
+    EXPECT_EQ(choices.groupCount(), 1);
     // W cannot be on without V.
-    choices.WTicked = true;
-    EXPECT_FALSE(choices.GroupOn(3));
+    choices.wTicked = true;
+    EXPECT_FALSE(choices.groupOn(3));
 }
 
 TEST(CombinedGroupValue, OperatorsWorkInOrderWithoutPrecedence)
@@ -115,17 +115,17 @@ TEST(ChooseCombinedSelector, RejectedKindFallsBackToLinearAndKeepsTheColumn)
 {
     const auto data = MakeDataMatrix({{1, 2, 0}, {2, 1, 3}});
     CombinedChoices choices = DefaultCombinedChoices(3);
-    choices.Selectors[5] = {7, 3}; // 1 / X of a column holding 0
+    choices.selectors[5] = {7, 3}; // 1 / X of a column holding 0
     const DomainCheck check = ChooseCombinedSelector(choices, *data, 5);
     EXPECT_FALSE(check.Accepted());
     EXPECT_EQ(check.Title, QStringLiteral("数值为零错误"));
     EXPECT_EQ(check.Row, 1);
-    EXPECT_EQ(choices.Selectors[5].Kind, 0);
-    EXPECT_EQ(choices.Selectors[5].Column, 3);
+    EXPECT_EQ(choices.selectors[5].kind, 0);
+    EXPECT_EQ(choices.selectors[5].column, 3);
 
-    choices.Selectors[5] = {7, 2};
+    choices.selectors[5] = {7, 2};
     EXPECT_TRUE(ChooseCombinedSelector(choices, *data, 5).Accepted());
-    EXPECT_EQ(choices.Selectors[5].Kind, 7);
+    EXPECT_EQ(choices.selectors[5].kind, 7);
 }
 
 // With the defaults Y and U are both column 1, so the fit is exact: B = 1, A = C = D = 0.
@@ -133,19 +133,19 @@ TEST(RunCombined, DefaultsFitYExactly)
 {
     const auto data = MakeDataMatrix(ThreeColumns);
     const CombinedRun run = RunCombined(*data, DefaultCombinedChoices(3), 0.15);
-    ASSERT_TRUE(run.Success);
-    EXPECT_FALSE(run.Message.has_value());
-    EXPECT_EQ(run.Coefficients[0], 0.0);
-    EXPECT_EQ(run.Coefficients[1], 1.0);
-    EXPECT_EQ(run.Coefficients[2], 0.0);
-    EXPECT_EQ(run.Coefficients[3], 0.0);
+    ASSERT_TRUE(run.ok);
+    EXPECT_FALSE(run.message.has_value());
+    EXPECT_EQ(run.coefficients[0], 0.0);
+    EXPECT_EQ(run.coefficients[1], 1.0);
+    EXPECT_EQ(run.coefficients[2], 0.0);
+    EXPECT_EQ(run.coefficients[3], 0.0);
     const QString expected[] = {"0.0000", "1.0000", "0.0000", "0.0000"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(run.CoefficientTexts[static_cast<std::size_t>(k)].value_or("unset"), expected[k]);
+        EXPECT_EQ(At(run.coefficientTexts, k).value_or("unset"), expected[k]);
     }
-    EXPECT_EQ(run.RText.value_or("unset"), QStringLiteral("1.0000"));
-    EXPECT_EQ(run.SText.value_or("unset"), QStringLiteral("0.0000"));
-    EXPECT_EQ(run.TText.value_or("unset"), QStringLiteral("100.00％"));
+    EXPECT_EQ(run.rText.value_or("unset"), QStringLiteral("1.0000"));
+    EXPECT_EQ(run.sText.value_or("unset"), QStringLiteral("0.0000"));
+    EXPECT_EQ(run.tText.value_or("unset"), QStringLiteral("100.00％"));
 }
 
 // Column 4 is (x1 + x2)·x3, and U = X01 + X02 * X03 computes exactly that.
@@ -157,17 +157,17 @@ TEST(RunCombined, GroupOperatorsReachTheFit)
     }
     const auto data = MakeDataMatrix(rows);
     CombinedChoices choices = DefaultCombinedChoices(4);
-    SetCombinedGroup(choices, 2, false);
-    choices.Selectors[0].Column = 4;
-    choices.Selectors[2].Column = 2;
-    choices.Selectors[3].Column = 3;
-    choices.Operators[0] = OperatorPlus;
-    choices.Operators[1] = OperatorTimes;
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
+    choices.selectors[0].column = 4;
+    choices.selectors[2].column = 2;
+    choices.selectors[3].column = 3;
+    choices.operators[0] = OperatorPlus;
+    choices.operators[1] = OperatorTimes;
     EXPECT_EQ(CombinedExpressionBox(choices, 1), QStringLiteral("U = ( X01 + X02 ) * X03"));
     const CombinedRun run = RunCombined(*data, choices, 0.15);
-    ASSERT_TRUE(run.Success);
-    EXPECT_EQ(run.Coefficients[0], 0.0);
-    EXPECT_EQ(run.Coefficients[1], 1.0);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.coefficients[0], 0.0);
+    EXPECT_EQ(run.coefficients[1], 1.0);
     EXPECT_EQ(run.R, 1.0);
 }
 
@@ -176,13 +176,13 @@ TEST(RunCombined, CoefficientsAreRoundedTo13Decimals)
     // Y = 1/3 + X exactly in the data up to the double nearest 1/3.
     const auto data = MakeDataMatrix({{1.0 / 3.0 + 1.0, 1}, {1.0 / 3.0 + 2.0, 2}, {1.0 / 3.0 + 4.0, 4}});
     CombinedChoices choices = DefaultCombinedChoices(2);
-    SetCombinedGroup(choices, 2, false);
-    choices.Selectors[1].Column = 2;
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
+    choices.selectors[1].column = 2;
     const CombinedRun run = RunCombined(*data, choices, 0.15);
-    ASSERT_TRUE(run.Success);
-    EXPECT_EQ(run.Coefficients[0], 0.3333333333333);
-    EXPECT_EQ(run.Coefficients[1], 1.0);
-    EXPECT_EQ(run.CoefficientTexts[0].value_or("unset"), QStringLiteral("0.3333333333333"));
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.coefficients[0], 0.3333333333333);
+    EXPECT_EQ(run.coefficients[1], 1.0);
+    EXPECT_EQ(run.coefficientTexts[0].value_or("unset"), QStringLiteral("0.3333333333333"));
 }
 
 TEST(RunCombined, EachStageFailsWithItsOwnMessage)
@@ -198,13 +198,13 @@ TEST(RunCombined, EachStageFailsWithItsOwnMessage)
         longColumn.push_back({1.5e305, i % 2 == 0 ? 0.001 : 0.003});
     }
     CombinedChoices twoColumnsUOnly = DefaultCombinedChoices(2);
-    SetCombinedGroup(twoColumnsUOnly, 2, false);
-    twoColumnsUOnly.Selectors[1].Column = 2;
+    SetCombinedGroup(twoColumnsUOnly, 2, CheckBox::Cleared);
+    twoColumnsUOnly.selectors[1].column = 2;
     CombinedChoices yIsU = DefaultCombinedChoices(1);
-    SetCombinedGroup(yIsU, 2, false);
+    SetCombinedGroup(yIsU, 2, CheckBox::Cleared);
     CombinedChoices divideByZero = DefaultCombinedChoices(3);
-    divideByZero.Operators[0] = OperatorDivide;
-    divideByZero.Selectors[2].Column = 2;
+    divideByZero.operators[0] = OperatorDivide;
+    divideByZero.selectors[2].column = 2;
 
     struct Case {
         const char* name;
@@ -237,16 +237,16 @@ TEST(RunCombined, EachStageFailsWithItsOwnMessage)
         SCOPED_TRACE(c.name);
         const auto data = MakeDataMatrix(c.rows);
         const CombinedRun run = RunCombined(*data, c.choices, 0.15);
-        EXPECT_FALSE(run.Success);
-        ASSERT_TRUE(run.Message.has_value());
-        EXPECT_EQ(run.Message->Text, c.message);
-        EXPECT_EQ(run.Message->Title, QStringLiteral("Tabulix"));
-        EXPECT_EQ(run.CoefficientTexts[0].has_value(), c.interceptShown);
+        EXPECT_FALSE(run.ok);
+        ASSERT_TRUE(run.message.has_value());
+        EXPECT_EQ(run.message->text, c.message);
+        EXPECT_EQ(run.message->title, QStringLiteral("Tabulix"));
+        EXPECT_EQ(run.coefficientTexts[0].has_value(), c.interceptShown);
         for (int k = 1; k < 4; ++k) {
-            EXPECT_FALSE(run.CoefficientTexts[static_cast<std::size_t>(k)].has_value());
+            EXPECT_FALSE(At(run.coefficientTexts, k).has_value());
         }
-        EXPECT_FALSE(run.RText.has_value());
-        EXPECT_FALSE(run.TText.has_value());
+        EXPECT_FALSE(run.rText.has_value());
+        EXPECT_FALSE(run.tText.has_value());
     }
 }
 

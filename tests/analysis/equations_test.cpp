@@ -40,7 +40,7 @@ TEST(EquationSheet, OpensOnTheExampleAndSolvesItToTwoTwoOne)
 
     // D = 81, numerators 162, 162 and 81.
     const EquationOutcome outcome = SolveEquationSheet(sheet, n);
-    EXPECT_TRUE(outcome.solved);
+    EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(outcome.text, QStringLiteral("\r\n\r\nX1= 2 ；　X2= 2 ；　X3= 1 ；　"));
 }
 
@@ -161,7 +161,7 @@ TEST(EquationSolve, SystemsWithoutAUniqueSolutionGiveTheFailureText)
         MemoryGrid sheet;
         WriteSystem(sheet, c.rows);
         const EquationOutcome outcome = SolveEquationSheet(sheet, static_cast<int>(c.rows.size()));
-        EXPECT_FALSE(outcome.solved);
+        EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.text, failureText);
     }
 }
@@ -183,7 +183,7 @@ TEST(EquationSolve, CancelledSolveFails)
     CramerControl control;
     control.cancel = &cancel;
     const EquationOutcome outcome = SolveEquationSheet(sheet, 3, control);
-    EXPECT_FALSE(outcome.solved);
+    EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.text, failureText);
 }
 
@@ -201,11 +201,11 @@ TEST(EquationSolve, TwelveUnknownsGiveTheirExactSolution)
             system.m(i, j) = (i == j) ? 1.0 + i : 1.0;
             y += system.m(i, j) * j;
         }
-        system.b[static_cast<std::size_t>(i)] = y;
+        At(system.b, i) = y;
         expected += QStringLiteral("X%1= %1 ；　").arg(i);
     }
     const EquationOutcome outcome = SolveEquations(system);
-    EXPECT_TRUE(outcome.solved);
+    EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(outcome.text, expected);
 }
 

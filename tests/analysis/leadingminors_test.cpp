@@ -43,8 +43,8 @@ TEST(LeadingMinors, MessageShowsTheDeterminantOfTheTopLeftBlock)
         const auto data = MakeData(c.rows);
         const auto message = LeadingMinorMessage(*data, c.order);
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(message->Title, QStringLiteral("Tabulix"));
-        EXPECT_EQ(message->Text, QString::fromUtf16(c.message));
+        EXPECT_EQ(message->title, QStringLiteral("Tabulix"));
+        EXPECT_EQ(message->text, QString::fromUtf16(c.message));
     }
 }
 
@@ -73,7 +73,7 @@ TEST(LeadingMinors, EachOrderHasItsCaptionAndMessage)
         EXPECT_EQ(LeadingMinorCaption(button), QString::fromUtf16(expected.caption));
         const auto message = LeadingMinorMessage(*data, button + 2);
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(message->Text, QString::fromUtf16(expected.message));
+        EXPECT_EQ(message->text, QString::fromUtf16(expected.message));
     }
 }
 

@@ -24,16 +24,16 @@ TEST(PrepareMultivariate, CopiesValuesAndNamesAndClampsToOneRowAndColumn)
     const auto data = MakeDataMatrix({{1, 2, 3}, {4, 5, 6}});
     data->ValidColumnCount = 2; // the third column is missing in some row
     const MultivariateWorkspace workspace = PrepareMultivariate(*data);
-    EXPECT_EQ(workspace.Rows, 2);
-    EXPECT_EQ(workspace.Columns, 2);
+    EXPECT_EQ(workspace.rows, 2);
+    EXPECT_EQ(workspace.columns, 2);
     EXPECT_EQ(workspace.W(2, 2), 5.0);
-    EXPECT_EQ(workspace.Names[2], QStringLiteral("X02"));
-    EXPECT_TRUE(workspace.Names[3].isEmpty());
+    EXPECT_EQ(workspace.names[2], QStringLiteral("X02"));
+    EXPECT_TRUE(workspace.names[3].isEmpty());
 
     const auto empty = MakeDataMatrix({});
     const MultivariateWorkspace least = PrepareMultivariate(*empty);
-    EXPECT_EQ(least.Rows, 1);
-    EXPECT_EQ(least.Columns, 1);
+    EXPECT_EQ(least.rows, 1);
+    EXPECT_EQ(least.columns, 1);
 }
 
 TEST(MultivariateChoices, DefaultsAndTheTwoCheckBoxes)
@@ -44,18 +44,18 @@ TEST(MultivariateChoices, DefaultsAndTheTwoCheckBoxes)
     EXPECT_EQ(CountMultivariateTerms(choices, 24), 9); // columns 2…10
 
     // The Y column always takes part.
-    EXPECT_TRUE(SetColumnUsed(choices, 1, false));
-    EXPECT_FALSE(SetColumnUsed(choices, 2, false));
+    EXPECT_TRUE(SetColumnUsed(choices, 1, CheckBox::Cleared));
+    EXPECT_FALSE(SetColumnUsed(choices, 2, CheckBox::Cleared));
 
     // Ticking CheckYX(5) makes column 5 the only Y and ticks its CheckCS.
-    SetColumnUsed(choices, 5, false);
-    SetYColumn(choices, 5, true);
+    SetColumnUsed(choices, 5, CheckBox::Cleared);
+    SetYColumn(choices, 5, CheckBox::Ticked);
     EXPECT_EQ(FindMultivariateYColumn(choices, 6), 5);
-    EXPECT_FALSE(choices.Columns[1].IsY);
-    EXPECT_TRUE(choices.Columns[5].Used);
+    EXPECT_FALSE(choices.columns[1].isY);
+    EXPECT_TRUE(choices.columns[5].used);
 
     // Clearing it leaves no Y column; column 1 now counts as a term.
-    SetYColumn(choices, 5, false);
+    SetYColumn(choices, 5, CheckBox::Cleared);
     EXPECT_EQ(FindMultivariateYColumn(choices, 6), 0);
     EXPECT_EQ(CountMultivariateTerms(choices, 6), 5); // columns 1, 3, 4, 5, 6
 }
@@ -69,19 +69,19 @@ TEST(MultivariateChoices, RejectedKindFallsBackToLinear)
     const DomainCheck rejected = ChooseMultivariateKind(choices, workspace, 2, 16); // Ln of 0
     EXPECT_FALSE(rejected.Accepted());
     EXPECT_EQ(rejected.Title, QStringLiteral("超出范围错误"));
-    EXPECT_EQ(choices.Columns[2].Kind, 0);
+    EXPECT_EQ(choices.columns[2].kind, 0);
 
     // The term is computed with the column's option: the cube root of −8 fails, of |−8| not.
     const auto negative = MakeDataMatrix({{1, -8}, {2, 3}});
     const DomainCheck overflow = ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5);
     EXPECT_EQ(overflow.Title, QStringLiteral("计算溢出错误"));
-    choices.Columns[2].Option = 1;
+    choices.columns[2].option = 1;
     EXPECT_TRUE(ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5).Accepted());
-    EXPECT_EQ(choices.Columns[2].Kind, 5);
+    EXPECT_EQ(choices.columns[2].kind, 5);
 
     // Columns beyond the data are not checked.
     EXPECT_TRUE(ChooseMultivariateKind(choices, workspace, 7, 16).Accepted());
-    EXPECT_EQ(choices.Columns[7].Kind, 16);
+    EXPECT_EQ(choices.columns[7].kind, 16);
 }
 
 // Y = 1 + 2·term exactly, with every value a binary fraction: the solve is exact.
@@ -107,21 +107,21 @@ TEST(RunMultivariate, RecoversAnExactRelationThroughKindsAndOptions)
             rows.push_back({c.y[i], c.x[i]});
         }
         MultivariateChoices choices = DefaultMultivariateChoices();
-        choices.Columns[2].Kind = c.kind;
-        choices.Columns[2].Option = c.option;
+        choices.columns[2].kind = c.kind;
+        choices.columns[2].option = c.option;
         const MultivariateRun run = runOn(rows, choices);
-        ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-        EXPECT_FALSE(run.Message.has_value());
-        EXPECT_EQ(run.Terms, 1);
-        EXPECT_EQ(run.Coefficients[0], 1.0);
-        EXPECT_EQ(run.Coefficients[1], 2.0);
+        ASSERT_EQ(run.status, MultivariateStatus::Ok);
+        EXPECT_FALSE(run.message.has_value());
+        EXPECT_EQ(run.terms, 1);
+        EXPECT_EQ(run.coefficients[0], 1.0);
+        EXPECT_EQ(run.coefficients[1], 2.0);
         EXPECT_EQ(run.R, 1.0);
         EXPECT_EQ(run.S, 0.0);
         EXPECT_EQ(run.T, 1.0);
-        EXPECT_EQ(run.CoefficientTexts[1], QStringLiteral("A= 1"));
-        EXPECT_EQ(run.CoefficientTexts[2], QStringLiteral("2"));
-        EXPECT_EQ(run.RText, QStringLiteral("1"));
-        EXPECT_EQ(run.SText, QStringLiteral("0"));
+        EXPECT_EQ(run.coefficientTexts[1], QStringLiteral("A= 1"));
+        EXPECT_EQ(run.coefficientTexts[2], QStringLiteral("2"));
+        EXPECT_EQ(run.rText, QStringLiteral("1"));
+        EXPECT_EQ(run.sText, QStringLiteral("0"));
     }
 }
 
@@ -129,7 +129,7 @@ TEST(RunMultivariate, WritesTheReport)
 {
     const MultivariateRun run = runOn({{3, 1}, {5, 2}, {7, 3}, {9, 4}}, DefaultMultivariateChoices(), {},
                                       {QStringLiteral("  产量 "), QStringLiteral(" 温度 ")});
-    ASSERT_EQ(run.Status, MultivariateStatus::Ok);
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
     const QString expected =
         QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n"
                        "\r\n"
@@ -145,7 +145,7 @@ TEST(RunMultivariate, WritesTheReport)
                        "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
                        "\r\n"
                        "　　　　　　　　　　　　　　　2024-03-05\r\n");
-    EXPECT_EQ(run.Report, expected);
+    EXPECT_EQ(run.report, expected);
 }
 
 // Y = 0.5 + 1.5·X2 + 2.5·X3 + 3.5·X4 + 4.5·X5 + 5.5·X6 on 0/1/2 data: exact in doubles.
@@ -157,7 +157,7 @@ TEST(RunMultivariate, ReportWrapsTheListAndTheEquationAtWidth72)
         {6, 0, 0, 0, 0, 1}, {16, 1, 1, 2, 1, 0}, {15, 2, 1, 1, 0, 1},
     };
     const MultivariateRun run = runOn(rows, DefaultMultivariateChoices());
-    ASSERT_EQ(run.Status, MultivariateStatus::Ok);
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
     const QString expected =
         QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n"
                        "\r\n"
@@ -175,7 +175,7 @@ TEST(RunMultivariate, ReportWrapsTheListAndTheEquationAtWidth72)
                        "多元回归15％拟合概率 T= 100.00％  (此数越接近100％越好)\r\n"
                        "\r\n"
                        "　　　　　　　　　　　　　　　2024-03-05\r\n");
-    EXPECT_EQ(run.Report, expected);
+    EXPECT_EQ(run.report, expected);
 }
 
 TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
@@ -194,13 +194,13 @@ TEST(RunMultivariate, TitleSaysNonLinearWhenAnyColumnTakingPartHasAKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MultivariateChoices choices = DefaultMultivariateChoices();
-        SetColumnUsed(choices, 3, false);
-        choices.Columns[static_cast<std::size_t>(c.column)].Kind = c.kind;
+        SetColumnUsed(choices, 3, CheckBox::Cleared);
+        At(choices.columns, c.column).kind = c.kind;
         const MultivariateRun run = runOn({{3, 1, 5}, {5, 2, 1}, {8, 3, 2}, {9, 4, 7}}, choices);
-        ASSERT_EQ(run.Status, MultivariateStatus::Ok);
-        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")),
+        ASSERT_EQ(run.status, MultivariateStatus::Ok);
+        EXPECT_EQ(run.report.startsWith(QStringLiteral("　　非线性多元相关分析报告　　  　<Tabulix>\r\n")),
                   c.nonLinear);
-        EXPECT_EQ(run.Report.startsWith(QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n")),
+        EXPECT_EQ(run.report.startsWith(QStringLiteral("　　多元线性相关分析报告　　  　<Tabulix>\r\n")),
                   !c.nonLinear);
     }
 }
@@ -215,13 +215,13 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
         QString text;
     };
     MultivariateChoices noX = DefaultMultivariateChoices();
-    SetColumnUsed(noX, 2, false);
-    SetColumnUsed(noX, 3, false);
+    SetColumnUsed(noX, 2, CheckBox::Cleared);
+    SetColumnUsed(noX, 3, CheckBox::Cleared);
     MultivariateChoices noY = DefaultMultivariateChoices();
-    SetYColumn(noY, 1, false);
+    SetYColumn(noY, 1, CheckBox::Cleared);
     MultivariateChoices unreadable = DefaultMultivariateChoices();
-    SetColumnUsed(unreadable, 3, false);
-    unreadable.Columns[1].Kind = 7; // 1 / 0 in the last row
+    SetColumnUsed(unreadable, 3, CheckBox::Cleared);
+    unreadable.columns[1].kind = 7; // 1 / 0 in the last row
     const Case cases[] = {
         {"no X column", noX, MultivariateStatus::NoXColumn,
          QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！")},
@@ -235,13 +235,13 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MultivariateRun run = runOn(rows, c.choices);
-        EXPECT_EQ(run.Status, c.status);
-        ASSERT_TRUE(run.Message.has_value());
-        EXPECT_EQ(run.Message->Text, c.text);
-        EXPECT_EQ(run.Message->Title, QStringLiteral("Tabulix"));
-        EXPECT_TRUE(run.Report.isEmpty());
-        EXPECT_TRUE(run.RText.isEmpty());
-        for (const QString& text : run.CoefficientTexts) {
+        EXPECT_EQ(run.status, c.status);
+        ASSERT_TRUE(run.message.has_value());
+        EXPECT_EQ(run.message->text, c.text);
+        EXPECT_EQ(run.message->title, QStringLiteral("Tabulix"));
+        EXPECT_TRUE(run.report.isEmpty());
+        EXPECT_TRUE(run.rText.isEmpty());
+        for (const QString& text : run.coefficientTexts) {
             EXPECT_TRUE(text.isEmpty());
         }
     }
@@ -250,9 +250,9 @@ TEST(RunMultivariate, FailuresGiveTheirMessagesAndShowNothing)
 TEST(RunMultivariate, SumsThatOverflowFailTheSolve)
 {
     const MultivariateRun run = runOn({{1, 1e200}, {2, 3e200}, {3, 2e200}}, DefaultMultivariateChoices());
-    EXPECT_EQ(run.Status, MultivariateStatus::SolveFailed);
-    ASSERT_TRUE(run.Message.has_value());
-    EXPECT_EQ(run.Message->Text, QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
+    EXPECT_EQ(run.status, MultivariateStatus::SolveFailed);
+    ASSERT_TRUE(run.message.has_value());
+    EXPECT_EQ(run.message->text, QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 
 TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
@@ -260,12 +260,12 @@ TEST(RunMultivariate, StepsOncePerStageAndShowsEachCoefficientAsItIsKnown)
     int steps = 0;
     std::vector<std::pair<int, QString>> shown;
     MultivariateHooks hooks;
-    hooks.Step = [&steps] { ++steps; };
-    hooks.Coefficient = [&shown](int column, const QString& text) { shown.emplace_back(column, text); };
+    hooks.step = [&steps] { ++steps; };
+    hooks.coefficient = [&shown](int column, const QString& text) { shown.emplace_back(column, text); };
     MultivariateChoices choices = DefaultMultivariateChoices();
-    SetYColumn(choices, 2, true); // Y is column 2, the term column 1
+    SetYColumn(choices, 2, CheckBox::Ticked); // Y is column 2, the term column 1
     const MultivariateRun run = runOn({{1, 3}, {2, 5}, {3, 7}, {4, 9}}, choices, hooks);
-    ASSERT_EQ(run.Status, MultivariateStatus::Ok);
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
     // check, data, normal equations, pre-test, determinant, two coefficients, fitted values,
     // figures, time.
     EXPECT_EQ(steps, 10);
@@ -292,22 +292,22 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
 
     int askedWith = 0;
     MultivariateHooks declining;
-    declining.ConfirmLongRun = [&askedWith](int terms) {
+    declining.confirmLongRun = [&askedWith](int terms) {
         askedWith = terms;
         return false;
     };
     const MultivariateRun declined = runOn(rows, choices, declining);
     EXPECT_EQ(askedWith, 8);
-    EXPECT_EQ(declined.Status, MultivariateStatus::Declined);
-    EXPECT_FALSE(declined.Message.has_value());
+    EXPECT_EQ(declined.status, MultivariateStatus::Declined);
+    EXPECT_FALSE(declined.message.has_value());
 
     const std::atomic<bool> cancel{true};
     MultivariateHooks cancelling;
-    cancelling.Solve.cancel = &cancel;
+    cancelling.solve.cancel = &cancel;
     const MultivariateRun cancelled = runOn(rows, choices, cancelling);
-    EXPECT_EQ(cancelled.Status, MultivariateStatus::Cancelled);
-    ASSERT_TRUE(cancelled.Message.has_value());
-    EXPECT_EQ(cancelled.Message->Text,
+    EXPECT_EQ(cancelled.status, MultivariateStatus::Cancelled);
+    ASSERT_TRUE(cancelled.message.has_value());
+    EXPECT_EQ(cancelled.message->text,
               QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 

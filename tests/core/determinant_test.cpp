@@ -37,7 +37,7 @@ Matrix FromRows(const std::vector<std::vector<double>>& rows)
     Matrix a(n, n);
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            a(r, c) = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            a(r, c) = At(At(rows, r - 1), c - 1);
     return a;
 }
 
@@ -107,7 +107,7 @@ public:
             return chance(0.2) ? signedZero() : randomSign() * std::pow(10.0, uniform(-120.0, 120.0));
         case Kind::HiddenOverflow:
             if (r <= 3)
-                return hugeColumn[static_cast<std::size_t>(c)] ? randomSign() * 1e200 : integerOrZero(3);
+                return At(hugeColumn, c) ? randomSign() * 1e200 : integerOrZero(3);
             return chance(0.5) ? signedZero() : integerOrZero(3);
         }
         return 0.0;
@@ -129,7 +129,7 @@ public:
         const std::vector<bool> huge = hugeColumns(1);
         Vector b = MakeVector(n);
         for (int r = 1; r <= n; ++r)
-            b[static_cast<std::size_t>(r)] = element(kind, r, huge, 1);
+            At(b, r) = element(kind, r, huge, 1);
         return b;
     }
 
@@ -152,7 +152,7 @@ private:
     {
         std::vector<bool> huge(static_cast<std::size_t>(n + 1), false);
         for (int c = 1; c <= n; ++c)
-            huge[static_cast<std::size_t>(c)] = chance(0.4);
+            At(huge, c) = chance(0.4);
         return huge;
     }
 
@@ -173,32 +173,28 @@ std::int64_t ExactIntegerDeterminant(int n, const Matrix& a)
                                      std::vector<Wide>(static_cast<std::size_t>(n)));
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<Wide>(a(r + 1, c + 1));
+            At(At(m, r), c) = static_cast<Wide>(a(r + 1, c + 1));
     Wide previous = 1;
     int sign = 1;
     for (int k = 0; k < n - 1; ++k) {
-        auto& pivotRow = m[static_cast<std::size_t>(k)];
-        if (pivotRow[static_cast<std::size_t>(k)] == 0) {
+        auto& pivotRow = At(m, k);
+        if (At(pivotRow, k) == 0) {
             int swap = k + 1;
-            while (swap < n && m[static_cast<std::size_t>(swap)][static_cast<std::size_t>(k)] == 0)
+            while (swap < n && At(At(m, swap), k) == 0)
                 ++swap;
             if (swap == n)
                 return 0;
-            std::swap(m[static_cast<std::size_t>(k)], m[static_cast<std::size_t>(swap)]);
+            std::swap(At(m, k), At(m, swap));
             sign = -sign;
         }
         for (int r = k + 1; r < n; ++r)
             for (int c = k + 1; c < n; ++c) {
-                auto& x = m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                x = (x * m[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)] -
-                     m[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] *
-                         m[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)]) /
-                    previous;
+                auto& x = At(At(m, r), c);
+                x = (x * At(At(m, k), k) - At(At(m, r), k) * At(At(m, k), c)) / previous;
             }
-        previous = m[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)];
+        previous = At(At(m, k), k);
     }
-    return static_cast<std::int64_t>(sign *
-                                     m[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(n - 1)]);
+    return static_cast<std::int64_t>(sign * At(At(m, n - 1), n - 1));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -446,7 +442,7 @@ TEST(CramerNumerators, SolveSmallSystemsExactly)
         Matrix m(n, n);
         Vector b = MakeVector(n);
         for (int r = 1; r <= n; ++r) {
-            b[static_cast<std::size_t>(r)] = maker.integer(-2, 2);
+            At(b, r) = maker.integer(-2, 2);
             for (int c = 1; c <= n; ++c)
                 m(r, c) = maker.chance(0.5) ? maker.integer(-1, 1) : 0.0;
         }
@@ -456,9 +452,8 @@ TEST(CramerNumerators, SolveSmallSystemsExactly)
         for (int j = 1; j <= n; ++j) {
             Matrix replaced = m;
             for (int r = 1; r <= n; ++r)
-                replaced(r, j) = b[static_cast<std::size_t>(r)];
-            EXPECT_EQ(static_cast<double>(ExactIntegerDeterminant(n, replaced)),
-                      result.numerators[static_cast<std::size_t>(j)])
+                replaced(r, j) = At(b, r);
+            EXPECT_EQ(static_cast<double>(ExactIntegerDeterminant(n, replaced)), At(result.numerators, j))
                 << "numerator " << j;
         }
     }
@@ -502,7 +497,7 @@ TEST(CramerNumerators, ReadOnlyTheLeadingBlockAndTheFirstRightHandSides)
     Matrix big(25, 25);
     Vector longB = MakeVector(25);
     for (int r = 0; r <= 25; ++r) {
-        longB[static_cast<std::size_t>(r)] = r >= 1 && r <= 6 ? b[static_cast<std::size_t>(r)] : 1e300;
+        At(longB, r) = r >= 1 && r <= 6 ? At(b, r) : 1e300;
         for (int c = 0; c <= 25; ++c)
             big(r, c) = r >= 1 && r <= 6 && c >= 1 && c <= 6 ? small(r, c) : 1e300;
     }
@@ -580,6 +575,61 @@ TEST(CramerNumerators, CancelFromAnotherThread)
     worker.join();
     EXPECT_EQ(result.status, CramerStatus::Cancelled);
     EXPECT_LT(reached.load(), n + 1);
+}
+
+// One pass gives D exactly as Determinant alone and then the numerators exactly as
+// CramerNumerators, at every order the engine and the small path handle.
+TEST(CramerDeterminantAndNumerators, MatchDeterminantAndNumeratorsBitForBit)
+{
+    MatrixMaker maker(123);
+    int gatedOff = 0;
+    for (int n = 1; n <= Scaled(16, 11); ++n) {
+        for (Kind kind : AllKinds) {
+            const Matrix m = maker.matrix(kind, n);
+            const Vector b = maker.column(kind, n);
+            SCOPED_TRACE(::testing::Message() << KindName(kind) << " order " << n);
+            const double expected = Determinant(n, m);
+            double gated = 0.0;
+            const CramerNumeratorsResult pass = CramerDeterminantAndNumerators(n, m, b, [&gated](double d) {
+                gated = d;
+                return d != OverflowSentinel;
+            });
+            EXPECT_TRUE(SameResult(expected, gated));
+            EXPECT_TRUE(SameResult(expected, pass.determinant));
+            if (expected == OverflowSentinel) {
+                ++gatedOff;
+                EXPECT_EQ(pass.status, CramerStatus::Failed);
+                EXPECT_EQ(pass.numerators.size(), 1u);
+                continue;
+            }
+            const CramerNumeratorsResult alone = CramerNumerators(n, m, b);
+            EXPECT_EQ(pass.status, alone.status);
+            ASSERT_EQ(pass.numerators.size(), alone.numerators.size());
+            for (std::size_t j = 1; j < alone.numerators.size(); ++j)
+                EXPECT_TRUE(SameResult(alone.numerators[j], pass.numerators[j])) << "column " << j;
+        }
+    }
+    EXPECT_GT(gatedOff, 3);
+}
+
+TEST(Determinant, StopsWhenCancelledAndOtherwiseMatchesTheCallWithoutControl)
+{
+    MatrixMaker maker(5);
+    for (int n : {2, 7, 18}) {
+        SCOPED_TRACE(n);
+        const Matrix a = maker.matrix(Kind::Dense, n);
+        std::atomic<bool> cancel{false};
+        CramerControl control;
+        control.cancel = &cancel;
+        const DeterminantResult running = Determinant(n, a, control);
+        EXPECT_EQ(running.status, CramerStatus::Ok);
+        EXPECT_TRUE(SameResult(Determinant(n, a), running.value));
+        cancel = true;
+        EXPECT_EQ(Determinant(n, a, control).status, CramerStatus::Cancelled);
+    }
+    const DeterminantResult tooLarge = Determinant(26, Matrix(26, 26), CramerControl{});
+    EXPECT_EQ(tooLarge.status, CramerStatus::Failed);
+    EXPECT_EQ(tooLarge.value, OverflowSentinel);
 }
 
 // ---------------------------------------------------------------------------------------

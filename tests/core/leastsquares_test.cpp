@@ -37,7 +37,7 @@ TermMatrix FromColumns(std::initializer_list<Vector> columns)
     int j = 1;
     for (const Vector& column : columns) {
         for (int i = 1; i <= n; ++i) {
-            t(i, j) = column[static_cast<std::size_t>(i)];
+            t(i, j) = At(column, i);
         }
         ++j;
     }
@@ -78,7 +78,7 @@ TEST(NormalEquations, FormsTheSumsOfTheModelWithAnIntercept)
     const double expectedB[] = {6, 14, 36};
     const double expectedA[3][3] = {{3, 6, 14}, {6, 14, 36}, {14, 36, 98}};
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(system->B[static_cast<std::size_t>(i)], expectedB[i - 1]);
+        EXPECT_EQ(At(system->B, i), expectedB[i - 1]);
         for (int j = 1; j <= 3; ++j) {
             EXPECT_EQ(system->A(i, j), expectedA[i - 1][j - 1]) << i << ", " << j;
         }
@@ -133,8 +133,8 @@ TEST(SolveNormalEquations, ReproducesTheStraightLineRegression)
         const int n = static_cast<int>(c.x.size()) - 1;
         long double sx = 0, sy = 0, sxy = 0, sxx = 0;
         for (int i = 1; i <= n; ++i) {
-            const long double x = c.x[static_cast<std::size_t>(i)];
-            const long double y = c.y[static_cast<std::size_t>(i)];
+            const long double x = At(c.x, i);
+            const long double y = At(c.y, i);
             sx += x;
             sy += y;
             sxy += x * y;
@@ -176,7 +176,7 @@ TEST(SolveNormalEquations, DividesTheLiteralNumeratorsByTheDeterminant)
     Vector y = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
         const double x = 0.37 * i - 1.1;
-        y[static_cast<std::size_t>(i)] = std::sin(1.3 * i) * 4 + x;
+        At(y, i) = std::sin(1.3 * i) * 4 + x;
         for (int j = 1; j <= m; ++j) {
             t(i, j) = std::pow(x, j) + 0.01 * std::cos(i * j);
         }
@@ -190,7 +190,7 @@ TEST(SolveNormalEquations, DividesTheLiteralNumeratorsByTheDeterminant)
     ASSERT_EQ(solution.coefficients.size(), static_cast<std::size_t>(m + 1));
     for (int col = 1; col <= m + 1; ++col) {
         SCOPED_TRACE(col);
-        EXPECT_EQ(solution.coefficients[static_cast<std::size_t>(col - 1)],
+        EXPECT_EQ(At(solution.coefficients, col - 1),
                   CramerNumerator(m + 1, system->B, system->A, col) / D);
     }
 }

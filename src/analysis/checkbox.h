@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tabulix {
+
+// What the user did to a check box, for the rules that follow a tick or a clear.
+enum class CheckBox { Cleared, Ticked };
+
+inline CheckBox CheckBoxOf(bool ticked)
+{
+    return ticked ? CheckBox::Ticked : CheckBox::Cleared;
+}
+
+} // namespace tabulix
