@@ -44,7 +44,7 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         const CurveMeasure measure =
             MeasureCurveFunction(request.index, request.mode, n, y, x, request.A, request.B, request.C,
                                  request.D, request.errorBaseline);
-        outcome.success = measure.Success && measure.R != -2.0;
+        outcome.ok = measure.Success && measure.R != -2.0;
         outcome.A = request.A;
         outcome.B = request.B;
         outcome.C = request.C;
@@ -55,7 +55,7 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
     } else {
         const FitResult fit =
             FitCurveFunction(request.index, request.mode, n, y, x, true, request.errorBaseline);
-        outcome.success = fit.Usable();
+        outcome.ok = fit.Usable();
         outcome.A = fit.A;
         outcome.B = fit.B;
         outcome.C = fit.C;
@@ -65,6 +65,8 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.T = fit.T;
         outcome.parameterTexts = ParameterTexts(fit.A, fit.B, fit.C, fit.D);
     }
+    if (!outcome.ok)
+        outcome.message = UserMessage{FitFailedTitle, FitFailedMessage};
     outcome.figuresLine = FitFiguresLine(outcome.S, outcome.T, request.errorBaselineText);
     outcome.correlationLine = CorrelationLine(outcome.R);
     return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/usermessagetype.h"
 
 #include <QString>
 
@@ -47,8 +48,9 @@ struct GraphFitRequest {
 };
 
 struct GraphFitOutcome {
-    // false: the window shows FitFailedMessage (FitFailedTitle) and then the figures below.
-    bool success = false;
+    // false: the window shows message (FitFailedMessage) and then the figures below.
+    bool ok = false;
+    std::optional<UserMessage> message;
     double A = 0, B = 0, C = 0, D = 0, R = 0, S = 0, T = 0;
     // TextCS(0…3) after a fit; nullopt with hand-set parameters, whose boxes keep their text.
     std::optional<std::array<QString, 4>> parameterTexts;

@@ -102,8 +102,8 @@ int RunFit(Context& context)
         request.D = (*params)[3];
     }
     const GraphFitOutcome outcome = DrawnFit(request);
-    if (!outcome.success)
-        context.printError(FitFailedMessage);
+    if (outcome.message)
+        context.printError(outcome.message->text);
 
     const std::array<QString, 4> boxes = outcome.parameterTexts
                                              ? *outcome.parameterTexts
@@ -113,7 +113,7 @@ int RunFit(Context& context)
         context.printLine(QLatin1String(letters[i]) + QStringLiteral(" = ") + boxes[i]);
     context.printLine(outcome.correlationLine);
     context.printLine(outcome.figuresLine);
-    return outcome.success ? ExitSuccess : ExitFailure;
+    return outcome.ok ? ExitSuccess : ExitFailure;
 }
 
 std::vector<OptionSpec> FitOptions()

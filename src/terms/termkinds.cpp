@@ -200,28 +200,32 @@ QString rejectionMessage(int column, int row, double x, const QString& reason)
 
 DomainCheck reject(DomainRejection why, int column, int row, double x, const TermKind& k)
 {
-    DomainCheck check;
-    check.Rejection = why;
-    check.Row = row;
-    check.Value = x;
+    QString title;
     QString reason;
     switch (why) {
     case DomainRejection::Range:
-        check.Title = QStringLiteral("超出范围错误");
+        title = QStringLiteral("超出范围错误");
         reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求 ") + NumberText(k.LowerBound) +
                  QStringLiteral(" 至 ") + NumberText(k.UpperBound) + QStringLiteral("，数值超出范围错误？");
         break;
     case DomainRejection::Zero:
-        check.Title = QStringLiteral("数值为零错误");
+        title = QStringLiteral("数值为零错误");
         reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求数据不能为零，数值为零错误？");
         break;
     default:
-        check.Title = QStringLiteral("计算溢出错误");
+        title = QStringLiteral("计算溢出错误");
         reason = QStringLiteral("在计算其[") + k.Name +
                  QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
         break;
     }
-    check.Message = rejectionMessage(column, row, x, reason);
+    DomainCheck check;
+    check.rejection = why;
+    check.row = row;
+    check.value = x;
+    check.message = UserMessage{title, rejectionMessage(column, row, x, reason)};
+    check.Row = row;
+    check.Title = check.message->title;
+    check.Message = check.message->text;
     return check;
 }
 

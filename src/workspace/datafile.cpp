@@ -97,6 +97,20 @@ bool IsValidUtf8(const QByteArray& bytes, bool* hasNonAscii)
     return true;
 }
 
+TextFileResult Unreadable()
+{
+    UserMessage message = LoadFailure();
+    message.detail = QStringLiteral("文件无法读取。");
+    return {TextFileResult::Status::Unreadable, message, {}};
+}
+
+TextFileResult TooLarge()
+{
+    UserMessage message = LoadFailure();
+    message.detail = QStringLiteral("文件大于 64 MB，没有读取。");
+    return {TextFileResult::Status::TooLarge, message, {}};
+}
+
 QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     QStringDecoder decoder(encoding);
@@ -185,20 +199,20 @@ TextFileResult ReadTextFileChecked(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {TextFileResult::Status::Missing, {}};
+        return {TextFileResult::Status::Missing, std::nullopt, {}};
     if (info.isDir())
-        return {TextFileResult::Status::Unreadable, {}};
+        return Unreadable();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {TextFileResult::Status::Unreadable, {}};
+        return Unreadable();
     // The size is checked on what is read, not on what the file system says, so that
     // devices and pipes cannot slip past the limit.
     const QByteArray bytes = ReadUpTo(file, MaxDataFileBytes);
     if (bytes.size() > MaxDataFileBytes)
-        return {TextFileResult::Status::TooLarge, {}};
+        return TooLarge();
     if (file.error() != QFileDevice::NoError)
-        return {TextFileResult::Status::Unreadable, {}};
-    return {TextFileResult::Status::Read, JoinLinesCrLf(DecodeDataFile(bytes))};
+        return Unreadable();
+    return {TextFileResult::Status::Read, std::nullopt, JoinLinesCrLf(DecodeDataFile(bytes))};
 }
 
 QString ReadTextFile(const QString& path)
@@ -253,12 +267,12 @@ QString OverwriteTitle()
 
 UserMessage SaveFailure()
 {
-    return {QStringLiteral("将数据存储至文件时出现异常！"), QStringLiteral("存储异常")};
+    return {QStringLiteral("存储异常"), QStringLiteral("将数据存储至文件时出现异常！")};
 }
 
 UserMessage LoadFailure()
 {
-    return {QStringLiteral("提取文件中数据时出现异常！"), QStringLiteral("提取异常")};
+    return {QStringLiteral("提取异常"), QStringLiteral("提取文件中数据时出现异常！")};
 }
 
 QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
@@ -278,9 +292,9 @@ FlowOutcome SaveDataFile(const QString& fileName, const QString& text,
     if (const std::optional<QString> reason = WriteFileAtomically(fileName, EncodeDataFile(text + CrLf))) {
         UserMessage failure = SaveFailure();
         failure.detail = *reason;
-        return {false, failure};
+        return {FlowStatus::Failed, failure};
     }
-    return {true, std::nullopt};
+    return {FlowStatus::Done, std::nullopt};
 }
 
 FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMatrix& data,
@@ -290,19 +304,13 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
     if (TrimBlanks(fileName).isEmpty())
         return {};
     const TextFileResult file = ReadTextFileChecked(fileName);
-    if (file.status == TextFileResult::Status::TooLarge ||
-        file.status == TextFileResult::Status::Unreadable) {
-        UserMessage failure = LoadFailure();
-        failure.detail = file.status == TextFileResult::Status::TooLarge
-                             ? QStringLiteral("文件大于 64 MB，没有读取。")
-                             : QStringLiteral("文件无法读取。");
-        return {false, failure};
-    }
+    if (file.message)
+        return {FlowStatus::Failed, file.message};
     ResetDataMatrix(data);
     ReadRawText(data, file.text, labelsFlag, separatorItem);
     WriteBackGrid(grid, data, storeLabels);
     history.rewindAfterLoad();
-    return {true, std::nullopt};
+    return {FlowStatus::Done, std::nullopt};
 }
 
 } // namespace tabulix

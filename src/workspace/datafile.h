@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/usermessagetype.h"
 #include "workspace/datamatrix.h"
 #include "workspace/snapshothistory.h"
 #include "workspace/spreadsheetgrid.h"
@@ -41,7 +42,8 @@ QString JoinLinesCrLf(const QString& text);
 struct TextFileResult {
     enum class Status { Read, Missing, TooLarge, Unreadable };
     Status status = Status::Read;
-    QString text; // every line followed by CR LF; empty unless Read
+    std::optional<UserMessage> message; // LoadFailure() with the reason, when TooLarge or Unreadable
+    QString text;                       // every line followed by CR LF; empty unless Read
 };
 
 // The whole file at path, decoded and with its lines re-ended by CR LF.
@@ -53,13 +55,6 @@ QString ReadTextFile(const QString& path);
 // Writes bytes to path atomically (a temporary file beside it, then a rename): on failure an
 // existing file keeps its content. Returns the reason of a failure.
 std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes);
-
-// A message box a flow asks the window to show.
-struct UserMessage {
-    QString text;
-    QString title;
-    QString detail = {}; // why, for a window that wants to say more; may be empty
-};
 
 // The fixed texts of the file dialogs and the overwrite question.
 QString SaveDialogTitle();       // "将数据存储为---文本文件"
@@ -77,9 +72,15 @@ UserMessage LoadFailure();       // "提取文件中数据时出现异常！" / 
 QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
                         bool storeLabels);
 
+enum class FlowStatus {
+    Done,      // the file was written or loaded
+    Cancelled, // no file name, or the overwrite question was answered No
+    Failed,    // message says why
+};
+
 struct FlowOutcome {
-    bool done = false;                  // the file was written or loaded
-    std::optional<UserMessage> failure; // show this message box
+    FlowStatus status = FlowStatus::Cancelled;
+    std::optional<UserMessage> message; // show this message box
 };
 
 // The save after its dialog: fileName is the dialog's answer (empty or blank: cancelled);
