@@ -1,11 +1,13 @@
 #include "analysis/errorreport.h"
 
 #include "analysis/graphpoints.h"
+#include "core/crlf.h"
 #include "core/fitquality.h"
 #include "core/format.h"
 #include "core/numbertext.h"
 #include "core/statistics.h"
 #include "regression/onevariablefit.h"
+#include "workspace/textrules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +15,6 @@
 namespace tabulix {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-// Trimming removes U+0020 blanks only.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text[last - 1] == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
 
 // A figure of the report's own that overflows shows as a failed statistic.
 double checked(double value)
@@ -45,8 +31,7 @@ Differences absoluteDifferences(int n, const Vector& y, const Vector& x)
 {
     Differences d{OverflowSentinel, 0.0};
     for (int i = 1; i <= n; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const double difference = checked(std::fabs(y[at] - x[at]));
+        const double difference = checked(std::fabs(At(y, i) - At(x, i)));
         if (difference < d.smallest) {
             d.smallest = difference;
         }
@@ -111,45 +96,45 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     const auto P = [&](double v) { return Format(v, pattern); };
     const auto G = [](double v) { return NumberText(v); };
 
-    QString text = kCrLf;
-    text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + kCrLf + kCrLf;
+    QString text = CrLf;
+    text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + CrLf + CrLf;
     text += QStringLiteral("共有 ") + QString::number(n) +
-            QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + kCrLf;
+            QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + CrLf;
     text += QStringLiteral("报告中：Y 代表 {") + s.YName + QStringLiteral("} 数据列；X 代表 {") + s.XName +
-            QStringLiteral("} 数据列。") + kCrLf + kCrLf;
+            QStringLiteral("} 数据列。") + CrLf + CrLf;
 
     const Differences d = absoluteDifferences(n, y, x);
     text += QStringLiteral("最小差值 = ") + P(d.smallest) + QStringLiteral(" ； 最大差值 = ") + P(d.largest) +
-            kCrLf;
+            CrLf;
     const double meanY = Mean(n, y);
     const double meanX = Mean(n, x);
-    text += QStringLiteral("Y 平均值 = ") + P(meanY) + QStringLiteral(" ； X 平均值 = ") + P(meanX) + kCrLf;
+    text += QStringLiteral("Y 平均值 = ") + P(meanY) + QStringLiteral(" ； X 平均值 = ") + P(meanX) + CrLf;
     text += QStringLiteral("Y 均方差 = ") + P(PopulationStdDev(n, y)) + QStringLiteral(" ； X 均方差 = ") +
-            P(PopulationStdDev(n, x)) + kCrLf;
+            P(PopulationStdDev(n, x)) + CrLf;
     text += QStringLiteral("原始数据的平均相对误差 = ") + P(meanRelativeError(meanY, meanX)) +
-            QStringLiteral("％") + kCrLf;
+            QStringLiteral("％") + CrLf;
     const double tx = FitProbability(n, y, x, settings.ErrorBaseline);
     text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
-            G(tx * 100.0) + QStringLiteral("％") + kCrLf + kCrLf;
+            G(tx * 100.0) + QStringLiteral("％") + CrLf + CrLf;
 
     const FitResult fit = FitCurveFunction(1, 0, n, y, x, true, settings.ErrorBaseline);
-    const QString grade = trimBlanks(CorrelationGrade(fit.R));
-    text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + kCrLf;
-    text += QStringLiteral("参数 A = ") + P(fit.A) + QStringLiteral(" ； 参数 B = ") + P(fit.B) + kCrLf;
+    const QString grade = TrimBlanks(CorrelationGrade(fit.R));
+    text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + CrLf;
+    text += QStringLiteral("参数 A = ") + P(fit.A) + QStringLiteral(" ； 参数 B = ") + P(fit.B) + CrLf;
     text += QStringLiteral("线性相关系数 R= ") + P(fit.R) + QStringLiteral("　{判定为 ：") + grade +
-            QStringLiteral(" }") + kCrLf;
+            QStringLiteral(" }") + CrLf;
     text += QStringLiteral("拟合标准差 S= ") + P(fit.S) + QStringLiteral(" ；") + settings.ErrorBaselineText +
-            QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + kCrLf;
+            QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + CrLf;
     if (fit.R > 0.5) {
         text += QStringLiteral("绝对系统误差 = ") + P(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
-                P(checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + kCrLf;
+                P(checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
     }
 
-    text += kCrLf + QStringLiteral("说明：") + kCrLf;
-    text += QStringLiteral("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + kCrLf;
-    text += QStringLiteral("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + kCrLf;
-    text += QStringLiteral("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + kCrLf;
-    text += kCrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：") +
+    text += CrLf + QStringLiteral("说明：") + CrLf;
+    text += QStringLiteral("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + CrLf;
+    text += QStringLiteral("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + CrLf;
+    text += QStringLiteral("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + CrLf;
+    text += CrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：") +
             Format(date, QStringLiteral("yyyy年m月d日"));
     return text;
 }

@@ -28,8 +28,7 @@ QString CorrelationLine(double R)
 QString FitFiguresLine(double S, double T, const QString& errorBaselineText)
 {
     return QStringLiteral("拟合标准差 S = ") + Format(S, ResultNumberPattern) + QStringLiteral(" ； ") +
-           errorBaselineText + QStringLiteral("拟合概率 T = ") +
-           Format(100 * T, QStringLiteral("0.00######")) + QStringLiteral("％");
+           errorBaselineText + QStringLiteral("拟合概率 T = ") + PercentText(T);
 }
 
 GraphFitOutcome DrawnFit(const GraphFitRequest& request)

@@ -153,7 +153,7 @@ std::vector<CurvePoint> CurvePoints(int index, int mode, double A, double B, dou
         const CurveValues values = EvaluateCurve(index, mode != 0, at, A, B, C, D);
         const int count = std::min(values.count, static_cast<int>(values.values.size()) - 1);
         for (int k = 1; k <= count; ++k) {
-            const double v = values.values[static_cast<std::size_t>(k)];
+            const double v = At(values.values, k);
             if (y.start <= v && v <= y.end)
                 points.push_back({at, v});
         }

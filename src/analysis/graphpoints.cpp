@@ -29,9 +29,9 @@ void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int
     s.YValues = MakeVector(MaxRows);
     s.XValues = MakeVector(MaxRows);
     for (int i = 1; i <= s.PointCount; ++i) {
-        const auto& row = data.V[static_cast<std::size_t>(i)];
-        s.YValues[static_cast<std::size_t>(i)] = row[ColumnIndex(yColumn)];
-        s.XValues[static_cast<std::size_t>(i)] = xColumn > 0 ? row[ColumnIndex(xColumn)] : i;
+        const auto& row = At(data.V, i);
+        At(s.YValues, i) = row[ColumnIndex(yColumn)];
+        At(s.XValues, i) = xColumn > 0 ? row[ColumnIndex(xColumn)] : i;
     }
     s.YName = data.ColumnNames[ColumnIndex(yColumn)];
     s.XName = xColumn > 0 ? data.ColumnNames[ColumnIndex(xColumn)] : QStringLiteral("N");
@@ -53,10 +53,10 @@ GraphPoints LoadGraphPoints(const OneVariableSelection& selection, bool swap)
     points.YMin = points.YMax = ySource[1];
     points.XMin = points.XMax = xSource[1];
     for (int i = 1; i <= n; ++i) {
-        const double y = ySource[static_cast<std::size_t>(i)];
-        const double x = xSource[static_cast<std::size_t>(i)];
-        points.Y[static_cast<std::size_t>(i)] = y;
-        points.X[static_cast<std::size_t>(i)] = x;
+        const double y = At(ySource, i);
+        const double x = At(xSource, i);
+        At(points.Y, i) = y;
+        At(points.X, i) = x;
         if (y < points.YMin)
             points.YMin = y;
         if (y > points.YMax)

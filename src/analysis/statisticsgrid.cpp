@@ -37,8 +37,7 @@ Vector columnValues(const DataMatrix& data, int n, int column)
 {
     Vector x = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] =
-            data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
+        At(x, i) = At(At(data.V, i), column);
     }
     return x;
 }
@@ -91,7 +90,7 @@ void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QSt
     const int n = std::clamp(data.RowCount, 0, MaxRows);
     const int q = std::clamp(data.ValidColumnCount, 0, MaxColumns);
     for (int i = 1; i <= q; ++i) {
-        grid.setCell(1, i + 1, data.ColumnNames[static_cast<std::size_t>(i)]);
+        grid.setCell(1, i + 1, At(data.ColumnNames, i));
     }
     for (int j = 1; j <= q; ++j) {
         const Vector x = columnValues(data, n, j);

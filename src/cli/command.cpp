@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include "cli/stream.h"
 #include "core/numbertext.h"
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
@@ -69,12 +70,6 @@ std::optional<QDate> DateFor(const QString& text)
 QString InputName(const QString& path)
 {
     return path == u"-" ? QStringLiteral("standard input") : QLatin1Char('\'') + path + QLatin1Char('\'');
-}
-
-void WriteStream(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 } // namespace
@@ -306,13 +301,11 @@ void Context::printError(const QString& text)
     if (!message.endsWith(u'\n'))
         message += u'\n';
     WriteStream(stderr, message);
-    std::fflush(stderr);
 }
 
 int Context::usageError(const QString& message)
 {
-    printError(
-        QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.").arg(m_command.name, message));
+    printError(UsageErrorText(m_command.name, message));
     return ExitUsage;
 }
 

@@ -51,7 +51,7 @@ std::optional<std::array<double, 4>> HandSetParameters(Context& context)
         bool isNumber = false;
         fields[i].trimmed().toDouble(&isNumber);
         valid = isNumber;
-        values[static_cast<std::size_t>(i)] = ParseNumber(fields[i]);
+        At(values, i) = ParseNumber(fields[i]);
     }
     if (valid)
         return values;

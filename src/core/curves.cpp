@@ -1,5 +1,8 @@
 #include "core/curves.h"
 
+#include "core/elementaryterms.h"
+#include "core/faultwatch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +53,7 @@ const CurveFunction& CurveCatalogue(int index)
     if (index < 0 || index >= CurveCount) {
         return none;
     }
-    return CurveCatalogue()[static_cast<std::size_t>(index)];
+    return At(CurveCatalogue(), index);
 }
 
 void BuildCurveCatalogue()
@@ -62,7 +65,7 @@ int FindCurveFunction(const QString& name)
 {
     const auto& catalogue = CurveCatalogue();
     for (int index = 0; index < CurveCount; ++index) {
-        if (catalogue[static_cast<std::size_t>(index)].name == name) {
+        if (At(catalogue, index).name == name) {
             return index;
         }
     }
@@ -70,31 +73,6 @@ int FindCurveFunction(const QString& name)
 }
 
 namespace {
-
-// Notes whether any intermediate result left the finite range. The evaluation then fails as
-// a whole, even where a later step would turn the fault back into a finite value (C/(x·x)
-// with an overflowing square would otherwise give 0).
-class FaultWatch {
-public:
-    double operator()(double v)
-    {
-        if (!std::isfinite(v)) {
-            m_fault = true;
-        }
-        return v;
-    }
-    bool fault() const { return m_fault; }
-
-private:
-    bool m_fault = false;
-};
-
-// The real cube root with the exponent 1/3 as the double 1 ÷ 3, mirrored for negative x.
-double CubeRoot(double x)
-{
-    const double third = 1.0 / 3.0;
-    return x >= 0 ? std::pow(x, third) : -std::pow(std::fabs(x), third);
-}
 
 CurveValues OneValue(double v)
 {
@@ -121,21 +99,13 @@ CurveValues RootBranches(FaultWatch& ok, double base, double x, double C, double
     return TwoValues(ok(base + p) + q, ok(base - p) + q);
 }
 
-// sinh, cosh, tanh and coth (functions 21…24) through general powers of the constant E.
-double HyperbolicTerm(FaultWatch& ok, int index, double x)
+// Functions 21…24 in catalogue order.
+Hyperbolic HyperbolicOf(int index)
 {
-    const double up = ok(std::pow(EulerE, x));
-    const double down = ok(std::pow(EulerE, -x));
-    switch (index) {
-    case 21:
-        return (up - down) / 2;
-    case 22:
-        return (up + down) / 2;
-    case 23:
-        return ok(up - down) / ok(up + down);
-    default:
-        return ok(up + down) / ok(up - down);
-    }
+    return index == 21   ? Hyperbolic::Sinh
+           : index == 22 ? Hyperbolic::Cosh
+           : index == 23 ? Hyperbolic::Tanh
+                         : Hyperbolic::Coth;
 }
 
 CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A, double B, double C, double D)
@@ -193,7 +163,7 @@ CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A,
     case 22:
     case 23:
     case 24:
-        return OneValue(ok(ok(HyperbolicTerm(ok, index, x)) * C) + base);
+        return OneValue(ok(ok(HyperbolicTerm(HyperbolicOf(index), x, ok)) * C) + base);
     case 25:
         return OneValue(ok(ok(std::sin(ok(x * DegreeToRadian))) * C) + base);
     case 26:
@@ -226,9 +196,9 @@ CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double
     }
     CurveValues result = Evaluate(ok, index, ok(base), x, A, B, C, D);
     for (int j = 1; j <= result.count; ++j) {
-        ok(result.values[static_cast<std::size_t>(j)]);
+        ok(At(result.values, j));
     }
-    if (ok.fault() || result.count == 0) {
+    if (ok.faulted() || result.count == 0) {
         return {};
     }
     return result;
@@ -243,34 +213,33 @@ CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const V
     }
     bool everyPoint = true;
     for (int i = 1; i <= n; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const CurveValues v = EvaluateCurve(index, linearTerm, X[at], A, B, C, D);
+        const CurveValues v = EvaluateCurve(index, linearTerm, At(X, i), A, B, C, D);
         if (v.count == 0) {
             everyPoint = false;
         }
         if (v.count <= 1) {
-            Yfit[at] = v.values[1];
+            At(Yfit, i) = v.values[1];
             continue;
         }
-        if (Y.size() <= at) {
+        if (Y.size() <= static_cast<std::size_t>(i)) {
             return CurveSeriesStatus::Fault;
         }
         // The branch nearest the observed value; the first of equally near ones.
         const int k = std::min(v.count, static_cast<int>(v.values.size()) - 1);
         std::array<double, 3> distance{};
         for (int j = 1; j <= k; ++j) {
-            distance[static_cast<std::size_t>(j)] = std::fabs(Y[at] - v.values[static_cast<std::size_t>(j)]);
-            if (!std::isfinite(distance[static_cast<std::size_t>(j)])) {
+            At(distance, j) = std::fabs(At(Y, i) - At(v.values, j));
+            if (!std::isfinite(At(distance, j))) {
                 return CurveSeriesStatus::Fault;
             }
         }
         int best = 1;
         for (int j = 2; j <= k; ++j) {
-            if (distance[static_cast<std::size_t>(j)] < distance[static_cast<std::size_t>(best)]) {
+            if (At(distance, j) < At(distance, best)) {
                 best = j;
             }
         }
-        Yfit[at] = v.values[static_cast<std::size_t>(best)];
+        At(Yfit, i) = At(v.values, best);
     }
     return everyPoint ? CurveSeriesStatus::Complete : CurveSeriesStatus::PointsFailed;
 }

@@ -1,6 +1,7 @@
 #include "core/exactdecimal.h"
 
 #include "core/decimaldigits.h"
+#include "core/types.h"
 
 #include <algorithm>
 #include <array>
@@ -331,7 +332,7 @@ std::optional<ExactDecimal> ExactDecimal::dividedBy(const ExactDecimal& other) c
     const int gap = limit.bitLength() - numerator.bitLength();
     for (int jump = std::min((gap - 4) * 3 / 10, maximumK - k); jump > 0;) {
         const int step = std::min(jump, 19);
-        numerator.multiplySmall(kPowersOfTen[static_cast<std::size_t>(step)]);
+        numerator.multiplySmall(At(kPowersOfTen, step));
         k += step;
         jump -= step;
     }

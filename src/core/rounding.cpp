@@ -1,5 +1,7 @@
 #include "core/rounding.h"
 
+#include "core/types.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,12 +42,12 @@ double RoundToTens(double x, int tens)
         const bool up = first > '5' || (first == '5' && (restNonZero || lastOdd));
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-                kept[static_cast<std::size_t>(i--)] = '0';
+            while (i >= 0 && At(kept, i) == '9')
+                At(kept, i--) = '0';
             if (i < 0)
                 kept.insert(kept.begin(), '1');
             else
-                ++kept[static_cast<std::size_t>(i)];
+                ++At(kept, i);
         }
         kept += 'e' + std::to_string(tens);
         const double rounded = ParseExact(kept.data(), kept.data() + kept.size());

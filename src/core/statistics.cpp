@@ -7,14 +7,9 @@ namespace tabulix {
 
 namespace {
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 bool HoldsValues(const Vector& X, int n)
 {
-    return X.size() > At(n);
+    return X.size() > static_cast<std::size_t>(n);
 }
 
 double FiniteOrSentinel(double v)
@@ -35,7 +30,7 @@ double StdDev(int n, const Vector& X, bool sample)
     const double mean = Mean(n, X);
     double q = 0;
     for (int i = 1; i <= n; ++i) {
-        const double d = X[At(i)] - mean;
+        const double d = At(X, i) - mean;
         q = d * d + q;
     }
     if (n > 1) {
@@ -76,7 +71,7 @@ double Sum(int n, const Vector& X)
     }
     double sum = 0;
     for (int i = 1; i <= n; ++i) {
-        sum = sum + X[At(i)];
+        sum = sum + At(X, i);
     }
     return FiniteOrSentinel(sum);
 }
@@ -91,8 +86,8 @@ double Maximum(int n, const Vector& X)
     }
     double largest = X[1];
     for (int i = 2; i <= n; ++i) {
-        if (largest < X[At(i)]) {
-            largest = X[At(i)];
+        if (largest < At(X, i)) {
+            largest = At(X, i);
         }
     }
     return FiniteOrSentinel(largest);
@@ -108,8 +103,8 @@ double Minimum(int n, const Vector& X)
     }
     double smallest = X[1];
     for (int i = 2; i <= n; ++i) {
-        if (smallest > X[At(i)]) {
-            smallest = X[At(i)];
+        if (smallest > At(X, i)) {
+            smallest = At(X, i);
         }
     }
     return FiniteOrSentinel(smallest);

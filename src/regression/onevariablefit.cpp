@@ -1,6 +1,7 @@
 #include "regression/onevariablefit.h"
 
 #include "core/curves.h"
+#include "core/elementaryterms.h"
 #include "core/faultwatch.h"
 #include "core/fitquality.h"
 #include "core/leastsquares.h"
@@ -28,11 +29,6 @@ bool holds(const Vector& v, int n)
     return v.size() > static_cast<std::size_t>(n);
 }
 
-double at(const Vector& v, int i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
-
 FitResult failed(FitResult result)
 {
     result.R = -2.0;
@@ -46,17 +42,6 @@ struct TermPair {
     double u1 = 0.0;
     double u2 = 0.0;
 };
-
-double cubeRoot(double x, FaultWatch& step)
-{
-    const double third = 1.0 / 3.0;
-    return x >= 0.0 ? step(std::pow(x, third)) : -step(std::pow(std::fabs(x), third));
-}
-
-double powerOfE(double exponent, FaultWatch& step)
-{
-    return step(std::pow(EulerE, exponent));
-}
 
 // u1 and u2 of function index (2…28) at x; upper selects +√x for the square-root functions.
 TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
@@ -85,13 +70,13 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
     case 10:
         return {root(), 0.0};
     case 11:
-        return {cubeRoot(x, step), 0.0};
+        return {step(CubeRoot(x)), 0.0};
     case 12: {
         const double u1 = root();
         if (step.faulted()) {
             return {};
         }
-        return {u1, step(std::pow(x, 1.0 / 3.0))};
+        return {u1, step(CubeRoot(x))};
     }
     case 13:
         return {root(), square()};
@@ -100,7 +85,7 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
     case 15:
         return {root(), inverseSquare()};
     case 16:
-        return {powerOfE(x, step), 0.0};
+        return {step(std::pow(EulerE, x)), 0.0};
     case 17:
         return {step(std::pow(x, EulerE)), 0.0};
     case 18:
@@ -110,17 +95,13 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
     case 20:
         return {step(step(std::log(x)) / Ln10), 0.0};
     case 21:
-        return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / 2.0), 0.0};
+        return {HyperbolicTerm(Hyperbolic::Sinh, x, step), 0.0};
     case 22:
-        return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / 2.0), 0.0};
+        return {HyperbolicTerm(Hyperbolic::Cosh, x, step), 0.0};
     case 23:
-        return {
-            step(step(powerOfE(x, step) - powerOfE(-x, step)) / step(powerOfE(-x, step) + powerOfE(x, step))),
-            0.0};
+        return {HyperbolicTerm(Hyperbolic::Tanh, x, step), 0.0};
     case 24:
-        return {
-            step(step(powerOfE(-x, step) + powerOfE(x, step)) / step(powerOfE(x, step) - powerOfE(-x, step))),
-            0.0};
+        return {HyperbolicTerm(Hyperbolic::Coth, x, step), 0.0};
     case 25:
         return {step(std::sin(step(x * DegreeToRadian))), 0.0};
     case 26:
@@ -162,14 +143,14 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     TermMatrix columns(n, k);
     FaultWatch step;
     for (int i = 1; i <= n; ++i) {
-        const bool upper = !(lowerBranch && at(y, i) < level);
-        const TermPair u = curveTerms(index, at(x, i), upper, step);
+        const bool upper = !(lowerBranch && At(y, i) < level);
+        const TermPair u = curveTerms(index, At(x, i), upper, step);
         if (step.faulted()) {
             return std::nullopt;
         }
         int j = 1;
         if (linear) {
-            columns(i, j++) = at(x, i);
+            columns(i, j++) = At(x, i);
         }
         columns(i, j++) = u.u1;
         if (letters == 2) {
@@ -212,7 +193,7 @@ FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Ve
         return failed(result);
     }
     if (n == 1) {
-        result.A = at(y, 1);
+        result.A = At(y, 1);
         result.R = 1.0;
         result.Success = true;
         return result;
@@ -249,13 +230,13 @@ FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Ve
         return failed(result);
     }
     int c = 0;
-    result.A = solution.coefficients[static_cast<std::size_t>(c++)];
+    result.A = At(solution.coefficients, c++);
     if (linear) {
-        result.B = solution.coefficients[static_cast<std::size_t>(c++)];
+        result.B = At(solution.coefficients, c++);
     }
-    result.C = solution.coefficients[static_cast<std::size_t>(c++)];
+    result.C = At(solution.coefficients, c++);
     if (letters == 2) {
-        result.D = solution.coefficients[static_cast<std::size_t>(c)];
+        result.D = At(solution.coefficients, c);
     }
     if (!measureInto(result, index, linear, n, y, x, k, errorBaseline)) {
         return failed(result);
@@ -272,10 +253,10 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
     }
     FaultWatch step;
     double sum = 0.0;
-    double largest = at(y, 1);
-    double smallest = at(y, 1);
+    double largest = At(y, 1);
+    double smallest = At(y, 1);
     for (int i = 1; i <= n; ++i) {
-        const double v = at(y, i);
+        const double v = At(y, i);
         sum = step(sum + v);
         if (v > largest) {
             largest = v;
@@ -290,7 +271,7 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
     result.A = sum / n;
     double ss = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double d = step(at(y, i) - result.A);
+        const double d = step(At(y, i) - result.A);
         ss = step(step(d * d) + ss);
     }
     if (step.faulted()) {
@@ -311,7 +292,7 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
     const bool limitsFault = !std::isfinite(lower) || !std::isfinite(upper);
     int count = 0;
     for (int i = 1; i <= n; ++i) {
-        if (limitsFault || (lower <= at(y, i) && at(y, i) <= upper)) {
+        if (limitsFault || (lower <= At(y, i) && At(y, i) <= upper)) {
             ++count;
         }
     }
@@ -330,16 +311,16 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     double sumX = 0.0;
     double sumY = 0.0;
     for (int i = 1; i <= n; ++i) {
-        sumX = step(sumX + at(x, i));
-        sumY = step(sumY + at(y, i));
+        sumX = step(sumX + At(x, i));
+        sumY = step(sumY + At(y, i));
     }
     const double meanX = sumX / n;
     const double meanY = sumY / n;
     double sxy = 0.0;
     double sxx = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double dx = step(at(x, i) - meanX);
-        const double dy = step(at(y, i) - meanY);
+        const double dx = step(At(x, i) - meanX);
+        const double dy = step(At(y, i) - meanY);
         sxy = step(sxy + step(dx * dy));
         sxx = step(sxx + step(dx * dx));
     }
@@ -357,9 +338,9 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     double sse = 0.0;
     double sst = 0.0;
     for (int i = 1; i <= n; ++i) {
-        fitted[static_cast<std::size_t>(i)] = step(step(b * at(x, i)) + a);
-        const double residual = step(at(y, i) - fitted[static_cast<std::size_t>(i)]);
-        const double deviation = step(at(y, i) - meanY);
+        At(fitted, i) = step(step(b * At(x, i)) + a);
+        const double residual = step(At(y, i) - At(fitted, i));
+        const double deviation = step(At(y, i) - meanY);
         sse = step(sse + step(residual * residual));
         sst = step(sst + step(deviation * deviation));
     }

@@ -1,6 +1,8 @@
 #include "terms/termkinds.h"
 
 #include "core/constants.h"
+#include "core/crlf.h"
+#include "core/elementaryterms.h"
 #include "core/faultwatch.h"
 #include "core/numbertext.h"
 
@@ -87,26 +89,8 @@ double nextOdd(double t, double reference)
     return t > reference ? t - 1.0 : t + 1.0;
 }
 
-// The hyperbolic kinds share E^y and E^(−y), each a general power with the 15-digit base.
-double hyperbolic(int kind, double y, FaultWatch& step)
-{
-    const double up = step(std::pow(EulerE, y));
-    const double down = step(std::pow(EulerE, step(-y)));
-    switch (kind) {
-    case 19:
-        return step(step(up - down) / 2.0);
-    case 20:
-        return step(step(up + down) / 2.0);
-    case 21:
-        return step(step(up - down) / step(up + down));
-    default:
-        return step(step(up + down) / step(up - down));
-    }
-}
-
 double termOf(int kind, double y, FaultWatch& step)
 {
-    const double third = 1.0 / 3.0;
     switch (kind) {
     case 1:
         return step(y * y);
@@ -117,7 +101,7 @@ double termOf(int kind, double y, FaultWatch& step)
     case 4:
         return step(std::sqrt(y));
     case 5:
-        return step(std::pow(y, third));
+        return step(std::pow(y, OneThird));
     case 6:
         return step(std::pow(y, 0.25));
     case 7:
@@ -131,7 +115,7 @@ double termOf(int kind, double y, FaultWatch& step)
     case 11:
         return step(1.0 / step(std::sqrt(y)));
     case 12:
-        return step(1.0 / step(std::pow(y, third)));
+        return step(1.0 / step(std::pow(y, OneThird)));
     case 13:
         return step(1.0 / step(std::pow(y, 0.25)));
     case 14:
@@ -145,10 +129,13 @@ double termOf(int kind, double y, FaultWatch& step)
     case 18:
         return step(step(std::log(y)) / Ln10);
     case 19:
+        return HyperbolicTerm(Hyperbolic::Sinh, y, step);
     case 20:
+        return HyperbolicTerm(Hyperbolic::Cosh, y, step);
     case 21:
+        return HyperbolicTerm(Hyperbolic::Tanh, y, step);
     case 22:
-        return hyperbolic(kind, y, step);
+        return HyperbolicTerm(Hyperbolic::Coth, y, step);
     case 23:
         return step(std::sin(step(y * DegreeToRadian)));
     case 24:
@@ -185,16 +172,14 @@ double termOf(int kind, double y, FaultWatch& step)
 const TermKind& kindOrLinear(int kind)
 {
     const auto& catalogue = TermKindCatalogue();
-    return (kind >= 0 && kind < TermKindCount) ? catalogue[static_cast<std::size_t>(kind)]
-                                               : catalogue.front();
+    return (kind >= 0 && kind < TermKindCount) ? At(catalogue, kind) : catalogue.front();
 }
 
 QString rejectionMessage(int column, int row, double x, const QString& reason)
 {
-    const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("对于第 ") + QString::number(column) + QStringLiteral(" 列、第 ") +
            QString::number(row) + QStringLiteral(" 行的数据 X= ") + NumberText(x) +
-           QStringLiteral(" 的值，") + crlf + crlf + reason + crlf + crlf +
+           QStringLiteral(" 的值，") + CrLf + CrLf + reason + CrLf + CrLf +
            QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！");
 }
 
@@ -284,7 +269,7 @@ DomainCheck CheckColumnDomain(int column, int n, const Vector& x, int kind, int 
 {
     const TermKind& k = kindOrLinear(kind);
     for (int row = 1; row <= n && static_cast<std::size_t>(row) < x.size(); ++row) {
-        const double v = x[static_cast<std::size_t>(row)];
+        const double v = At(x, row);
         if (!(v >= k.LowerBound) || v > k.UpperBound) {
             return reject(DomainRejection::Range, column, row, v, k);
         }
