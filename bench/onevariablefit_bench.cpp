@@ -21,7 +21,13 @@ void BM_FitCurveFunction(benchmark::State& state)
         At(y, i) = 2.0 + 3.0 * std::sqrt(At(x, i)) + (i % 7) * 0.01;
     }
     for (auto _ : state) {
-        FitResult fit = FitCurveFunction(index, 1, n, y, x, true, 0.15);
+        FitResult fit = FitCurveFunction({.index = index,
+                                          .linearTerm = LinearTerm::On,
+                                          .n = n,
+                                          .y = &y,
+                                          .x = &x,
+                                          .lowerBranch = true,
+                                          .errorBaseline = 0.15});
         benchmark::DoNotOptimize(fit);
     }
 }

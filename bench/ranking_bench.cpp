@@ -29,7 +29,7 @@ void BM_RankingReport1000Points(benchmark::State& state)
     request.n = 1000;
     request.Y = &data.Y;
     request.X = &data.X;
-    request.mode = static_cast<int>(state.range(0));
+    request.linearTerm = tabulix::LinearTermOfItem(static_cast<int>(state.range(0)));
     request.yColumn = 1;
     request.xColumn = 2;
     request.yName = QStringLiteral("第一列");

@@ -117,7 +117,13 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
             G(tx * 100.0) + QStringLiteral("％") + CrLf + CrLf;
 
-    const FitResult fit = FitCurveFunction(1, 0, n, y, x, true, settings.ErrorBaseline);
+    const FitResult fit = FitCurveFunction({.index = 1,
+                                            .linearTerm = LinearTerm::Off,
+                                            .n = n,
+                                            .y = &y,
+                                            .x = &x,
+                                            .lowerBranch = true,
+                                            .errorBaseline = settings.ErrorBaseline});
     const QString grade = TrimBlanks(CorrelationGrade(fit.R));
     text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + CrLf;
     text += QStringLiteral("参数 A = ") + P(fit.A) + QStringLiteral(" ； 参数 B = ") + P(fit.B) + CrLf;

@@ -40,9 +40,16 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
 
     GraphFitOutcome outcome;
     if (request.handSet) {
-        const CurveMeasure measure =
-            MeasureCurveFunction(request.index, request.mode, n, y, x, request.A, request.B, request.C,
-                                 request.D, request.errorBaseline);
+        const CurveMeasure measure = MeasureCurveFunction({.index = request.index,
+                                                           .linearTerm = request.linearTerm,
+                                                           .n = n,
+                                                           .y = &y,
+                                                           .x = &x,
+                                                           .A = request.A,
+                                                           .B = request.B,
+                                                           .C = request.C,
+                                                           .D = request.D,
+                                                           .errorBaseline = request.errorBaseline});
         outcome.ok = measure.Success && measure.R != -2.0;
         outcome.A = request.A;
         outcome.B = request.B;
@@ -52,8 +59,13 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.S = measure.S;
         outcome.T = measure.Success ? measure.T : request.previousT;
     } else {
-        const FitResult fit =
-            FitCurveFunction(request.index, request.mode, n, y, x, true, request.errorBaseline);
+        const FitResult fit = FitCurveFunction({.index = request.index,
+                                                .linearTerm = request.linearTerm,
+                                                .n = n,
+                                                .y = &y,
+                                                .x = &x,
+                                                .lowerBranch = true,
+                                                .errorBaseline = request.errorBaseline});
         outcome.ok = fit.Usable();
         outcome.A = fit.A;
         outcome.B = fit.B;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/curves.h"
 #include "core/types.h"
 #include "core/usermessagetype.h"
 
@@ -35,7 +36,7 @@ QString FitFiguresLine(double S, double T, const QString& errorBaselineText);
 // What one drawing in data mode does with the chosen function.
 struct GraphFitRequest {
     int index = 1;
-    int mode = 1; // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
+    LinearTerm linearTerm = LinearTerm::On; // ComboDieJia
     int n = 0;
     const Vector* Y = nullptr; // 1…n, sorted by X
     const Vector* X = nullptr;

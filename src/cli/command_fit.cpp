@@ -88,7 +88,7 @@ int RunFit(Context& context)
     const SharedSettings& settings = context.settings();
     GraphFitRequest request;
     request.index = *function;
-    request.mode = session->mode;
+    request.linearTerm = session->linearTerm;
     request.n = points.n;
     request.Y = &points.Y;
     request.X = &points.X;

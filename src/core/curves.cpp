@@ -11,10 +11,14 @@ namespace tabulix {
 const std::array<CurveFunction, CurveCount>& CurveCatalogue()
 {
     // Texts exactly as stored, blanks included: they appear in reports and are the lookup keys.
+    constexpr auto Constant = CurveShape::Constant;
+    constexpr auto Line = CurveShape::StraightLine;
+    constexpr auto Terms = CurveShape::TermsOnBase;
+    constexpr bool TwoBranches = true;
     // clang-format off
     static const std::array<CurveFunction, CurveCount> catalogue = {{
-        {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100}, // 0
-        {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100}, // 1
+        {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100, Constant}, // 0
+        {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100, Line}, // 1
         {QStringLiteral("平方函数"), QStringLiteral("C * X * X"), QStringLiteral("C"), 0, 100, -10, 10}, // 2
         {QStringLiteral("立方函数"), QStringLiteral("C * X^3"), QStringLiteral("C"), -1000, 1000, -10, 10}, // 3
         {QStringLiteral("平立方组合"), QStringLiteral("C*X^2 + D*X^3"), QStringLiteral("CD"), -900, 1100, -10, 10}, // 4
@@ -23,12 +27,12 @@ const std::array<CurveFunction, CurveCount>& CurveCatalogue()
         {QStringLiteral("倒数与倒方"), QStringLiteral("C/X + D/(X*X)"), QStringLiteral("CD"), -10, 30, -10, 10}, // 7
         {QStringLiteral("倒数与平方"), QStringLiteral("C/X + D*X*X"), QStringLiteral("CD"), -20, 20, -10, 10}, // 8
         {QStringLiteral("倒方与平方"), QStringLiteral("C/(X*X) + D*X*X"), QStringLiteral("CD"), -100, 100, -10, 10}, // 9
-        {QStringLiteral("开平方函数"), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100}, // 10
+        {QStringLiteral("开平方函数"), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100, Terms, TwoBranches}, // 10
         {QStringLiteral("开立方函数"), QStringLiteral("C * X^(1/3)"), QStringLiteral("C"), -10, 10, -1000, 1000}, // 11
-        {QStringLiteral("开平立方组合"), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000}, // 12
-        {QStringLiteral("开平方与平方"), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10}, // 13
-        {QStringLiteral("开平方与倒数"), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10}, // 14
-        {QStringLiteral("开平方与倒方"), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10}, // 15
+        {QStringLiteral("开平立方组合"), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000, Terms, TwoBranches}, // 12
+        {QStringLiteral("开平方与平方"), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 13
+        {QStringLiteral("开平方与倒数"), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 14
+        {QStringLiteral("开平方与倒方"), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 15
         {QStringLiteral("e^X 函数"), QStringLiteral("C * e^X"), QStringLiteral("C"), 0, 8, -4, 4}, // 16
         {QStringLiteral("e次指数"), QStringLiteral("C * X^e"), QStringLiteral("C"), 0, 400, 0, 10}, // 17
         {QStringLiteral("自然对数 Ln"), QStringLiteral("C * Ln(x)"), QStringLiteral("C"), -4, 4, 0, 10}, // 18
@@ -99,15 +103,6 @@ CurveValues RootBranches(FaultWatch& ok, double base, double x, double C, double
     return TwoValues(ok(base + p) + q, ok(base - p) + q);
 }
 
-// Functions 21…24 in catalogue order.
-Hyperbolic HyperbolicOf(int index)
-{
-    return index == 21   ? Hyperbolic::Sinh
-           : index == 22 ? Hyperbolic::Cosh
-           : index == 23 ? Hyperbolic::Tanh
-                         : Hyperbolic::Coth;
-}
-
 CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A, double B, double C, double D)
 {
     switch (index) {
@@ -160,10 +155,13 @@ CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A,
     case 20:
         return OneValue(ok(ok(ok(std::log(x)) / Ln10) * C) + base);
     case 21:
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Sinh, x, ok)) * C) + base);
     case 22:
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Cosh, x, ok)) * C) + base);
     case 23:
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Tanh, x, ok)) * C) + base);
     case 24:
-        return OneValue(ok(ok(HyperbolicTerm(HyperbolicOf(index), x, ok)) * C) + base);
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Coth, x, ok)) * C) + base);
     case 25:
         return OneValue(ok(ok(std::sin(ok(x * DegreeToRadian))) * C) + base);
     case 26:
@@ -191,7 +189,7 @@ CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double
     }
     FaultWatch ok;
     double base = 0;
-    if (index >= 2) {
+    if (CurveCatalogue(index).shape == CurveShape::TermsOnBase) {
         base = linearTerm ? ok(x * B) + A : A;
     }
     CurveValues result = Evaluate(ok, index, ok(base), x, A, B, C, D);

@@ -18,12 +18,6 @@ namespace {
 // Sums below this size count as zero in the closed-form fits.
 constexpr double kZeroSum = 1E-300;
 
-// The square-root functions assign points below the reference level to the lower branch.
-bool isSquareRootFunction(int index)
-{
-    return index == 10 || (index >= 12 && index <= 15);
-}
-
 bool holds(const Vector& v, int n)
 {
     return v.size() > static_cast<std::size_t>(n);
@@ -132,7 +126,7 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
                                       const Vector& x, bool lowerBranch, double meanOfAll)
 {
     double level = meanOfAll;
-    if (isSquareRootFunction(index) && lowerBranch) {
+    if (CurveCatalogue(index).twoBranches && lowerBranch) {
         const auto reference = branchReferenceLevel(n, y, meanOfAll);
         if (!reference) {
             return std::nullopt;
@@ -183,11 +177,22 @@ bool measureInto(FitResult& result, int index, bool linear, int n, const Vector&
     return true;
 }
 
+// The vector a request points to; a missing one is empty.
+const Vector& PointsOf(const Vector* points)
+{
+    static const Vector none = MakeVector(0);
+    return points ? *points : none;
+}
+
 } // namespace
 
-FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, bool lowerBranch,
-                           double errorBaseline)
+FitResult FitCurveFunction(const CurveFitRequest& request)
 {
+    const int index = request.index;
+    const int n = request.n;
+    const Vector& y = PointsOf(request.y);
+    const Vector& x = PointsOf(request.x);
+    const double errorBaseline = request.errorBaseline;
     FitResult result;
     if (n < 1 || !holds(y, n) || !holds(x, n)) {
         return failed(result);
@@ -198,16 +203,18 @@ FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Ve
         result.Success = true;
         return result;
     }
-    if (index == 0) {
-        return FitHorizontalLine(n, y, errorBaseline);
-    }
-    if (index == 1) {
-        return FitStraightLine(n, y, x, errorBaseline);
-    }
-    if (index < 2 || index >= CurveCount) {
+    if (index < 0 || index >= CurveCount) {
         return failed(result);
     }
-    const bool linear = mode != 0;
+    switch (CurveCatalogue(index).shape) {
+    case CurveShape::Constant:
+        return FitHorizontalLine(n, y, errorBaseline);
+    case CurveShape::StraightLine:
+        return FitStraightLine(n, y, x, errorBaseline);
+    case CurveShape::TermsOnBase:
+        break;
+    }
+    const bool linear = request.linearTerm == LinearTerm::On;
     const int letters = letterCount(index);
     if (n < letters + (linear ? 1 : 0)) {
         return failed(result);
@@ -216,7 +223,7 @@ FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Ve
     if (meanOfAll == OverflowSentinel) {
         return failed(result);
     }
-    const auto columns = termColumns(index, linear, letters, n, y, x, lowerBranch, meanOfAll);
+    const auto columns = termColumns(index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
     if (!columns) {
         return failed(result);
     }
@@ -364,21 +371,23 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     return result;
 }
 
-CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, double a,
-                                  double b, double c, double d, double errorBaseline)
+CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
 {
     CurveMeasure measure;
+    const int index = request.index;
     if (index < 0 || index >= CurveCount) {
         return measure;
     }
-    const bool linear = mode != 0;
-    const int terms = letterCount(index) + (index >= 2 && linear ? 1 : 0);
+    const bool linear = request.linearTerm == LinearTerm::On;
+    const bool onBase = CurveCatalogue(index).shape == CurveShape::TermsOnBase;
+    const int terms = letterCount(index) + (onBase && linear ? 1 : 0);
     FitResult figures;
-    figures.A = a;
-    figures.B = b;
-    figures.C = c;
-    figures.D = d;
-    if (!measureInto(figures, index, linear, n, y, x, terms, errorBaseline)) {
+    figures.A = request.A;
+    figures.B = request.B;
+    figures.C = request.C;
+    figures.D = request.D;
+    if (!measureInto(figures, index, linear, request.n, PointsOf(request.y), PointsOf(request.x), terms,
+                     request.errorBaseline)) {
         return measure;
     }
     measure.R = figures.R;

@@ -28,13 +28,13 @@ QString PaddedFigure(double v)
     return Figure(v).leftJustified(20, QLatin1Char(' '));
 }
 
-QString FormulaText(int index, int mode, bool failed)
+QString FormulaText(int index, LinearTerm linearTerm, bool failed)
 {
     QString formula;
-    if (index == 1) {
+    if (CurveCatalogue(index).shape == CurveShape::StraightLine) {
         formula = QStringLiteral("Y = A + B*X");
     } else {
-        formula = mode == 1 ? QStringLiteral("Y = A + B*X") : QStringLiteral("Y = A");
+        formula = linearTerm == LinearTerm::On ? QStringLiteral("Y = A + B*X") : QStringLiteral("Y = A");
         formula += QStringLiteral(" + ") + CurveCatalogue(index).formula;
     }
     if (failed)
@@ -42,12 +42,13 @@ QString FormulaText(int index, int mode, bool failed)
     return formula;
 }
 
-QString FunctionBlock(int index, int mode, const FitResult& fit, const QString& errorBaselineText)
+QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
+                      const QString& errorBaselineText)
 {
     QString block;
     block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-             CurveCatalogue(index).name + QStringLiteral("  ") + FormulaText(index, mode, !fit.Usable()) +
-             CrLf;
+             CurveCatalogue(index).name + QStringLiteral("  ") +
+             FormulaText(index, linearTerm, !fit.Usable()) + CrLf;
     block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
              QStringLiteral("；C= ") + Figure(fit.C) + CrLf;
     block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +
@@ -85,10 +86,16 @@ QString RankingReport(const RankingRequest& request)
     Vector keys = MakeVector(LastRanked);
     Vector companions = MakeVector(LastRanked);
     for (int i = FirstRanked; i <= LastRanked; ++i) {
-        const FitResult fit = FitCurveFunction(i, request.mode, n, y, x, true, request.errorBaseline);
+        const FitResult fit = FitCurveFunction({.index = i,
+                                                .linearTerm = request.linearTerm,
+                                                .n = n,
+                                                .y = &y,
+                                                .x = &x,
+                                                .lowerBranch = true,
+                                                .errorBaseline = request.errorBaseline});
         At(keys, i) = fit.R;
         At(companions, i) = i;
-        At(blocks, i) = FunctionBlock(i, request.mode, fit, request.errorBaselineText);
+        At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
         text += At(blocks, i);
     }
 

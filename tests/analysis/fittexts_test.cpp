@@ -32,7 +32,7 @@ GraphFitRequest Request(const Points& p, int index)
 {
     GraphFitRequest request;
     request.index = index;
-    request.mode = 1;
+    request.linearTerm = LinearTerm::On;
     request.n = p.n;
     request.Y = &p.Y;
     request.X = &p.X;
@@ -93,7 +93,7 @@ TEST(FitTexts, FailedMeasurementKeepsTheWindowsShare)
     // one overflows, so the measurement itself fails.
     const Points huge = MakePoints({1, 4}, {1E308, 1});
     GraphFitRequest request = Request(huge, 10);
-    request.mode = 0;
+    request.linearTerm = LinearTerm::Off;
     request.handSet = true;
     request.C = 1E308;
     request.previousT = 0.8;
