@@ -16,14 +16,14 @@ namespace tabulix {
 namespace {
 
 // Sums below this size count as zero in the closed-form fits.
-constexpr double kZeroSum = 1E-300;
+constexpr double ZeroSum = 1E-300;
 
-bool holds(const Vector& v, int n)
+bool Holds(const Vector& v, int n)
 {
     return v.size() > static_cast<std::size_t>(n);
 }
 
-FitResult failed(FitResult result)
+FitResult Failed(FitResult result)
 {
     result.R = -2.0;
     result.S = 0.0;
@@ -38,7 +38,7 @@ struct TermPair {
 };
 
 // u1 and u2 of function index (2…28) at x; upper selects +√x for the square-root functions.
-TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
+TermPair CurveTerms(int index, double x, bool upper, FaultWatch& step)
 {
     const auto root = [&] { return upper ? step(std::sqrt(x)) : -step(std::sqrt(x)); };
     const auto square = [&] { return step(x * x); };
@@ -109,7 +109,7 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
 
 // The level that separates the two branches of the square-root functions: the mean of the
 // first eight Y (the eight smallest X, as the callers sort the points), or of all Y.
-std::optional<double> branchReferenceLevel(int n, const Vector& y, double meanOfAll)
+std::optional<double> BranchReferenceLevel(int n, const Vector& y, double meanOfAll)
 {
     if (n < 8) {
         return meanOfAll;
@@ -122,12 +122,12 @@ std::optional<double> branchReferenceLevel(int n, const Vector& y, double meanOf
 }
 
 // The term matrix of the model: [X →] B, u1 → C, [u2 → D], in this column order.
-std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n, const Vector& y,
+std::optional<TermMatrix> TermColumns(int index, bool linear, int letters, int n, const Vector& y,
                                       const Vector& x, bool lowerBranch, double meanOfAll)
 {
     double level = meanOfAll;
     if (CurveCatalogue(index).twoBranches && lowerBranch) {
-        const auto reference = branchReferenceLevel(n, y, meanOfAll);
+        const auto reference = BranchReferenceLevel(n, y, meanOfAll);
         if (!reference) {
             return std::nullopt;
         }
@@ -138,7 +138,7 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     FaultWatch step;
     for (int i = 1; i <= n; ++i) {
         const bool upper = !(lowerBranch && At(y, i) < level);
-        const TermPair u = curveTerms(index, At(x, i), upper, step);
+        const TermPair u = CurveTerms(index, At(x, i), upper, step);
         if (step.faulted()) {
             return std::nullopt;
         }
@@ -154,14 +154,14 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     return columns;
 }
 
-int letterCount(int index)
+int LetterCount(int index)
 {
     return static_cast<int>(CurveCatalogue(index).letters.size());
 }
 
 // Ŷ by the catalogue's own evaluation, then R, S (a failure of the figures is recorded as
 // R = −2, S = 0 and the fit goes on) and T. False only on a fault of the evaluation.
-bool measureInto(FitResult& result, int index, bool linear, int n, const Vector& y, const Vector& x,
+bool MeasureInto(FitResult& result, int index, bool linear, int n, const Vector& y, const Vector& x,
                  int terms, double errorBaseline)
 {
     Vector fitted;
@@ -194,8 +194,8 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     const Vector& x = PointsOf(request.x);
     const double errorBaseline = request.errorBaseline;
     FitResult result;
-    if (n < 1 || !holds(y, n) || !holds(x, n)) {
-        return failed(result);
+    if (n < 1 || !Holds(y, n) || !Holds(x, n)) {
+        return Failed(result);
     }
     if (n == 1) {
         result.A = At(y, 1);
@@ -204,7 +204,7 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
         return result;
     }
     if (index < 0 || index >= CurveCount) {
-        return failed(result);
+        return Failed(result);
     }
     switch (CurveCatalogue(index).shape) {
     case CurveShape::Constant:
@@ -215,26 +215,26 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
         break;
     }
     const bool linear = request.linearTerm == LinearTerm::On;
-    const int letters = letterCount(index);
+    const int letters = LetterCount(index);
     if (n < letters + (linear ? 1 : 0)) {
-        return failed(result);
+        return Failed(result);
     }
     const double meanOfAll = Mean(n, y);
     if (meanOfAll == OverflowSentinel) {
-        return failed(result);
+        return Failed(result);
     }
-    const auto columns = termColumns(index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
+    const auto columns = TermColumns(index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
     if (!columns) {
-        return failed(result);
+        return Failed(result);
     }
     const int k = columns->cols();
     const auto system = NormalEquations(n, k, y, *columns);
     if (!system) {
-        return failed(result);
+        return Failed(result);
     }
     const NormalSolution solution = SolveNormalEquations(k, system->A, system->B);
     if (!solution.ok()) {
-        return failed(result);
+        return Failed(result);
     }
     int c = 0;
     result.A = At(solution.coefficients, c++);
@@ -245,8 +245,8 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     if (letters == 2) {
         result.D = At(solution.coefficients, c);
     }
-    if (!measureInto(result, index, linear, n, y, x, k, errorBaseline)) {
-        return failed(result);
+    if (!MeasureInto(result, index, linear, n, y, x, k, errorBaseline)) {
+        return Failed(result);
     }
     result.Success = true;
     return result;
@@ -255,8 +255,8 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 {
     FitResult result;
-    if (n < 1 || !holds(y, n)) {
-        return failed(result);
+    if (n < 1 || !Holds(y, n)) {
+        return Failed(result);
     }
     FaultWatch step;
     double sum = 0.0;
@@ -273,7 +273,7 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
         }
     }
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
     result.A = sum / n;
     double ss = 0.0;
@@ -282,9 +282,9 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
         ss = step(step(d * d) + ss);
     }
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
-    const bool varies = ss < -kZeroSum || ss > kZeroSum;
+    const bool varies = ss < -ZeroSum || ss > ZeroSum;
     const double g = varies ? 0.49 : 1.0;
     const double v = varies ? ss / (n - 1 < 1 ? 1 : n - 1) : 0.0;
     result.R = RoundHalfEven(std::sqrt(g), 10);
@@ -311,8 +311,8 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorBaseline)
 {
     FitResult result;
-    if (n < 1 || !holds(y, n) || !holds(x, n)) {
-        return failed(result);
+    if (n < 1 || !Holds(y, n) || !Holds(x, n)) {
+        return Failed(result);
     }
     FaultWatch step;
     double sumX = 0.0;
@@ -331,13 +331,13 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
         sxy = step(sxy + step(dx * dy));
         sxx = step(sxx + step(dx * dx));
     }
-    if (step.faulted() || (sxx >= -kZeroSum && sxx <= kZeroSum)) {
-        return failed(result);
+    if (step.faulted() || (sxx >= -ZeroSum && sxx <= ZeroSum)) {
+        return Failed(result);
     }
     const double b = step(sxy / sxx);
     const double a = step(meanY - step(b * meanX));
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
     result.A = a;
     result.B = b;
@@ -352,10 +352,10 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
         sst = step(sst + step(deviation * deviation));
     }
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
     double g = 0.0;
-    if (sst < -kZeroSum || sst > kZeroSum) {
+    if (sst < -ZeroSum || sst > ZeroSum) {
         g = 1.0 - sse / sst;
     } else {
         g = sse < 1.0 ? 1.0 - sse : 0.0;
@@ -380,13 +380,13 @@ CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
     }
     const bool linear = request.linearTerm == LinearTerm::On;
     const bool onBase = CurveCatalogue(index).shape == CurveShape::TermsOnBase;
-    const int terms = letterCount(index) + (onBase && linear ? 1 : 0);
+    const int terms = LetterCount(index) + (onBase && linear ? 1 : 0);
     FitResult figures;
     figures.A = request.A;
     figures.B = request.B;
     figures.C = request.C;
     figures.D = request.D;
-    if (!measureInto(figures, index, linear, request.n, PointsOf(request.y), PointsOf(request.x), terms,
+    if (!MeasureInto(figures, index, linear, request.n, PointsOf(request.y), PointsOf(request.x), terms,
                      request.errorBaseline)) {
         return measure;
     }
