@@ -17,7 +17,7 @@ namespace tabulix {
 namespace {
 
 // A figure of the report's own that overflows shows as a failed statistic.
-double checked(double value)
+double Checked(double value)
 {
     return std::isfinite(value) ? value : OverflowSentinel;
 }
@@ -27,11 +27,11 @@ struct Differences {
     double largest = 0.0;
 };
 
-Differences absoluteDifferences(int n, const Vector& y, const Vector& x)
+Differences AbsoluteDifferences(int n, const Vector& y, const Vector& x)
 {
     Differences d{OverflowSentinel, 0.0};
     for (int i = 1; i <= n; ++i) {
-        const double difference = checked(std::fabs(At(y, i) - At(x, i)));
+        const double difference = Checked(std::fabs(At(y, i) - At(x, i)));
         if (difference < d.smallest) {
             d.smallest = difference;
         }
@@ -46,13 +46,13 @@ Differences absoluteDifferences(int n, const Vector& y, const Vector& x)
 }
 
 // The mean relative error in percent, relative to the mean of X, or of Y when that of X is 0.
-double meanRelativeError(double meanY, double meanX)
+double MeanRelativeError(double meanY, double meanX)
 {
     if (meanX != 0.0) {
-        return checked((meanY - meanX) / meanX * 100.0);
+        return Checked((meanY - meanX) / meanX * 100.0);
     }
     if (meanY != 0.0) {
-        return checked((meanY - meanX) / meanY * 100.0);
+        return Checked((meanY - meanX) / meanY * 100.0);
     }
     return 10000.0;
 }
@@ -103,7 +103,7 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     text += QStringLiteral("报告中：Y 代表 {") + s.YName + QStringLiteral("} 数据列；X 代表 {") + s.XName +
             QStringLiteral("} 数据列。") + CrLf + CrLf;
 
-    const Differences d = absoluteDifferences(n, y, x);
+    const Differences d = AbsoluteDifferences(n, y, x);
     text += QStringLiteral("最小差值 = ") + P(d.smallest) + QStringLiteral(" ； 最大差值 = ") + P(d.largest) +
             CrLf;
     const double meanY = Mean(n, y);
@@ -111,7 +111,7 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     text += QStringLiteral("Y 平均值 = ") + P(meanY) + QStringLiteral(" ； X 平均值 = ") + P(meanX) + CrLf;
     text += QStringLiteral("Y 均方差 = ") + P(PopulationStdDev(n, y)) + QStringLiteral(" ； X 均方差 = ") +
             P(PopulationStdDev(n, x)) + CrLf;
-    text += QStringLiteral("原始数据的平均相对误差 = ") + P(meanRelativeError(meanY, meanX)) +
+    text += QStringLiteral("原始数据的平均相对误差 = ") + P(MeanRelativeError(meanY, meanX)) +
             QStringLiteral("％") + CrLf;
     const double tx = FitProbability(n, y, x, settings.ErrorBaseline);
     text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
@@ -133,7 +133,7 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
             QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + CrLf;
     if (fit.R > 0.5) {
         text += QStringLiteral("绝对系统误差 = ") + P(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
-                P(checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
+                P(Checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
     }
 
     text += CrLf + QStringLiteral("说明：") + CrLf;
