@@ -93,8 +93,8 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     const Vector& y = s.YValues;
     const Vector& x = s.XValues;
     const QString pattern = QStringLiteral("0.") + QString(std::clamp(decimals, 3, 14), QLatin1Char('0'));
-    const auto P = [&](double v) { return Format(v, pattern); };
-    const auto G = [](double v) { return NumberText(v); };
+    const auto fixed = [&](double v) { return Format(v, pattern); };
+    const auto plain = [](double v) { return NumberText(v); };
 
     QString text = CrLf;
     text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + CrLf + CrLf;
@@ -104,18 +104,19 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
             QStringLiteral("} 数据列。") + CrLf + CrLf;
 
     const Differences d = AbsoluteDifferences(n, y, x);
-    text += QStringLiteral("最小差值 = ") + P(d.smallest) + QStringLiteral(" ； 最大差值 = ") + P(d.largest) +
-            CrLf;
+    text += QStringLiteral("最小差值 = ") + fixed(d.smallest) + QStringLiteral(" ； 最大差值 = ") +
+            fixed(d.largest) + CrLf;
     const double meanY = Mean(n, y);
     const double meanX = Mean(n, x);
-    text += QStringLiteral("Y 平均值 = ") + P(meanY) + QStringLiteral(" ； X 平均值 = ") + P(meanX) + CrLf;
-    text += QStringLiteral("Y 均方差 = ") + P(PopulationStdDev(n, y)) + QStringLiteral(" ； X 均方差 = ") +
-            P(PopulationStdDev(n, x)) + CrLf;
-    text += QStringLiteral("原始数据的平均相对误差 = ") + P(MeanRelativeError(meanY, meanX)) +
+    text += QStringLiteral("Y 平均值 = ") + fixed(meanY) + QStringLiteral(" ； X 平均值 = ") + fixed(meanX) +
+            CrLf;
+    text += QStringLiteral("Y 均方差 = ") + fixed(PopulationStdDev(n, y)) +
+            QStringLiteral(" ； X 均方差 = ") + fixed(PopulationStdDev(n, x)) + CrLf;
+    text += QStringLiteral("原始数据的平均相对误差 = ") + fixed(MeanRelativeError(meanY, meanX)) +
             QStringLiteral("％") + CrLf;
     const double tx = FitProbability(n, y, x, settings.ErrorBaseline);
     text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
-            G(tx * 100.0) + QStringLiteral("％") + CrLf + CrLf;
+            plain(tx * 100.0) + QStringLiteral("％") + CrLf + CrLf;
 
     const FitResult fit = FitCurveFunction({.index = 1,
                                             .linearTerm = LinearTerm::Off,
@@ -126,14 +127,16 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
                                             .errorBaseline = settings.ErrorBaseline});
     const QString grade = TrimBlanks(CorrelationGrade(fit.R));
     text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + CrLf;
-    text += QStringLiteral("参数 A = ") + P(fit.A) + QStringLiteral(" ； 参数 B = ") + P(fit.B) + CrLf;
-    text += QStringLiteral("线性相关系数 R= ") + P(fit.R) + QStringLiteral("　{判定为 ：") + grade +
+    text +=
+        QStringLiteral("参数 A = ") + fixed(fit.A) + QStringLiteral(" ； 参数 B = ") + fixed(fit.B) + CrLf;
+    text += QStringLiteral("线性相关系数 R= ") + fixed(fit.R) + QStringLiteral("　{判定为 ：") + grade +
             QStringLiteral(" }") + CrLf;
-    text += QStringLiteral("拟合标准差 S= ") + P(fit.S) + QStringLiteral(" ；") + settings.ErrorBaselineText +
-            QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + CrLf;
+    text += QStringLiteral("拟合标准差 S= ") + fixed(fit.S) + QStringLiteral(" ；") +
+            settings.ErrorBaselineText + QStringLiteral("拟合概率 T= ") + plain(fit.T * 100.0) +
+            QStringLiteral("％") + CrLf;
     if (fit.R > 0.5) {
-        text += QStringLiteral("绝对系统误差 = ") + P(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
-                P(Checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
+        text += QStringLiteral("绝对系统误差 = ") + fixed(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
+                fixed(Checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
     }
 
     text += CrLf + QStringLiteral("说明：") + CrLf;
