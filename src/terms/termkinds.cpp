@@ -35,25 +35,22 @@ TermKind MakeKind(int index, const char16_t* name, const char16_t* formula, cons
 
 std::vector<TermKind> BuildCatalogue()
 {
+    // clang-format off
     return {
         MakeKind(0, u"线性函数", u"B * X", u" * X", u"X", -LargestBound, LargestBound, true),
         MakeKind(1, u"平方函数", u"C * X^2", u" * X^2", u"X^2", -SquareBound, SquareBound, true),
         MakeKind(2, u"立方函数", u"C * X^3", u" * X^3", u"X^3", -CubeBound, CubeBound, true),
         MakeKind(3, u"四方函数", u"C * X^4", u" * X^4", u"X^4", -FourthBound, FourthBound, true),
         MakeKind(4, u"开平方函数", u"C * X^(1/2)", u" * X^(1/2)", u"X^(1/2)", 0.0, LargestBound, true),
-        MakeKind(5, u"开立方函数", u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -LargestBound, LargestBound,
-                 true),
+        MakeKind(5, u"开立方函数", u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -LargestBound, LargestBound, true),
         MakeKind(6, u"开四方函数", u"C * X^(1/4)", u" * X^(1/4)", u"X^(1/4)", 0.0, LargestBound, true),
         MakeKind(7, u"倒数函数", u"C / X", u" / X", u"1 / X", -LargestBound, LargestBound, false),
         MakeKind(8, u"倒平方函数", u"C / X^2", u" / X^2", u"1 / X^2", -SquareBound, SquareBound, false),
         MakeKind(9, u"倒立方函数", u"C / X^3", u" / X^3", u"1 / X^3", -CubeBound, CubeBound, false),
         MakeKind(10, u"倒四方函数", u"C / X^4", u" / X^4", u"1 / X^4", -FourthBound, FourthBound, false),
-        MakeKind(11, u"倒开平方函数", u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, LargestBound,
-                 false),
-        MakeKind(12, u"倒开立方函数", u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -LargestBound,
-                 LargestBound, false),
-        MakeKind(13, u"倒开四方函数", u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, LargestBound,
-                 false),
+        MakeKind(11, u"倒开平方函数", u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, LargestBound, false),
+        MakeKind(12, u"倒开立方函数", u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -LargestBound, LargestBound, false),
+        MakeKind(13, u"倒开四方函数", u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, LargestBound, false),
         MakeKind(14, u"e次方函数", u"C * X^e", u" * X^e", u"X^e", 0.0, 5.3915271014039E+110, true),
         MakeKind(15, u"e指数函数", u"C * e^X", u" * e^X", u"e^X", -LargestBound, ExpBound, true),
         MakeKind(16, u"自然对数", u"C * Ln(X)", u" * Ln(X)", u"Ln(X)", 1E-300, LargestBound, false),
@@ -62,25 +59,21 @@ std::vector<TermKind> BuildCatalogue()
         MakeKind(19, u"双曲正弦", u"(e^X - e^(-X))/2", u" * Sinh(X)", u"Sinh(X)", -ExpBound, ExpBound, true),
         MakeKind(20, u"双曲余弦", u"(e^X + e^(-X))/2", u" * Cosh(X)", u"Cosh(X)", -ExpBound, ExpBound, true),
         MakeKind(21, u"双曲正切", u"Sinh(X) / Cosh(X)", u" * Tanh(X)", u"Tanh(X)", -ExpBound, ExpBound, true),
-        MakeKind(22, u"双曲余切", u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -ExpBound, ExpBound,
-                 false),
+        MakeKind(22, u"双曲余切", u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -ExpBound, ExpBound, false),
         MakeKind(23, u"正弦函数", u"C * Sin(X)", u" * Sin(X)", u"Sin(X)", -360.0, 360.0, true),
         MakeKind(24, u"余弦函数", u"C * Cos(X)", u" * Cos(X)", u"Cos(X)", -360.0, 360.0, true),
         MakeKind(25, u"正切函数", u"C * Tan(X)", u" * Tan(X)", u"Tan(X)", -360.0, 360.0, true),
         MakeKind(26, u"余切函数", u"C * Cot(X)", u" * Cot(X)", u"Cot(X)", -360.0, 360.0, false),
         MakeKind(27, u"反正弦函数", u"C * ArcSin(X)", u" * ArcSin(X)", u"ArcSin(X)", -1.0, 1.0, true),
         MakeKind(28, u"反余弦函数", u"C * ArcCos(X)", u" * ArcCos(X)", u"ArcCos(X)", -1.0, 1.0, true),
-        MakeKind(29, u"反正切函数", u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -LargestBound,
-                 LargestBound, true),
-        MakeKind(30, u"反余切函数", u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -LargestBound,
-                 LargestBound, true),
+        MakeKind(29, u"反正切函数", u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -LargestBound, LargestBound, true),
+        MakeKind(30, u"反余切函数", u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -LargestBound, LargestBound, true),
         MakeKind(31, u"正割函数", u"C / Cos(X)", u" / Cos(X)", u"1 / Cos(X)", -360.0, 360.0, true),
         MakeKind(32, u"余割函数", u"C / Sin(X)", u" / Sin(X)", u"1 / Sin(X)", -360.0, 360.0, false),
-        MakeKind(33, u"反正割函数", u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -LargestBound,
-                 LargestBound, false),
-        MakeKind(34, u"反余割函数", u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -LargestBound,
-                 LargestBound, false),
+        MakeKind(33, u"反正割函数", u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -LargestBound, LargestBound, false),
+        MakeKind(34, u"反余割函数", u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -LargestBound, LargestBound, false),
     };
+    // clang-format on
 }
 
 double Fix(double v)
