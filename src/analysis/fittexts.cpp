@@ -33,18 +33,13 @@ QString FitFiguresLine(double S, double T, const QString& errorBaselineText)
 
 GraphFitOutcome DrawnFit(const GraphFitRequest& request)
 {
-    static const Vector empty = MakeVector(0);
-    const Vector& y = request.Y ? *request.Y : empty;
-    const Vector& x = request.X ? *request.X : empty;
-    const int n = request.Y && request.X ? request.n : 0;
-
     GraphFitOutcome outcome;
     if (request.handSet) {
         const CurveMeasure measure = MeasureCurveFunction({.index = request.index,
                                                            .linearTerm = request.linearTerm,
-                                                           .n = n,
-                                                           .y = &y,
-                                                           .x = &x,
+                                                           .n = request.n,
+                                                           .y = request.Y,
+                                                           .x = request.X,
                                                            .A = request.A,
                                                            .B = request.B,
                                                            .C = request.C,
@@ -61,9 +56,9 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
     } else {
         const FitResult fit = FitCurveFunction({.index = request.index,
                                                 .linearTerm = request.linearTerm,
-                                                .n = n,
-                                                .y = &y,
-                                                .x = &x,
+                                                .n = request.n,
+                                                .y = request.Y,
+                                                .x = request.X,
                                                 .lowerBranch = true,
                                                 .errorBaseline = request.errorBaseline});
         outcome.ok = fit.Usable();

@@ -71,15 +71,8 @@ std::string RoundDigitsHalfAway(const std::string& digits, int keep)
     if (keep >= static_cast<int>(digits.size()))
         return digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
     std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
-    if (At(digits, keep) >= '5') {
-        int i = keep - 1;
-        while (i >= 0 && At(kept, i) == '9')
-            At(kept, i--) = '0';
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++At(kept, i);
-    }
+    if (At(digits, keep) >= '5')
+        IncrementDigits(kept);
     return kept;
 }
 

@@ -189,7 +189,7 @@ const Vector& PointsOf(const Vector* points)
 FitResult FitCurveFunction(const CurveFitRequest& request)
 {
     const int index = request.index;
-    const int n = request.n;
+    const int n = request.y && request.x ? request.n : 0;
     const Vector& y = PointsOf(request.y);
     const Vector& x = PointsOf(request.x);
     const double errorBaseline = request.errorBaseline;
@@ -386,7 +386,8 @@ CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
     figures.B = request.B;
     figures.C = request.C;
     figures.D = request.D;
-    if (!MeasureInto(figures, index, linear, request.n, PointsOf(request.y), PointsOf(request.x), terms,
+    const int n = request.y && request.x ? request.n : 0;
+    if (!MeasureInto(figures, index, linear, n, PointsOf(request.y), PointsOf(request.x), terms,
                      request.errorBaseline)) {
         return measure;
     }

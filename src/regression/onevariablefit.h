@@ -34,7 +34,7 @@ struct CurveMeasure {
 };
 
 // One fit of catalogue function index to the points at positions 1…n of y and x, which are
-// read and never changed (a missing vector counts as no points).
+// read and never changed. Without both vectors there are no points (n counts as 0).
 struct CurveFitRequest {
     int index = 1;
     // Off adds the function's terms to the constant A only, On to the line A + B·X
@@ -58,7 +58,8 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline);
 // Function 1, the closed-form straight line A + B·X. Fails when all X are equal.
 FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorBaseline);
 
-// The figures of function index with the parameters A, B, C, D set by hand.
+// The figures of function index with the parameters A, B, C, D set by hand, for the points
+// as in CurveFitRequest.
 struct CurveMeasureRequest {
     int index = 1;
     LinearTerm linearTerm = LinearTerm::On;

@@ -72,11 +72,6 @@ QString DataLine(const RankingRequest& request)
 
 QString RankingReport(const RankingRequest& request)
 {
-    static const Vector empty = MakeVector(0);
-    const Vector& y = request.Y ? *request.Y : empty;
-    const Vector& x = request.X ? *request.X : empty;
-    const int n = request.Y && request.X ? request.n : 0;
-
     QString text;
     text.reserve(12000);
     text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
@@ -88,9 +83,9 @@ QString RankingReport(const RankingRequest& request)
     for (int i = FirstRanked; i <= LastRanked; ++i) {
         const FitResult fit = FitCurveFunction({.index = i,
                                                 .linearTerm = request.linearTerm,
-                                                .n = n,
-                                                .y = &y,
-                                                .x = &x,
+                                                .n = request.n,
+                                                .y = request.Y,
+                                                .x = request.X,
                                                 .lowerBranch = true,
                                                 .errorBaseline = request.errorBaseline});
         At(keys, i) = fit.R;
