@@ -59,6 +59,24 @@ double CV(int n, const Vector& X, bool sample)
     return FiniteOrSentinel(s / mean);
 }
 
+// X[1], replaced in turn by every later value that replaces(value, kept) prefers.
+template <class Replaces> double Extreme(int n, const Vector& X, Replaces replaces)
+{
+    if (n < 1) {
+        return 0;
+    }
+    if (!HoldsValues(X, n)) {
+        return OverflowSentinel;
+    }
+    double kept = X[1];
+    for (int i = 2; i <= n; ++i) {
+        if (replaces(At(X, i), kept)) {
+            kept = At(X, i);
+        }
+    }
+    return FiniteOrSentinel(kept);
+}
+
 } // namespace
 
 double Sum(int n, const Vector& X)
@@ -78,36 +96,12 @@ double Sum(int n, const Vector& X)
 
 double Maximum(int n, const Vector& X)
 {
-    if (n < 1) {
-        return 0;
-    }
-    if (!HoldsValues(X, n)) {
-        return OverflowSentinel;
-    }
-    double largest = X[1];
-    for (int i = 2; i <= n; ++i) {
-        if (largest < At(X, i)) {
-            largest = At(X, i);
-        }
-    }
-    return FiniteOrSentinel(largest);
+    return Extreme(n, X, [](double v, double largest) { return largest < v; });
 }
 
 double Minimum(int n, const Vector& X)
 {
-    if (n < 1) {
-        return 0;
-    }
-    if (!HoldsValues(X, n)) {
-        return OverflowSentinel;
-    }
-    double smallest = X[1];
-    for (int i = 2; i <= n; ++i) {
-        if (smallest > At(X, i)) {
-            smallest = At(X, i);
-        }
-    }
-    return FiniteOrSentinel(smallest);
+    return Extreme(n, X, [](double v, double smallest) { return smallest > v; });
 }
 
 double Mean(int n, const Vector& X)
