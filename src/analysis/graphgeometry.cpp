@@ -150,7 +150,7 @@ std::vector<CurvePoint> CurvePoints(int index, LinearTerm linearTerm, double A, 
     if (!(x.start + step > x.start))
         return points;
     for (double at = x.start; at <= x.end; at = at + step) {
-        const CurveValues values = EvaluateCurve(index, linearTerm == LinearTerm::On, at, A, B, C, D);
+        const CurveValues values = EvaluateCurve(index, linearTerm, at, A, B, C, D);
         const int count = std::min(values.count, static_cast<int>(values.values.size()) - 1);
         for (int k = 1; k <= count; ++k) {
             const double v = At(values.values, k);

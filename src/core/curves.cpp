@@ -177,7 +177,7 @@ CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A,
 
 } // namespace
 
-CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D)
+CurveValues EvaluateCurve(int index, LinearTerm linearTerm, double x, double A, double B, double C, double D)
 {
     if (index < 0 || index >= CurveCount) {
         return {};
@@ -190,7 +190,7 @@ CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double
     FaultWatch ok;
     double base = 0;
     if (CurveCatalogue(index).shape == CurveShape::TermsOnBase) {
-        base = linearTerm ? ok(x * B) + A : A;
+        base = linearTerm == LinearTerm::On ? ok(x * B) + A : A;
     }
     CurveValues result = Evaluate(ok, index, ok(base), x, A, B, C, D);
     for (int j = 1; j <= result.count; ++j) {
@@ -202,8 +202,8 @@ CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double
     return result;
 }
 
-CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const Vector& Y, const Vector& X,
-                                      Vector& Yfit, double A, double B, double C, double D)
+CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, const Vector& Y,
+                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D)
 {
     Yfit = MakeVector(n);
     if (n > 0 && X.size() < static_cast<std::size_t>(n) + 1) {

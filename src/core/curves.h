@@ -59,9 +59,9 @@ struct CurveValues {
 };
 
 // Function index at x with parameters A, B, C, D. A function of shape TermsOnBase stands on
-// the base A, or x·B + A when linearTerm is set; the constant and the line ignore linearTerm.
+// the base A, or x·B + A with the linear term On; the constant and the line ignore linearTerm.
 // Any domain error or floating-point fault, and an index outside 0…28, gives count 0.
-CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D);
+CurveValues EvaluateCurve(int index, LinearTerm linearTerm, double x, double A, double B, double C, double D);
 
 enum class CurveSeriesStatus {
     Complete,     // every point gave at least one value
@@ -71,7 +71,7 @@ enum class CurveSeriesStatus {
 
 // Fills Yfit(1…n) (resized here) with the function's value at X(i). Where a function has
 // two branches, Yfit(i) is the value nearest Y(i), the first of equally near ones.
-CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const Vector& Y, const Vector& X,
-                                      Vector& Yfit, double A, double B, double C, double D);
+CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, const Vector& Y,
+                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D);
 
 } // namespace tabulix

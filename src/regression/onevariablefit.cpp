@@ -161,12 +161,12 @@ int LetterCount(int index)
 
 // Ŷ by the catalogue's own evaluation, then R, S (a failure of the figures is recorded as
 // R = −2, S = 0 and the fit goes on) and T. False only on a fault of the evaluation.
-bool MeasureInto(FitResult& result, int index, bool linear, int n, const Vector& y, const Vector& x,
+bool MeasureInto(FitResult& result, int index, LinearTerm linearTerm, int n, const Vector& y, const Vector& x,
                  int terms, double errorBaseline)
 {
     Vector fitted;
     const CurveSeriesStatus status =
-        EvaluateCurveSeries(index, linear, n, y, x, fitted, result.A, result.B, result.C, result.D);
+        EvaluateCurveSeries(index, linearTerm, n, y, x, fitted, result.A, result.B, result.C, result.D);
     if (status == CurveSeriesStatus::Fault) {
         return false;
     }
@@ -245,7 +245,7 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     if (letters == 2) {
         result.D = At(solution.coefficients, c);
     }
-    if (!MeasureInto(result, index, linear, n, y, x, k, errorBaseline)) {
+    if (!MeasureInto(result, index, request.linearTerm, n, y, x, k, errorBaseline)) {
         return Failed(result);
     }
     result.Success = true;
@@ -387,7 +387,7 @@ CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
     figures.C = request.C;
     figures.D = request.D;
     const int n = request.y && request.x ? request.n : 0;
-    if (!MeasureInto(figures, index, linear, n, PointsOf(request.y), PointsOf(request.x), terms,
+    if (!MeasureInto(figures, index, request.linearTerm, n, PointsOf(request.y), PointsOf(request.x), terms,
                      request.errorBaseline)) {
         return measure;
     }
