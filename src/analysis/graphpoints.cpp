@@ -13,9 +13,9 @@ int AvailablePoints(const OneVariableSelection& selection)
     return std::clamp(selection.PointCount, 0, std::max(stored, 0));
 }
 
-std::size_t ColumnIndex(int column)
+int ClampedColumn(int column)
 {
-    return static_cast<std::size_t>(std::clamp(column, 0, MaxColumns));
+    return std::clamp(column, 0, MaxColumns);
 }
 
 } // namespace
@@ -30,11 +30,11 @@ void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int
     s.XValues = MakeVector(MaxRows);
     for (int i = 1; i <= s.PointCount; ++i) {
         const auto& row = At(data.V, i);
-        At(s.YValues, i) = row[ColumnIndex(yColumn)];
-        At(s.XValues, i) = xColumn > 0 ? row[ColumnIndex(xColumn)] : i;
+        At(s.YValues, i) = At(row, ClampedColumn(yColumn));
+        At(s.XValues, i) = xColumn > 0 ? At(row, ClampedColumn(xColumn)) : i;
     }
-    s.YName = data.ColumnNames[ColumnIndex(yColumn)];
-    s.XName = xColumn > 0 ? data.ColumnNames[ColumnIndex(xColumn)] : QStringLiteral("N");
+    s.YName = At(data.ColumnNames, ClampedColumn(yColumn));
+    s.XName = xColumn > 0 ? At(data.ColumnNames, ClampedColumn(xColumn)) : QStringLiteral("N");
     s.AnalysisTitle = xColumn > 0 ? QStringLiteral("一元相关分析") : QStringLiteral("一元频数分析");
 }
 

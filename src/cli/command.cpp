@@ -1,6 +1,7 @@
 #include "cli/command.h"
 
 #include "cli/stream.h"
+#include "core/crlf.h"
 #include "core/numbertext.h"
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
@@ -26,7 +27,7 @@ std::vector<std::unique_ptr<Command>>& Registry()
 
 QString ToLf(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(CrLf, QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
 }
