@@ -82,8 +82,8 @@ int RunFit(Context& context)
     controls.yMax = points.YMax;
     controls.xMin = points.XMin;
     controls.xMax = points.XMax;
-    if (ComputeGraphAxes(controls).failed())
-        context.printError(AxisScalingFailedMessage);
+    if (const GraphAxes axes = ComputeGraphAxes(controls); axes.message)
+        context.printError(axes.message->text);
 
     const SharedSettings& settings = context.settings();
     GraphFitRequest request;

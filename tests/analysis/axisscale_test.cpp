@@ -155,6 +155,9 @@ TEST(GraphAxes, AFailedAxisIsReported)
     EXPECT_TRUE(axes.failed());
     EXPECT_EQ(axes.y.width, OverflowSentinel);
     EXPECT_FALSE(axes.x.width == OverflowSentinel);
+    ASSERT_TRUE(axes.message.has_value());
+    EXPECT_EQ(axes.message->text, QStringLiteral("在计算坐标轴的起点值及分格时，有些数值超出计算范围了！"));
+    EXPECT_EQ(axes.message->title, QStringLiteral("出错了。。。！"));
 }
 
 } // namespace
