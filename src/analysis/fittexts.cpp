@@ -45,14 +45,14 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
                                                            .C = request.C,
                                                            .D = request.D,
                                                            .errorBaseline = request.errorBaseline});
-        outcome.ok = measure.Success && measure.R != -2.0;
+        outcome.ok = measure.ok && measure.R != -2.0;
         outcome.A = request.A;
         outcome.B = request.B;
         outcome.C = request.C;
         outcome.D = request.D;
         outcome.R = measure.R;
         outcome.S = measure.S;
-        outcome.T = measure.Success ? measure.T : request.previousT;
+        outcome.T = measure.ok ? measure.T : request.previousT;
     } else {
         const FitResult fit = FitCurveFunction({.index = request.index,
                                                 .linearTerm = request.linearTerm,
@@ -61,7 +61,7 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
                                                 .x = request.X,
                                                 .lowerBranch = true,
                                                 .errorBaseline = request.errorBaseline});
-        outcome.ok = fit.Usable();
+        outcome.ok = fit.usable();
         outcome.A = fit.A;
         outcome.B = fit.B;
         outcome.C = fit.C;

@@ -28,7 +28,7 @@ FitResult Failed(FitResult result)
     result.R = -2.0;
     result.S = 0.0;
     result.T = 0.0;
-    result.Success = false;
+    result.ok = false;
     return result;
 }
 
@@ -200,7 +200,7 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     if (n == 1) {
         result.A = At(y, 1);
         result.R = 1.0;
-        result.Success = true;
+        result.ok = true;
         return result;
     }
     if (index < 0 || index >= CurveCount) {
@@ -248,7 +248,7 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     if (!MeasureInto(result, index, request.linearTerm, n, y, x, k, errorBaseline)) {
         return Failed(result);
     }
-    result.Success = true;
+    result.ok = true;
     return result;
 }
 
@@ -304,7 +304,7 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
         }
     }
     result.T = RoundHalfEven(static_cast<double>(count) / n, 10);
-    result.Success = true;
+    result.ok = true;
     return result;
 }
 
@@ -367,7 +367,7 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     result.R = RoundHalfEven(std::sqrt(g), 10);
     result.S = RoundHalfEven(std::sqrt(sse / df), 10);
     result.T = FitProbability(n, y, fitted, errorBaseline);
-    result.Success = true;
+    result.ok = true;
     return result;
 }
 
@@ -394,7 +394,7 @@ CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
     measure.R = figures.R;
     measure.S = figures.S;
     measure.T = figures.T;
-    measure.Success = true;
+    measure.ok = true;
     return measure;
 }
 

@@ -7,9 +7,9 @@ namespace tabulix {
 
 // The outcome of one one-variable fit: the parameters A, B, C, D of
 // Y = A + [B·X] + C·u1(X) + [D·u2(X)] and the fit figures R, S, T.
-// A failed fit has Success = false and R = −2, S = 0, T = 0; parameters set before the
+// A failed fit has ok = false and R = −2, S = 0, T = 0; parameters set before the
 // failure stay (a failure during the solve or earlier leaves A = B = C = D = 0).
-// A fit can succeed with R = −2 when only its figures failed; Usable() is the test that
+// A fit can succeed with R = −2 when only its figures failed; usable() is the test that
 // every caller applies before it shows or ranks a fit.
 struct FitResult {
     double A = 0.0;
@@ -19,18 +19,18 @@ struct FitResult {
     double R = 0.0;
     double S = 0.0;
     double T = 0.0; // a share 0…1
-    bool Success = false;
+    bool ok = false;
 
-    bool Usable() const { return Success && R != -2.0; }
+    bool usable() const { return ok && R != -2.0; }
 };
 
-// Figures of a curve whose parameters were set by hand. On failure Success is false,
+// Figures of a curve whose parameters were set by hand. On failure ok is false,
 // R = −2, S = 0 and T is 0: a caller that keeps its previous T ignores it then.
 struct CurveMeasure {
     double R = -2.0;
     double S = 0.0;
     double T = 0.0;
-    bool Success = false;
+    bool ok = false;
 };
 
 // One fit of catalogue function index to the points at positions 1…n of y and x, which are

@@ -48,7 +48,7 @@ QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
     QString block;
     block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
              CurveCatalogue(index).name + QStringLiteral("  ") +
-             FormulaText(index, linearTerm, !fit.Usable()) + CrLf;
+             FormulaText(index, linearTerm, !fit.usable()) + CrLf;
     block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
              QStringLiteral("；C= ") + Figure(fit.C) + CrLf;
     block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +

@@ -59,8 +59,8 @@ CurveMeasure Measure(int index, int mode, int n, const Vector& y, const Vector& 
 
 void expectFailed(const FitResult& fit)
 {
-    EXPECT_FALSE(fit.Success);
-    EXPECT_FALSE(fit.Usable());
+    EXPECT_FALSE(fit.ok);
+    EXPECT_FALSE(fit.usable());
     EXPECT_EQ(fit.R, -2.0);
     EXPECT_EQ(fit.S, 0.0);
     EXPECT_EQ(fit.T, 0.0);
@@ -73,7 +73,7 @@ TEST(FitCurveFunction, OnePointGivesItsValueForEveryIndex)
     for (int index : {0, 1, 5, 10, 18, 28, 29}) {
         SCOPED_TRACE(index);
         const FitResult fit = Fit(index, 1, 1, y, x, true, 0.15);
-        EXPECT_TRUE(fit.Success);
+        EXPECT_TRUE(fit.ok);
         EXPECT_EQ(fit.A, 4.5);
         EXPECT_EQ(fit.B, 0.0);
         EXPECT_EQ(fit.C, 0.0);
@@ -97,7 +97,7 @@ TEST(FitCurveFunction, FailsWithoutPointsOrWithAnIndexOutsideTheCatalogue)
 TEST(FitHorizontalLine, GivesSevenTenthsForVaryingDataAndOneForConstantData)
 {
     const FitResult varying = FitHorizontalLine(3, points({1, 2, 3}), 0.5);
-    EXPECT_TRUE(varying.Success);
+    EXPECT_TRUE(varying.ok);
     EXPECT_EQ(varying.A, 2.0);
     EXPECT_EQ(varying.R, 0.7);
     EXPECT_EQ(varying.S, 1.0); // √(2 / 2)
@@ -125,7 +125,7 @@ TEST(FitStraightLine, RecoversALineExactly)
 {
     const Vector x = points({1, 2, 3, 4});
     const FitResult fit = Fit(1, 0, 4, valuesOf(x, [](double v) { return 3 - 2 * v; }), x, true, 0.15);
-    EXPECT_TRUE(fit.Usable());
+    EXPECT_TRUE(fit.usable());
     EXPECT_EQ(fit.A, 3.0);
     EXPECT_EQ(fit.B, -2.0);
     EXPECT_EQ(fit.C, 0.0);
@@ -352,7 +352,7 @@ TEST(FitCurveFunction, RecoversTheParametersOfExactData)
         Vector x{0.0};
         x.insert(x.end(), c.x.begin(), c.x.end());
         const FitResult fit = Fit(c.index, c.mode, count(x), valuesOf(x, c.f), x, c.lowerBranch, 0.15);
-        EXPECT_TRUE(fit.Usable());
+        EXPECT_TRUE(fit.usable());
         EXPECT_NEAR(fit.A, c.a, 1e-9);
         EXPECT_NEAR(fit.B, c.b, 1e-9);
         EXPECT_NEAR(fit.C, c.c, 1e-9);
@@ -377,13 +377,13 @@ TEST(FitCurveFunction, SplitsTheSquareRootFunctionsIntoTwoBranches)
     const Vector x = points({1, 4, 9, 16, 25});
     const Vector y = points({7, 1, 11, -3, 15});
     const FitResult fit = Fit(10, 0, 5, y, x, true, 0.15);
-    EXPECT_TRUE(fit.Usable());
+    EXPECT_TRUE(fit.usable());
     EXPECT_NEAR(fit.A, 5.0, 1e-12);
     EXPECT_NEAR(fit.C, 2.0, 1e-12);
     EXPECT_EQ(fit.R, 1.0);
 
     const FitResult upperOnly = Fit(10, 0, 5, y, x, false, 0.15);
-    EXPECT_TRUE(upperOnly.Success);
+    EXPECT_TRUE(upperOnly.ok);
     EXPECT_LT(upperOnly.R, 0.9);
 }
 
@@ -433,7 +433,7 @@ TEST(MeasureCurveFunction, JudgesHandSetParametersWithoutFitting)
 {
     // The mean of varying data: SSE = SST, so R = 0, while fitting function 0 gives 0.7.
     const CurveMeasure flat = Measure(0, 1, 3, points({1, 2, 3}), points({5, 6, 7}), 2, 0, 0, 0, 0.1);
-    EXPECT_TRUE(flat.Success);
+    EXPECT_TRUE(flat.ok);
     EXPECT_EQ(flat.R, 0.0);
     EXPECT_EQ(flat.S, 1.0); // √(2 / (3 − 0 − 1))
     EXPECT_EQ(flat.T, 0.3333333333);
@@ -452,7 +452,7 @@ TEST(MeasureCurveFunction, JudgesHandSetParametersWithoutFitting)
 TEST(MeasureCurveFunction, ReportsAFailureAsMinusTwo)
 {
     const CurveMeasure outside = Measure(29, 0, 2, points({1, 2}), points({1, 2}), 0, 0, 1, 0, 0.15);
-    EXPECT_FALSE(outside.Success);
+    EXPECT_FALSE(outside.ok);
     EXPECT_EQ(outside.R, -2.0);
     EXPECT_EQ(outside.S, 0.0);
     // A point outside the domain cannot be evaluated, so the figures fail.
