@@ -10,7 +10,7 @@ namespace {
 AxisScale Axis(double start, double end, int divisions)
 {
     AxisScale axis;
-    axis.success = true;
+    axis.ok = true;
     axis.divisions = divisions;
     axis.start = start;
     axis.end = end;
