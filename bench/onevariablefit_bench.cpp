@@ -17,12 +17,17 @@ void BM_FitCurveFunction(benchmark::State& state)
     Vector x = MakeVector(n);
     Vector y = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] = 0.5 + i * 0.004;
-        y[static_cast<std::size_t>(i)] =
-            2.0 + 3.0 * std::sqrt(x[static_cast<std::size_t>(i)]) + (i % 7) * 0.01;
+        At(x, i) = 0.5 + i * 0.004;
+        At(y, i) = 2.0 + 3.0 * std::sqrt(At(x, i)) + (i % 7) * 0.01;
     }
     for (auto _ : state) {
-        FitResult fit = FitCurveFunction(index, 1, n, y, x, true, 0.15);
+        FitResult fit = FitCurveFunction({.index = index,
+                                          .linearTerm = LinearTerm::On,
+                                          .n = n,
+                                          .y = &y,
+                                          .x = &x,
+                                          .lowerBranch = true,
+                                          .errorBaseline = 0.15});
         benchmark::DoNotOptimize(fit);
     }
 }

@@ -16,8 +16,8 @@ struct RankingData {
     {
         for (int i = 1; i <= 1000; ++i) {
             const double x = 0.05 * i;
-            X[static_cast<std::size_t>(i)] = x;
-            Y[static_cast<std::size_t>(i)] = 3 + 2 * x + 0.8 * std::sin(0.37 * i) + 0.01 * (i % 7);
+            tabulix::At(X, i) = x;
+            tabulix::At(Y, i) = 3 + 2 * x + 0.8 * std::sin(0.37 * i) + 0.01 * (i % 7);
         }
     }
 };
@@ -29,7 +29,7 @@ void BM_RankingReport1000Points(benchmark::State& state)
     request.n = 1000;
     request.Y = &data.Y;
     request.X = &data.X;
-    request.mode = static_cast<int>(state.range(0));
+    request.linearTerm = tabulix::LinearTermOfItem(static_cast<int>(state.range(0)));
     request.yColumn = 1;
     request.xColumn = 2;
     request.yName = QStringLiteral("第一列");

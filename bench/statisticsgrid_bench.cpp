@@ -16,9 +16,9 @@ void BM_FillStatisticsGrid(benchmark::State& state)
     ResetDataMatrix(*data);
     for (int i = 1; i <= MaxRows; ++i) {
         for (int j = 1; j <= MaxColumns; ++j) {
-            data->V[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = i * 0.37 + j * 1.5;
+            At(At(data->V, i), j) = i * 0.37 + j * 1.5;
         }
-        data->RowValueCount[static_cast<std::size_t>(i)] = MaxColumns;
+        At(data->RowValueCount, i) = MaxColumns;
     }
     data->RowCount = MaxRows;
     SummariseRows(*data);

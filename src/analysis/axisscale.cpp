@@ -27,7 +27,7 @@ double SafeSpan(double end, double start)
 AxisScale FailedAxis(int divisions, double start, double end)
 {
     AxisScale axis;
-    axis.success = false;
+    axis.ok = false;
     axis.divisions = divisions;
     axis.start = start;
     axis.end = end;
@@ -134,7 +134,7 @@ AxisScale AxisFromEnds(double low, double high, int divisions)
         high = newHigh;
 
     AxisScale axis;
-    axis.success = true;
+    axis.ok = true;
     axis.divisions = divisions;
     axis.start = low;
     axis.end = high;
@@ -193,7 +193,7 @@ AxisScale AxisFromData(double a, double b, double multiple, int divisions)
         end = sum;
 
     AxisScale axis;
-    axis.success = true;
+    axis.ok = true;
     axis.divisions = divisions;
     axis.start = start;
     axis.end = end;

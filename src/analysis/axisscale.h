@@ -7,7 +7,7 @@ namespace tabulix {
 // One axis of the fit graph. A failed scaling keeps the ends reached so far and carries
 // width = OverflowSentinel, which is how the drawing recognises it.
 struct AxisScale {
-    bool success = false;
+    bool ok = false;
     int divisions = 0; // 4…40
     double start = 0;
     double end = 0;

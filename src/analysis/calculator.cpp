@@ -1,6 +1,7 @@
 #include "analysis/calculator.h"
 
 #include "core/constants.h"
+#include "core/elementaryterms.h"
 #include "core/exactdecimal.h"
 #include "core/numbertext.h"
 
@@ -89,11 +90,6 @@ std::optional<double> Logarithm(double value)
     return Finite(std::log(value));
 }
 
-std::optional<double> PowerOfE(double exponent)
-{
-    return Finite(std::pow(EulerE, exponent));
-}
-
 double Sign(double x)
 {
     return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
@@ -159,16 +155,13 @@ std::optional<double> SecantAngle(double x)
     return ArcTanOf(Divide(Sign(x), *root));
 }
 
-std::optional<double> Hyperbolic(double x, bool sum)
+std::optional<double> HyperbolicValue(Hyperbolic function, double x)
 {
-    const auto up = PowerOfE(x);
-    const auto down = PowerOfE(-x);
-    if (!up || !down)
+    FaultWatch step;
+    const double value = HyperbolicTerm(function, x, step);
+    if (step.faulted())
         return std::nullopt;
-    const auto numerator = Finite(sum ? *up + *down : *up - *down);
-    if (!numerator)
-        return std::nullopt;
-    return Divide(*numerator, 2.0);
+    return value;
 }
 
 template <typename T, typename F> std::optional<double> Then(std::optional<T> value, F function)
@@ -241,9 +234,9 @@ std::optional<double> EvaluateCalculatorFunction(CalculatorFunction function, do
     case CalculatorFunction::ArcCsc:
         return Degrees(SecantAngle(x));
     case CalculatorFunction::Sinh:
-        return Hyperbolic(x, false);
+        return HyperbolicValue(Hyperbolic::Sinh, x);
     case CalculatorFunction::Cosh:
-        return Hyperbolic(x, true);
+        return HyperbolicValue(Hyperbolic::Cosh, x);
     case CalculatorFunction::Ln:
         return Logarithm(x);
     case CalculatorFunction::Lg:

@@ -1,11 +1,13 @@
 #include "analysis/errorreport.h"
 
 #include "analysis/graphpoints.h"
+#include "core/crlf.h"
 #include "core/fitquality.h"
 #include "core/format.h"
 #include "core/numbertext.h"
 #include "core/statistics.h"
 #include "regression/onevariablefit.h"
+#include "workspace/textrules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +16,8 @@ namespace tabulix {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-// Trimming removes U+0020 blanks only.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text[last - 1] == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
 // A figure of the report's own that overflows shows as a failed statistic.
-double checked(double value)
+double Checked(double value)
 {
     return std::isfinite(value) ? value : OverflowSentinel;
 }
@@ -41,12 +27,11 @@ struct Differences {
     double largest = 0.0;
 };
 
-Differences absoluteDifferences(int n, const Vector& y, const Vector& x)
+Differences AbsoluteDifferences(int n, const Vector& y, const Vector& x)
 {
     Differences d{OverflowSentinel, 0.0};
     for (int i = 1; i <= n; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const double difference = checked(std::fabs(y[at] - x[at]));
+        const double difference = Checked(std::fabs(At(y, i) - At(x, i)));
         if (difference < d.smallest) {
             d.smallest = difference;
         }
@@ -61,13 +46,13 @@ Differences absoluteDifferences(int n, const Vector& y, const Vector& x)
 }
 
 // The mean relative error in percent, relative to the mean of X, or of Y when that of X is 0.
-double meanRelativeError(double meanY, double meanX)
+double MeanRelativeError(double meanY, double meanX)
 {
     if (meanX != 0.0) {
-        return checked((meanY - meanX) / meanX * 100.0);
+        return Checked((meanY - meanX) / meanX * 100.0);
     }
     if (meanY != 0.0) {
-        return checked((meanY - meanX) / meanY * 100.0);
+        return Checked((meanY - meanX) / meanY * 100.0);
     }
     return 10000.0;
 }
@@ -108,48 +93,57 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     const Vector& y = s.YValues;
     const Vector& x = s.XValues;
     const QString pattern = QStringLiteral("0.") + QString(std::clamp(decimals, 3, 14), QLatin1Char('0'));
-    const auto P = [&](double v) { return Format(v, pattern); };
-    const auto G = [](double v) { return NumberText(v); };
+    const auto fixed = [&](double v) { return Format(v, pattern); };
+    const auto plain = [](double v) { return NumberText(v); };
 
-    QString text = kCrLf;
-    text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + kCrLf + kCrLf;
+    QString text = CrLf;
+    text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + CrLf + CrLf;
     text += QStringLiteral("共有 ") + QString::number(n) +
-            QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + kCrLf;
+            QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + CrLf;
     text += QStringLiteral("报告中：Y 代表 {") + s.YName + QStringLiteral("} 数据列；X 代表 {") + s.XName +
-            QStringLiteral("} 数据列。") + kCrLf + kCrLf;
+            QStringLiteral("} 数据列。") + CrLf + CrLf;
 
-    const Differences d = absoluteDifferences(n, y, x);
-    text += QStringLiteral("最小差值 = ") + P(d.smallest) + QStringLiteral(" ； 最大差值 = ") + P(d.largest) +
-            kCrLf;
+    const Differences d = AbsoluteDifferences(n, y, x);
+    text += QStringLiteral("最小差值 = ") + fixed(d.smallest) + QStringLiteral(" ； 最大差值 = ") +
+            fixed(d.largest) + CrLf;
     const double meanY = Mean(n, y);
     const double meanX = Mean(n, x);
-    text += QStringLiteral("Y 平均值 = ") + P(meanY) + QStringLiteral(" ； X 平均值 = ") + P(meanX) + kCrLf;
-    text += QStringLiteral("Y 均方差 = ") + P(PopulationStdDev(n, y)) + QStringLiteral(" ； X 均方差 = ") +
-            P(PopulationStdDev(n, x)) + kCrLf;
-    text += QStringLiteral("原始数据的平均相对误差 = ") + P(meanRelativeError(meanY, meanX)) +
-            QStringLiteral("％") + kCrLf;
+    text += QStringLiteral("Y 平均值 = ") + fixed(meanY) + QStringLiteral(" ； X 平均值 = ") + fixed(meanX) +
+            CrLf;
+    text += QStringLiteral("Y 均方差 = ") + fixed(PopulationStdDev(n, y)) +
+            QStringLiteral(" ； X 均方差 = ") + fixed(PopulationStdDev(n, x)) + CrLf;
+    text += QStringLiteral("原始数据的平均相对误差 = ") + fixed(MeanRelativeError(meanY, meanX)) +
+            QStringLiteral("％") + CrLf;
     const double tx = FitProbability(n, y, x, settings.ErrorBaseline);
     text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
-            G(tx * 100.0) + QStringLiteral("％") + kCrLf + kCrLf;
+            plain(tx * 100.0) + QStringLiteral("％") + CrLf + CrLf;
 
-    const FitResult fit = FitCurveFunction(1, 0, n, y, x, true, settings.ErrorBaseline);
-    const QString grade = trimBlanks(CorrelationGrade(fit.R));
-    text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + kCrLf;
-    text += QStringLiteral("参数 A = ") + P(fit.A) + QStringLiteral(" ； 参数 B = ") + P(fit.B) + kCrLf;
-    text += QStringLiteral("线性相关系数 R= ") + P(fit.R) + QStringLiteral("　{判定为 ：") + grade +
-            QStringLiteral(" }") + kCrLf;
-    text += QStringLiteral("拟合标准差 S= ") + P(fit.S) + QStringLiteral(" ；") + settings.ErrorBaselineText +
-            QStringLiteral("拟合概率 T= ") + G(fit.T * 100.0) + QStringLiteral("％") + kCrLf;
+    const FitResult fit = FitCurveFunction({.index = 1,
+                                            .linearTerm = LinearTerm::Off,
+                                            .n = n,
+                                            .y = &y,
+                                            .x = &x,
+                                            .lowerBranch = true,
+                                            .errorBaseline = settings.ErrorBaseline});
+    const QString grade = TrimBlanks(CorrelationGrade(fit.R));
+    text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + CrLf;
+    text +=
+        QStringLiteral("参数 A = ") + fixed(fit.A) + QStringLiteral(" ； 参数 B = ") + fixed(fit.B) + CrLf;
+    text += QStringLiteral("线性相关系数 R= ") + fixed(fit.R) + QStringLiteral("　{判定为 ：") + grade +
+            QStringLiteral(" }") + CrLf;
+    text += QStringLiteral("拟合标准差 S= ") + fixed(fit.S) + QStringLiteral(" ；") +
+            settings.ErrorBaselineText + QStringLiteral("拟合概率 T= ") + plain(fit.T * 100.0) +
+            QStringLiteral("％") + CrLf;
     if (fit.R > 0.5) {
-        text += QStringLiteral("绝对系统误差 = ") + P(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
-                P(checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + kCrLf;
+        text += QStringLiteral("绝对系统误差 = ") + fixed(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
+                fixed(Checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
     }
 
-    text += kCrLf + QStringLiteral("说明：") + kCrLf;
-    text += QStringLiteral("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + kCrLf;
-    text += QStringLiteral("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + kCrLf;
-    text += QStringLiteral("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + kCrLf;
-    text += kCrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：") +
+    text += CrLf + QStringLiteral("说明：") + CrLf;
+    text += QStringLiteral("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + CrLf;
+    text += QStringLiteral("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + CrLf;
+    text += QStringLiteral("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + CrLf;
+    text += CrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：") +
             Format(date, QStringLiteral("yyyy年m月d日"));
     return text;
 }

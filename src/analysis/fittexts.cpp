@@ -28,34 +28,40 @@ QString CorrelationLine(double R)
 QString FitFiguresLine(double S, double T, const QString& errorBaselineText)
 {
     return QStringLiteral("拟合标准差 S = ") + Format(S, ResultNumberPattern) + QStringLiteral(" ； ") +
-           errorBaselineText + QStringLiteral("拟合概率 T = ") +
-           Format(100 * T, QStringLiteral("0.00######")) + QStringLiteral("％");
+           errorBaselineText + QStringLiteral("拟合概率 T = ") + PercentText(T);
 }
 
 GraphFitOutcome DrawnFit(const GraphFitRequest& request)
 {
-    static const Vector empty = MakeVector(0);
-    const Vector& y = request.Y ? *request.Y : empty;
-    const Vector& x = request.X ? *request.X : empty;
-    const int n = request.Y && request.X ? request.n : 0;
-
     GraphFitOutcome outcome;
     if (request.handSet) {
-        const CurveMeasure measure =
-            MeasureCurveFunction(request.index, request.mode, n, y, x, request.A, request.B, request.C,
-                                 request.D, request.errorBaseline);
-        outcome.success = measure.Success && measure.R != -2.0;
+        const CurveMeasure measure = MeasureCurveFunction({.index = request.index,
+                                                           .linearTerm = request.linearTerm,
+                                                           .n = request.n,
+                                                           .y = request.Y,
+                                                           .x = request.X,
+                                                           .A = request.A,
+                                                           .B = request.B,
+                                                           .C = request.C,
+                                                           .D = request.D,
+                                                           .errorBaseline = request.errorBaseline});
+        outcome.ok = measure.ok && measure.R != -2.0;
         outcome.A = request.A;
         outcome.B = request.B;
         outcome.C = request.C;
         outcome.D = request.D;
         outcome.R = measure.R;
         outcome.S = measure.S;
-        outcome.T = measure.Success ? measure.T : request.previousT;
+        outcome.T = measure.ok ? measure.T : request.previousT;
     } else {
-        const FitResult fit =
-            FitCurveFunction(request.index, request.mode, n, y, x, true, request.errorBaseline);
-        outcome.success = fit.Usable();
+        const FitResult fit = FitCurveFunction({.index = request.index,
+                                                .linearTerm = request.linearTerm,
+                                                .n = request.n,
+                                                .y = request.Y,
+                                                .x = request.X,
+                                                .lowerBranch = true,
+                                                .errorBaseline = request.errorBaseline});
+        outcome.ok = fit.usable();
         outcome.A = fit.A;
         outcome.B = fit.B;
         outcome.C = fit.C;
@@ -65,6 +71,8 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.T = fit.T;
         outcome.parameterTexts = ParameterTexts(fit.A, fit.B, fit.C, fit.D);
     }
+    if (!outcome.ok)
+        outcome.message = UserMessage{FitFailedTitle, FitFailedMessage};
     outcome.figuresLine = FitFiguresLine(outcome.S, outcome.T, request.errorBaselineText);
     outcome.correlationLine = CorrelationLine(outcome.R);
     return outcome;

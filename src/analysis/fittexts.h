@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/curves.h"
 #include "core/types.h"
+#include "core/usermessagetype.h"
 
 #include <QString>
 
@@ -34,7 +36,7 @@ QString FitFiguresLine(double S, double T, const QString& errorBaselineText);
 // What one drawing in data mode does with the chosen function.
 struct GraphFitRequest {
     int index = 1;
-    int mode = 1; // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
+    LinearTerm linearTerm = LinearTerm::On; // ComboDieJia
     int n = 0;
     const Vector* Y = nullptr; // 1…n, sorted by X
     const Vector* X = nullptr;
@@ -47,8 +49,9 @@ struct GraphFitRequest {
 };
 
 struct GraphFitOutcome {
-    // false: the window shows FitFailedMessage (FitFailedTitle) and then the figures below.
-    bool success = false;
+    // false: the window shows message (FitFailedMessage) and then the figures below.
+    bool ok = false;
+    std::optional<UserMessage> message;
     double A = 0, B = 0, C = 0, D = 0, R = 0, S = 0, T = 0;
     // TextCS(0…3) after a fit; nullopt with hand-set parameters, whose boxes keep their text.
     std::optional<std::array<QString, 4>> parameterTexts;

@@ -1,5 +1,6 @@
 #include "analysis/graphaxes.h"
 
+#include "analysis/fittexts.h"
 #include "core/numbertext.h"
 #include "core/rounding.h"
 
@@ -48,6 +49,8 @@ GraphAxes ComputeGraphAxes(const GraphAxisControls& controls)
                          DivisionCount(controls.yDivisions), controls.yLow, controls.yHigh);
     axes.x = ComputeAxis(controls.dataMode && !controls.customX, controls.xMin, controls.xMax, multiple,
                          DivisionCount(controls.xDivisions), controls.xLow, controls.xHigh);
+    if (axes.failed())
+        axes.message = UserMessage{AxisFailedTitle, AxisScalingFailedMessage};
     return axes;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "analysis/axisscale.h"
+#include "core/usermessagetype.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace tabulix {
 
@@ -22,8 +25,9 @@ struct GraphAxisControls {
 struct GraphAxes {
     AxisScale y;
     AxisScale x;
-    // Either axis failed: the window shows AxisScalingFailedMessage and draws on.
+    // Either axis failed: the window shows message (AxisScalingFailedMessage) and draws on.
     bool failed() const { return y.width == OverflowSentinel || x.width == OverflowSentinel; }
+    std::optional<UserMessage> message;
 };
 
 // Automatic axes from the data in data mode unless the axis is set to custom ends;

@@ -90,36 +90,39 @@ int LabelStep(int divisions, AxisDirection direction)
     }
 }
 
-std::vector<Tick> HorizontalTicks(const GraphGeometry& geometry, const AxisScale& x)
+namespace {
+
+// The ticks 0…divisions of an axis at position(k), labelled every LabelStep divisions; a tick
+// whose position is not finite is left out.
+template <class Position>
+std::vector<Tick> AxisTicks(const AxisScale& axis, AxisDirection direction, Position position)
 {
     std::vector<Tick> ticks;
-    const int step = LabelStep(x.divisions, AxisDirection::Horizontal);
-    for (int k = 0; k <= x.divisions; ++k) {
+    const int step = LabelStep(axis.divisions, direction);
+    for (int k = 0; k <= axis.divisions; ++k) {
         Tick tick;
-        tick.position = k * x.width * geometry.kX + geometry.x0;
+        tick.position = position(k);
         tick.labelled = k % step == 0;
         if (tick.labelled)
-            tick.label = DivisionLabel(x, k);
+            tick.label = DivisionLabel(axis, k);
         if (std::isfinite(tick.position))
             ticks.push_back(tick);
     }
     return ticks;
 }
 
+} // namespace
+
+std::vector<Tick> HorizontalTicks(const GraphGeometry& geometry, const AxisScale& x)
+{
+    return AxisTicks(x, AxisDirection::Horizontal,
+                     [&](int k) { return k * x.width * geometry.kX + geometry.x0; });
+}
+
 std::vector<Tick> VerticalTicks(const GraphGeometry& geometry, const AxisScale& y)
 {
-    std::vector<Tick> ticks;
-    const int step = LabelStep(y.divisions, AxisDirection::Vertical);
-    for (int k = 0; k <= y.divisions; ++k) {
-        Tick tick;
-        tick.position = geometry.y0 - k * y.width * geometry.kY;
-        tick.labelled = k % step == 0;
-        if (tick.labelled)
-            tick.label = DivisionLabel(y, k);
-        if (std::isfinite(tick.position))
-            ticks.push_back(tick);
-    }
-    return ticks;
+    return AxisTicks(y, AxisDirection::Vertical,
+                     [&](int k) { return geometry.y0 - k * y.width * geometry.kY; });
 }
 
 bool PointDrawn(const AxisScale& y, const AxisScale& x, double yValue, double xValue)
@@ -141,7 +144,7 @@ double CurveStep(const AxisScale& x)
     return step;
 }
 
-std::vector<CurvePoint> CurvePoints(int index, int mode, double A, double B, double C, double D,
+std::vector<CurvePoint> CurvePoints(int index, LinearTerm linearTerm, double A, double B, double C, double D,
                                     const AxisScale& y, const AxisScale& x)
 {
     std::vector<CurvePoint> points;
@@ -150,10 +153,10 @@ std::vector<CurvePoint> CurvePoints(int index, int mode, double A, double B, dou
     if (!(x.start + step > x.start))
         return points;
     for (double at = x.start; at <= x.end; at = at + step) {
-        const CurveValues values = EvaluateCurve(index, mode != 0, at, A, B, C, D);
+        const CurveValues values = EvaluateCurve(index, linearTerm, at, A, B, C, D);
         const int count = std::min(values.count, static_cast<int>(values.values.size()) - 1);
         for (int k = 1; k <= count; ++k) {
-            const double v = values.values[static_cast<std::size_t>(k)];
+            const double v = At(values.values, k);
             if (y.start <= v && v <= y.end)
                 points.push_back({at, v});
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/axisscale.h"
+#include "core/curves.h"
 
 #include <QString>
 
@@ -66,7 +67,7 @@ struct CurvePoint {
     double x = 0;
     double y = 0;
 };
-std::vector<CurvePoint> CurvePoints(int index, int mode, double A, double B, double C, double D,
+std::vector<CurvePoint> CurvePoints(int index, LinearTerm linearTerm, double A, double B, double C, double D,
                                     const AxisScale& y, const AxisScale& x);
 
 // The axis titles as printed: "（ 横 轴 ）" for 横轴 (empty when the title has no

@@ -13,9 +13,9 @@ int AvailablePoints(const OneVariableSelection& selection)
     return std::clamp(selection.PointCount, 0, std::max(stored, 0));
 }
 
-std::size_t ColumnIndex(int column)
+int ClampedColumn(int column)
 {
-    return static_cast<std::size_t>(std::clamp(column, 0, MaxColumns));
+    return std::clamp(column, 0, MaxColumns);
 }
 
 } // namespace
@@ -29,12 +29,12 @@ void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int
     s.YValues = MakeVector(MaxRows);
     s.XValues = MakeVector(MaxRows);
     for (int i = 1; i <= s.PointCount; ++i) {
-        const auto& row = data.V[static_cast<std::size_t>(i)];
-        s.YValues[static_cast<std::size_t>(i)] = row[ColumnIndex(yColumn)];
-        s.XValues[static_cast<std::size_t>(i)] = xColumn > 0 ? row[ColumnIndex(xColumn)] : i;
+        const auto& row = At(data.V, i);
+        At(s.YValues, i) = At(row, ClampedColumn(yColumn));
+        At(s.XValues, i) = xColumn > 0 ? At(row, ClampedColumn(xColumn)) : i;
     }
-    s.YName = data.ColumnNames[ColumnIndex(yColumn)];
-    s.XName = xColumn > 0 ? data.ColumnNames[ColumnIndex(xColumn)] : QStringLiteral("N");
+    s.YName = At(data.ColumnNames, ClampedColumn(yColumn));
+    s.XName = xColumn > 0 ? At(data.ColumnNames, ClampedColumn(xColumn)) : QStringLiteral("N");
     s.AnalysisTitle = xColumn > 0 ? QStringLiteral("一元相关分析") : QStringLiteral("一元频数分析");
 }
 
@@ -53,10 +53,10 @@ GraphPoints LoadGraphPoints(const OneVariableSelection& selection, bool swap)
     points.YMin = points.YMax = ySource[1];
     points.XMin = points.XMax = xSource[1];
     for (int i = 1; i <= n; ++i) {
-        const double y = ySource[static_cast<std::size_t>(i)];
-        const double x = xSource[static_cast<std::size_t>(i)];
-        points.Y[static_cast<std::size_t>(i)] = y;
-        points.X[static_cast<std::size_t>(i)] = x;
+        const double y = At(ySource, i);
+        const double x = At(xSource, i);
+        At(points.Y, i) = y;
+        At(points.X, i) = x;
         if (y < points.YMin)
             points.YMin = y;
         if (y > points.YMax)

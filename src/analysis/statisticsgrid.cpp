@@ -11,7 +11,7 @@ namespace tabulix {
 
 namespace {
 
-const QStringList& rowLabels()
+const QStringList& StatisticRowLabels()
 {
     static const QStringList labels{
         QStringLiteral("（统计项目）"), QStringLiteral(" 频 数 (N)"),     QStringLiteral("最大值 (Max)"),
@@ -24,7 +24,7 @@ const QStringList& rowLabels()
 
 // The square of a deviation as returned; a failed deviation or an overflowing square shows
 // as a failed statistic.
-double variance(double deviation)
+double Variance(double deviation)
 {
     if (deviation == OverflowSentinel) {
         return OverflowSentinel;
@@ -33,12 +33,11 @@ double variance(double deviation)
     return std::isfinite(square) ? square : OverflowSentinel;
 }
 
-Vector columnValues(const DataMatrix& data, int n, int column)
+Vector ColumnValues(const DataMatrix& data, int n, int column)
 {
     Vector x = MakeVector(n);
     for (int i = 1; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] =
-            data.V[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
+        At(x, i) = At(At(data.V, i), column);
     }
     return x;
 }
@@ -77,7 +76,7 @@ QString StatisticsValueText(double value, const QString& pattern)
 
 void WriteStatisticsTemplate(SpreadsheetGrid& grid)
 {
-    const QStringList& labels = rowLabels();
+    const QStringList& labels = StatisticRowLabels();
     for (int row = 1; row <= StatisticsGridRows; ++row) {
         grid.setCell(row, 1, labels[row - 1]);
     }
@@ -91,10 +90,10 @@ void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QSt
     const int n = std::clamp(data.RowCount, 0, MaxRows);
     const int q = std::clamp(data.ValidColumnCount, 0, MaxColumns);
     for (int i = 1; i <= q; ++i) {
-        grid.setCell(1, i + 1, data.ColumnNames[static_cast<std::size_t>(i)]);
+        grid.setCell(1, i + 1, At(data.ColumnNames, i));
     }
     for (int j = 1; j <= q; ++j) {
-        const Vector x = columnValues(data, n, j);
+        const Vector x = ColumnValues(data, n, j);
         const double sampleDeviation = SampleStdDev(n, x);
         const double populationDeviation = PopulationStdDev(n, x);
         const double figures[] = {
@@ -102,10 +101,10 @@ void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QSt
             Minimum(n, x),
             Mean(n, x),
             Sum(n, x),
-            variance(sampleDeviation),
+            Variance(sampleDeviation),
             sampleDeviation,
             SampleCV(n, x),
-            variance(populationDeviation),
+            Variance(populationDeviation),
             populationDeviation,
             PopulationCV(n, x),
         };

@@ -95,15 +95,6 @@ bool IsDoubleTest(TimingTest test)
 
 } // namespace
 
-double SystemDayClock()
-{
-    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 days = epoch.date().daysTo(now.date());
-    const int seconds = now.time().msecsSinceStartOfDay() / 1000;
-    return static_cast<double>(days) + seconds / 86400.0;
-}
-
 QString TimingCaption()
 {
     return QStringLiteral("Form 测试运算时间  ---  999万次运算");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dayclock.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,11 +14,6 @@ namespace tabulix {
 enum class TimingTest { DoubleMultiply, DoubleDivide, DecimalMultiply, DecimalDivide };
 
 inline constexpr int TimingLoopCount = 9990000;
-
-// The current local date and time as a day count (days since 1899-12-30, the time of day as
-// the fraction), read with whole-second resolution. Injected so that tests need no real time.
-using DayClock = std::function<double()>;
-double SystemDayClock();
 
 QString TimingCaption();                   // "Form 测试运算时间  ---  999万次运算"
 QString TimingMarker(TimingTest test);     // Text3 while the loop runs

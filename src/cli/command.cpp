@@ -1,5 +1,7 @@
 #include "cli/command.h"
 
+#include "cli/stream.h"
+#include "core/crlf.h"
 #include "core/numbertext.h"
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
@@ -8,7 +10,6 @@
 #include "workspace/readdata.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ std::vector<std::unique_ptr<Command>>& Registry()
 
 QString ToLf(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(CrLf, QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
 }
@@ -70,12 +71,6 @@ std::optional<QDate> DateFor(const QString& text)
 QString InputName(const QString& path)
 {
     return path == u"-" ? QStringLiteral("standard input") : QLatin1Char('\'') + path + QLatin1Char('\'');
-}
-
-void WriteStream(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 } // namespace
@@ -213,43 +208,43 @@ std::optional<QString> Context::inputText()
         return m_inputText;
     m_inputTried = true;
     const QString path = operand(0);
-    QByteArray bytes;
+    const auto refuseTooLarge = [&] {
+        printError(
+            QStringLiteral("tabulix-cli %1: %2 is larger than %3 MiB; refused")
+                .arg(m_command.name, InputName(path), QString::number(MaxDataFileBytes / (1024 * 1024))));
+        return std::nullopt;
+    };
+    const auto cannotRead = [&](const QString& reason) {
+        printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3").arg(m_command.name, path, reason));
+        return std::nullopt;
+    };
     if (path == u"-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
             printError(QStringLiteral("tabulix-cli %1: cannot read standard input").arg(m_command.name));
             return std::nullopt;
         }
-        bytes = ReadUpTo(in, MaxDataFileBytes);
-    } else {
-        const QFileInfo info(path);
-        QFile file(path);
-        if (!info.exists()) {
-            printError(
-                QStringLiteral("tabulix-cli %1: cannot read '%2': no such file").arg(m_command.name, path));
-            return std::nullopt;
-        }
-        if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3")
-                           .arg(m_command.name, path,
-                                info.isDir() ? QStringLiteral("is a directory") : file.errorString()));
-            return std::nullopt;
-        }
-        bytes = ReadUpTo(file, MaxDataFileBytes);
-        if (file.error() != QFileDevice::NoError) {
-            printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3")
-                           .arg(m_command.name, path, file.errorString()));
-            return std::nullopt;
-        }
+        const QByteArray bytes = ReadUpTo(in, MaxDataFileBytes);
+        if (bytes.size() > MaxDataFileBytes)
+            return refuseTooLarge();
+        m_inputText = DecodeDataFile(bytes);
+        return m_inputText;
     }
-    if (bytes.size() > MaxDataFileBytes) {
-        printError(
-            QStringLiteral("tabulix-cli %1: %2 is larger than %3 MiB; refused")
-                .arg(m_command.name, InputName(path), QString::number(MaxDataFileBytes / (1024 * 1024))));
-        return std::nullopt;
+    const FileReadResult file = ReadFileBytes(path);
+    switch (file.status) {
+    case FileReadStatus::Read:
+        m_inputText = DecodeDataFile(file.bytes);
+        return m_inputText;
+    case FileReadStatus::TooLarge:
+        return refuseTooLarge();
+    case FileReadStatus::Missing:
+        return cannotRead(QStringLiteral("no such file"));
+    case FileReadStatus::Directory:
+        return cannotRead(QStringLiteral("is a directory"));
+    case FileReadStatus::Unreadable:
+        break;
     }
-    m_inputText = DecodeDataFile(bytes);
-    return m_inputText;
+    return cannotRead(file.reason);
 }
 
 bool Context::loadFile()
@@ -307,13 +302,11 @@ void Context::printError(const QString& text)
     if (!message.endsWith(u'\n'))
         message += u'\n';
     WriteStream(stderr, message);
-    std::fflush(stderr);
 }
 
 int Context::usageError(const QString& message)
 {
-    printError(
-        QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.").arg(m_command.name, message));
+    printError(UsageErrorText(m_command.name, message));
     return ExitUsage;
 }
 

@@ -51,7 +51,7 @@ std::optional<std::array<double, 4>> HandSetParameters(Context& context)
         bool isNumber = false;
         fields[i].trimmed().toDouble(&isNumber);
         valid = isNumber;
-        values[static_cast<std::size_t>(i)] = ParseNumber(fields[i]);
+        At(values, i) = ParseNumber(fields[i]);
     }
     if (valid)
         return values;
@@ -82,13 +82,13 @@ int RunFit(Context& context)
     controls.yMax = points.YMax;
     controls.xMin = points.XMin;
     controls.xMax = points.XMax;
-    if (ComputeGraphAxes(controls).failed())
-        context.printError(AxisScalingFailedMessage);
+    if (const GraphAxes axes = ComputeGraphAxes(controls); axes.message)
+        context.printError(axes.message->text);
 
     const SharedSettings& settings = context.settings();
     GraphFitRequest request;
     request.index = *function;
-    request.mode = session->mode;
+    request.linearTerm = session->linearTerm;
     request.n = points.n;
     request.Y = &points.Y;
     request.X = &points.X;
@@ -102,8 +102,8 @@ int RunFit(Context& context)
         request.D = (*params)[3];
     }
     const GraphFitOutcome outcome = DrawnFit(request);
-    if (!outcome.success)
-        context.printError(FitFailedMessage);
+    if (outcome.message)
+        context.printError(outcome.message->text);
 
     const std::array<QString, 4> boxes = outcome.parameterTexts
                                              ? *outcome.parameterTexts
@@ -113,7 +113,7 @@ int RunFit(Context& context)
         context.printLine(QLatin1String(letters[i]) + QStringLiteral(" = ") + boxes[i]);
     context.printLine(outcome.correlationLine);
     context.printLine(outcome.figuresLine);
-    return outcome.success ? ExitSuccess : ExitFailure;
+    return outcome.ok ? ExitSuccess : ExitFailure;
 }
 
 std::vector<OptionSpec> FitOptions()

@@ -17,7 +17,7 @@ int RunRank(Context& context)
     request.n = session->points.n;
     request.Y = &session->points.Y;
     request.X = &session->points.X;
-    request.mode = session->mode;
+    request.linearTerm = session->linearTerm;
     request.swapped = session->swapped;
     request.yColumn = settings.Selection.YColumn;
     request.xColumn = settings.Selection.XColumn;

@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/datatext.h"
 
+#include "core/crlf.h"
 #include "workspace/datafile.h"
 #include "workspace/readdata.h"
 
@@ -13,7 +14,7 @@ QString SavedDataText(Context& context, DataMatrix& data)
         text = PrepareSaveText(*grid, data, nullptr, context.labelsFlag(), context.storeLabelsFlag());
     else
         text = WriteDataText(data, context.storeLabelsFlag(), QStringLiteral(","));
-    return text + QStringLiteral("\r\n");
+    return text + CrLf;
 }
 
 namespace {

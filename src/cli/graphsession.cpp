@@ -40,7 +40,7 @@ std::optional<GraphSession> OpenGraphSession(Context& context)
     GraphSession session;
     session.swapped = context.has(QStringLiteral("--swap"));
     session.points = LoadGraphPoints(settings.Selection, session.swapped);
-    session.mode = *mode;
+    session.linearTerm = LinearTermOfItem(*mode);
     session.yColumn = *y;
     session.xColumn = *x;
     return session;

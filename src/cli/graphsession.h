@@ -2,6 +2,7 @@
 
 #include "analysis/graphpoints.h"
 #include "cli/command.h"
+#include "core/curves.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,7 @@ namespace tabulix::cli {
 // the chosen order, and the linear-term mode.
 struct GraphSession {
     GraphPoints points;
-    int mode = 1;
+    LinearTerm linearTerm = LinearTerm::On;
     bool swapped = false;
     int yColumn = 1;
     int xColumn = 2;

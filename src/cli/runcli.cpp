@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "cli/stream.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,13 +47,6 @@ const OptionSpec* FindOption(const std::vector<const OptionSpec*>& accepted, con
         if (option->name == name || option->aliases.contains(name))
             return option;
     return nullptr;
-}
-
-void Write(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
 }
 
 QString GeneralUsage()
@@ -121,8 +115,7 @@ QString CommandList()
 
 int CommandUsageError(const Command& command, const QString& message)
 {
-    Write(stderr,
-          QStringLiteral("tabulix-cli %1: %2\nTry 'tabulix-cli %1 --help'.\n").arg(command.name, message));
+    WriteStream(stderr, UsageErrorText(command.name, message) + QLatin1Char('\n'));
     return ExitUsage;
 }
 
@@ -215,21 +208,22 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
 int RunCli(const QStringList& arguments)
 {
     if (arguments.isEmpty()) {
-        Write(stderr, GeneralUsage());
+        WriteStream(stderr, GeneralUsage());
         return ExitUsage;
     }
     const QString& first = arguments.first();
     if (first == u"--help" || first == u"-h" || first == u"help") {
         // "tabulix-cli --help read" is "tabulix-cli read --help".
         const Command* named = arguments.size() == 2 ? FindCommand(arguments.at(1)) : nullptr;
-        Write(stdout, named ? CommandUsage(*named) : GeneralUsage());
+        WriteStream(stdout, named ? CommandUsage(*named) : GeneralUsage());
         return ExitSuccess;
     }
     const Command* command = FindCommand(first);
     if (!command) {
-        Write(stderr,
-              QStringLiteral("tabulix-cli: unknown command '%1'; commands: %2\nTry 'tabulix-cli --help'.\n")
-                  .arg(first, CommandList()));
+        WriteStream(
+            stderr,
+            QStringLiteral("tabulix-cli: unknown command '%1'; commands: %2\nTry 'tabulix-cli --help'.\n")
+                .arg(first, CommandList()));
         return ExitUsage;
     }
     const auto parsed = ParseArguments(*command, arguments.mid(1));
@@ -237,7 +231,7 @@ int RunCli(const QStringList& arguments)
         return *exitCode;
     const ParsedArguments& given = std::get<ParsedArguments>(parsed);
     if (given.help) {
-        Write(stdout, CommandUsage(*command));
+        WriteStream(stdout, CommandUsage(*command));
         return ExitSuccess;
     }
     Context context(*command, given.operands, given.options);
@@ -246,7 +240,7 @@ int RunCli(const QStringList& arguments)
     int exitCode = ExitFailure;
     if (command->run)
         exitCode = command->run(context);
-    Write(stdout, context.takeOutput());
+    WriteStream(stdout, context.takeOutput());
     return exitCode;
 }
 

@@ -9,4 +9,7 @@ inline constexpr double DegreeToRadian = 0.0174532925199433;
 inline constexpr double RightAngle = 1.5707963267949;
 inline constexpr double Ln10 = 2.30258509299405;
 
+// The exponent of the cube roots, as the double nearest 1 ÷ 3.
+inline constexpr double OneThird = 1.0 / 3.0;
+
 } // namespace tabulix

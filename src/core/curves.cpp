@@ -1,5 +1,8 @@
 #include "core/curves.h"
 
+#include "core/elementaryterms.h"
+#include "core/faultwatch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,10 +11,14 @@ namespace tabulix {
 const std::array<CurveFunction, CurveCount>& CurveCatalogue()
 {
     // Texts exactly as stored, blanks included: they appear in reports and are the lookup keys.
+    constexpr auto Constant = CurveShape::Constant;
+    constexpr auto Line = CurveShape::StraightLine;
+    constexpr auto Terms = CurveShape::TermsOnBase;
+    constexpr bool TwoBranches = true;
     // clang-format off
     static const std::array<CurveFunction, CurveCount> catalogue = {{
-        {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100}, // 0
-        {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100}, // 1
+        {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100, Constant}, // 0
+        {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100, Line}, // 1
         {QStringLiteral("平方函数"), QStringLiteral("C * X * X"), QStringLiteral("C"), 0, 100, -10, 10}, // 2
         {QStringLiteral("立方函数"), QStringLiteral("C * X^3"), QStringLiteral("C"), -1000, 1000, -10, 10}, // 3
         {QStringLiteral("平立方组合"), QStringLiteral("C*X^2 + D*X^3"), QStringLiteral("CD"), -900, 1100, -10, 10}, // 4
@@ -20,12 +27,12 @@ const std::array<CurveFunction, CurveCount>& CurveCatalogue()
         {QStringLiteral("倒数与倒方"), QStringLiteral("C/X + D/(X*X)"), QStringLiteral("CD"), -10, 30, -10, 10}, // 7
         {QStringLiteral("倒数与平方"), QStringLiteral("C/X + D*X*X"), QStringLiteral("CD"), -20, 20, -10, 10}, // 8
         {QStringLiteral("倒方与平方"), QStringLiteral("C/(X*X) + D*X*X"), QStringLiteral("CD"), -100, 100, -10, 10}, // 9
-        {QStringLiteral("开平方函数"), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100}, // 10
+        {QStringLiteral("开平方函数"), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100, Terms, TwoBranches}, // 10
         {QStringLiteral("开立方函数"), QStringLiteral("C * X^(1/3)"), QStringLiteral("C"), -10, 10, -1000, 1000}, // 11
-        {QStringLiteral("开平立方组合"), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000}, // 12
-        {QStringLiteral("开平方与平方"), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10}, // 13
-        {QStringLiteral("开平方与倒数"), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10}, // 14
-        {QStringLiteral("开平方与倒方"), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10}, // 15
+        {QStringLiteral("开平立方组合"), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000, Terms, TwoBranches}, // 12
+        {QStringLiteral("开平方与平方"), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 13
+        {QStringLiteral("开平方与倒数"), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 14
+        {QStringLiteral("开平方与倒方"), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 15
         {QStringLiteral("e^X 函数"), QStringLiteral("C * e^X"), QStringLiteral("C"), 0, 8, -4, 4}, // 16
         {QStringLiteral("e次指数"), QStringLiteral("C * X^e"), QStringLiteral("C"), 0, 400, 0, 10}, // 17
         {QStringLiteral("自然对数 Ln"), QStringLiteral("C * Ln(x)"), QStringLiteral("C"), -4, 4, 0, 10}, // 18
@@ -50,7 +57,7 @@ const CurveFunction& CurveCatalogue(int index)
     if (index < 0 || index >= CurveCount) {
         return none;
     }
-    return CurveCatalogue()[static_cast<std::size_t>(index)];
+    return At(CurveCatalogue(), index);
 }
 
 void BuildCurveCatalogue()
@@ -62,7 +69,7 @@ int FindCurveFunction(const QString& name)
 {
     const auto& catalogue = CurveCatalogue();
     for (int index = 0; index < CurveCount; ++index) {
-        if (catalogue[static_cast<std::size_t>(index)].name == name) {
+        if (At(catalogue, index).name == name) {
             return index;
         }
     }
@@ -70,31 +77,6 @@ int FindCurveFunction(const QString& name)
 }
 
 namespace {
-
-// Notes whether any intermediate result left the finite range. The evaluation then fails as
-// a whole, even where a later step would turn the fault back into a finite value (C/(x·x)
-// with an overflowing square would otherwise give 0).
-class FaultWatch {
-public:
-    double operator()(double v)
-    {
-        if (!std::isfinite(v)) {
-            m_fault = true;
-        }
-        return v;
-    }
-    bool fault() const { return m_fault; }
-
-private:
-    bool m_fault = false;
-};
-
-// The real cube root with the exponent 1/3 as the double 1 ÷ 3, mirrored for negative x.
-double CubeRoot(double x)
-{
-    const double third = 1.0 / 3.0;
-    return x >= 0 ? std::pow(x, third) : -std::pow(std::fabs(x), third);
-}
 
 CurveValues OneValue(double v)
 {
@@ -119,23 +101,6 @@ CurveValues RootBranches(FaultWatch& ok, double base, double x, double C, double
 {
     const double p = ok(ok(std::sqrt(x)) * C);
     return TwoValues(ok(base + p) + q, ok(base - p) + q);
-}
-
-// sinh, cosh, tanh and coth (functions 21…24) through general powers of the constant E.
-double HyperbolicTerm(FaultWatch& ok, int index, double x)
-{
-    const double up = ok(std::pow(EulerE, x));
-    const double down = ok(std::pow(EulerE, -x));
-    switch (index) {
-    case 21:
-        return (up - down) / 2;
-    case 22:
-        return (up + down) / 2;
-    case 23:
-        return ok(up - down) / ok(up + down);
-    default:
-        return ok(up + down) / ok(up - down);
-    }
 }
 
 CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A, double B, double C, double D)
@@ -190,10 +155,13 @@ CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A,
     case 20:
         return OneValue(ok(ok(ok(std::log(x)) / Ln10) * C) + base);
     case 21:
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Sinh, x, ok)) * C) + base);
     case 22:
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Cosh, x, ok)) * C) + base);
     case 23:
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Tanh, x, ok)) * C) + base);
     case 24:
-        return OneValue(ok(ok(HyperbolicTerm(ok, index, x)) * C) + base);
+        return OneValue(ok(ok(HyperbolicTerm(Hyperbolic::Coth, x, ok)) * C) + base);
     case 25:
         return OneValue(ok(ok(std::sin(ok(x * DegreeToRadian))) * C) + base);
     case 26:
@@ -209,7 +177,7 @@ CurveValues Evaluate(FaultWatch& ok, int index, double base, double x, double A,
 
 } // namespace
 
-CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D)
+CurveValues EvaluateCurve(int index, LinearTerm linearTerm, double x, double A, double B, double C, double D)
 {
     if (index < 0 || index >= CurveCount) {
         return {};
@@ -221,21 +189,21 @@ CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double
     }
     FaultWatch ok;
     double base = 0;
-    if (index >= 2) {
-        base = linearTerm ? ok(x * B) + A : A;
+    if (CurveCatalogue(index).shape == CurveShape::TermsOnBase) {
+        base = linearTerm == LinearTerm::On ? ok(x * B) + A : A;
     }
     CurveValues result = Evaluate(ok, index, ok(base), x, A, B, C, D);
     for (int j = 1; j <= result.count; ++j) {
-        ok(result.values[static_cast<std::size_t>(j)]);
+        ok(At(result.values, j));
     }
-    if (ok.fault() || result.count == 0) {
+    if (ok.faulted() || result.count == 0) {
         return {};
     }
     return result;
 }
 
-CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const Vector& Y, const Vector& X,
-                                      Vector& Yfit, double A, double B, double C, double D)
+CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, const Vector& Y,
+                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D)
 {
     Yfit = MakeVector(n);
     if (n > 0 && X.size() < static_cast<std::size_t>(n) + 1) {
@@ -243,34 +211,33 @@ CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const V
     }
     bool everyPoint = true;
     for (int i = 1; i <= n; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const CurveValues v = EvaluateCurve(index, linearTerm, X[at], A, B, C, D);
+        const CurveValues v = EvaluateCurve(index, linearTerm, At(X, i), A, B, C, D);
         if (v.count == 0) {
             everyPoint = false;
         }
         if (v.count <= 1) {
-            Yfit[at] = v.values[1];
+            At(Yfit, i) = v.values[1];
             continue;
         }
-        if (Y.size() <= at) {
+        if (Y.size() <= static_cast<std::size_t>(i)) {
             return CurveSeriesStatus::Fault;
         }
         // The branch nearest the observed value; the first of equally near ones.
         const int k = std::min(v.count, static_cast<int>(v.values.size()) - 1);
         std::array<double, 3> distance{};
         for (int j = 1; j <= k; ++j) {
-            distance[static_cast<std::size_t>(j)] = std::fabs(Y[at] - v.values[static_cast<std::size_t>(j)]);
-            if (!std::isfinite(distance[static_cast<std::size_t>(j)])) {
+            At(distance, j) = std::fabs(At(Y, i) - At(v.values, j));
+            if (!std::isfinite(At(distance, j))) {
                 return CurveSeriesStatus::Fault;
             }
         }
         int best = 1;
         for (int j = 2; j <= k; ++j) {
-            if (distance[static_cast<std::size_t>(j)] < distance[static_cast<std::size_t>(best)]) {
+            if (At(distance, j) < At(distance, best)) {
                 best = j;
             }
         }
-        Yfit[at] = v.values[static_cast<std::size_t>(best)];
+        At(Yfit, i) = At(v.values, best);
     }
     return everyPoint ? CurveSeriesStatus::Complete : CurveSeriesStatus::PointsFailed;
 }

@@ -11,6 +11,19 @@ namespace tabulix {
 
 inline constexpr int CurveCount = 29;
 
+// Whether a function stands on the line A + B·X rather than on the constant A.
+enum class LinearTerm { Off, On };
+
+// The combo "ComboDieJia": item 0 "水平线  A " is Off, item 1 "斜线 A+B*X" (and any other) On.
+inline LinearTerm LinearTermOfItem(int item)
+{
+    return item != 0 ? LinearTerm::On : LinearTerm::Off;
+}
+
+// How a function is fitted: the constant A, the closed-form straight line A + B·X, or its
+// terms by least squares on the base A (or A + B·X with the linear term).
+enum class CurveShape { Constant, StraightLine, TermsOnBase };
+
 struct CurveFunction {
     QString name;    // shown in lists and reports; the key of FindCurveFunction
     QString formula; // the function's own terms as reports show them
@@ -19,6 +32,10 @@ struct CurveFunction {
     double yHigh = 0;
     double xLow = 0;
     double xHigh = 0;
+    CurveShape shape = CurveShape::TermsOnBase;
+    // ±√x·C: a value on each branch, and points below the reference level may be fitted
+    // on the lower one.
+    bool twoBranches = false;
 };
 
 // The 29 curve functions, index 0…28, built once on first use and read-only afterwards.
@@ -41,10 +58,10 @@ struct CurveValues {
     std::array<double, 3> values{0.0, OverflowSentinel, OverflowSentinel};
 };
 
-// Function index at x with parameters A, B, C, D. From index 2 on the function stands on
-// the base A, or x·B + A when linearTerm is set; functions 0 and 1 ignore linearTerm.
+// Function index at x with parameters A, B, C, D. A function of shape TermsOnBase stands on
+// the base A, or x·B + A with the linear term On; the constant and the line ignore linearTerm.
 // Any domain error or floating-point fault, and an index outside 0…28, gives count 0.
-CurveValues EvaluateCurve(int index, bool linearTerm, double x, double A, double B, double C, double D);
+CurveValues EvaluateCurve(int index, LinearTerm linearTerm, double x, double A, double B, double C, double D);
 
 enum class CurveSeriesStatus {
     Complete,     // every point gave at least one value
@@ -54,7 +71,7 @@ enum class CurveSeriesStatus {
 
 // Fills Yfit(1…n) (resized here) with the function's value at X(i). Where a function has
 // two branches, Yfit(i) is the value nearest Y(i), the first of equally near ones.
-CurveSeriesStatus EvaluateCurveSeries(int index, bool linearTerm, int n, const Vector& Y, const Vector& X,
-                                      Vector& Yfit, double A, double B, double C, double D);
+CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, const Vector& Y,
+                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D);
 
 } // namespace tabulix

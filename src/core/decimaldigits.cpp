@@ -43,4 +43,15 @@ double FiniteForText(double x)
     return x;
 }
 
+void IncrementDigits(std::string& digits)
+{
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && At(digits, i) == '9')
+        At(digits, i--) = '0';
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++At(digits, i);
+}
+
 } // namespace tabulix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tabulix {
 
 // A finite double rounded to 15 significant decimal digits, the digits every text of the
@@ -18,5 +20,9 @@ Digits15 SignificantDigits15(double x);
 // What the text functions show for a value that should never reach them: infinities as
 // ±OverflowSentinel (the failure value the rest of the program shows), NaN as OverflowSentinel.
 double FiniteForText(double x);
+
+// Adds one unit in the last place of a string of decimal digits, carrying through the nines:
+// "129" becomes "130", "999" becomes "1000".
+void IncrementDigits(std::string& digits);
 
 } // namespace tabulix

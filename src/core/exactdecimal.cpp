@@ -1,6 +1,7 @@
 #include "core/exactdecimal.h"
 
 #include "core/decimaldigits.h"
+#include "core/types.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +16,10 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr int kMaxScale = 28;
+constexpr int MaxScale = 28;
 
 // 10^0 … 10^19, every power of ten that fits 64 bits.
-constexpr auto kPowersOfTen = [] {
+constexpr auto PowersOfTen = [] {
     std::array<std::uint64_t, 20> powers{};
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i)
@@ -59,7 +60,7 @@ public:
 
     int bitLength() const
     {
-        for (int i = kLimbs - 1; i >= 0; --i)
+        for (int i = Limbs - 1; i >= 0; --i)
             if (const std::uint64_t limb = m_limbs[i])
                 return i * 64 + 64 - std::countl_zero(limb);
         return 0;
@@ -69,7 +70,7 @@ public:
     std::uint64_t divideSmall(std::uint64_t divisor)
     {
         Wide remainder = 0;
-        for (int i = kLimbs - 1; i >= 0; --i) {
+        for (int i = Limbs - 1; i >= 0; --i) {
             if (remainder == 0 && m_limbs[i] == 0)
                 continue; // leading zero limbs: skip the wide division
             const Wide current = (remainder << 64) | m_limbs[i];
@@ -89,9 +90,9 @@ public:
     Big multiply(const Big& other) const
     {
         Big product;
-        for (int i = 0; i < kLimbs; ++i) {
+        for (int i = 0; i < Limbs; ++i) {
             Wide carry = 0;
-            for (int j = 0; i + j < kLimbs; ++j) {
+            for (int j = 0; i + j < Limbs; ++j) {
                 const int k = i + j;
                 const Wide t = static_cast<Wide>(m_limbs[i]) * other.m_limbs[j] + product.m_limbs[k] + carry;
                 product.m_limbs[k] = static_cast<std::uint64_t>(t);
@@ -106,7 +107,7 @@ public:
         Big result;
         const int limbShift = bits / 64;
         const int bitShift = bits % 64;
-        for (int i = kLimbs - 1; i >= limbShift; --i) {
+        for (int i = Limbs - 1; i >= limbShift; --i) {
             std::uint64_t value = m_limbs[i - limbShift] << bitShift;
             if (bitShift != 0 && i - limbShift - 1 >= 0)
                 value |= m_limbs[i - limbShift - 1] >> (64 - bitShift);
@@ -121,7 +122,7 @@ public:
     void subtract(const Big& other)
     {
         std::uint64_t borrow = 0;
-        for (int i = 0; i < kLimbs; ++i) {
+        for (int i = 0; i < Limbs; ++i) {
             const std::uint64_t a = m_limbs[i];
             const std::uint64_t b = other.m_limbs[i];
             m_limbs[i] = a - b - borrow;
@@ -131,17 +132,17 @@ public:
 
     friend bool operator<(const Big& a, const Big& b)
     {
-        for (int i = kLimbs - 1; i >= 0; --i) {
+        for (int i = Limbs - 1; i >= 0; --i) {
             if (a.m_limbs[i] != b.m_limbs[i])
                 return a.m_limbs[i] < b.m_limbs[i];
         }
         return false;
     }
 
-    static constexpr int kLimbs = 5;
+    static constexpr int Limbs = 5;
 
 private:
-    std::array<std::uint64_t, kLimbs> m_limbs{};
+    std::array<std::uint64_t, Limbs> m_limbs{};
 };
 
 // Quotient and remainder of n / d (d not zero): 64-bit divisors limb by limb, wider ones
@@ -155,7 +156,7 @@ void DivideWithRemainder(const Big& n, const Big& d, Big& quotient, Big& remaind
     }
     quotient = Big();
     remainder = Big();
-    for (int i = Big::kLimbs * 64 - 1; i >= 0; --i) {
+    for (int i = Big::Limbs * 64 - 1; i >= 0; --i) {
         remainder = remainder.shiftedLeft(1);
         if (n.bit(i))
             remainder.setBit(0);
@@ -221,7 +222,7 @@ std::string DecimalDigits(Big value)
 std::optional<ExactDecimal> ExactDecimal::FromParts(std::uint32_t low, std::uint32_t middle,
                                                     std::uint32_t high, int scale, bool negative)
 {
-    if (scale < 0 || scale > kMaxScale)
+    if (scale < 0 || scale > MaxScale)
         return std::nullopt;
     ExactDecimal d;
     d.m_mantissa[0] = low;
@@ -271,7 +272,7 @@ std::optional<ExactDecimal> ExactDecimal::FromDouble(double value)
     }
     DigitDropper dropper{Big(digits)};
     int scale = -power;
-    for (; scale > kMaxScale; --scale)
+    for (; scale > MaxScale; --scale)
         dropper.drop();
     Big mantissa = dropper.q;
     RoundHalfEven(mantissa, scale == -power ? -1 : dropper.versusHalf());
@@ -291,7 +292,7 @@ std::optional<ExactDecimal> ExactDecimal::multipliedBy(const ExactDecimal& other
     const int scale = m_scale + other.m_scale;
     DigitDropper dropper{product};
     int dropped = 0;
-    for (; scale - dropped > kMaxScale; ++dropped)
+    for (; scale - dropped > MaxScale; ++dropped)
         dropper.drop();
     // Drop further digits until the rounded mantissa fits 96 bits; a scale of 0 is the end.
     for (;;) {
@@ -319,7 +320,7 @@ std::optional<ExactDecimal> ExactDecimal::dividedBy(const ExactDecimal& other) c
     // quotient = a·10^k / b at scale sa − sb + k; the largest k with a 96-bit quotient and
     // a scale of at most 28 gives the most digits.
     const int minimumK = std::max(0, other.m_scale - m_scale);
-    const int maximumK = kMaxScale - m_scale + other.m_scale;
+    const int maximumK = MaxScale - m_scale + other.m_scale;
     Big numerator = MantissaOf(m_mantissa);
     for (int i = 0; i < minimumK; ++i)
         numerator.multiplySmall(10);
@@ -331,7 +332,7 @@ std::optional<ExactDecimal> ExactDecimal::dividedBy(const ExactDecimal& other) c
     const int gap = limit.bitLength() - numerator.bitLength();
     for (int jump = std::min((gap - 4) * 3 / 10, maximumK - k); jump > 0;) {
         const int step = std::min(jump, 19);
-        numerator.multiplySmall(kPowersOfTen[static_cast<std::size_t>(step)]);
+        numerator.multiplySmall(At(PowersOfTen, step));
         k += step;
         jump -= step;
     }

@@ -2,6 +2,7 @@
 
 #include "core/decimaldigits.h"
 #include "core/numbertext.h"
+#include "core/types.h"
 
 #include <string>
 
@@ -70,15 +71,8 @@ std::string RoundDigitsHalfAway(const std::string& digits, int keep)
     if (keep >= static_cast<int>(digits.size()))
         return digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
     std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
-    if (digits[static_cast<std::size_t>(keep)] >= '5') {
-        int i = keep - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-            kept[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[static_cast<std::size_t>(i)];
-    }
+    if (At(digits, keep) >= '5')
+        IncrementDigits(kept);
     return kept;
 }
 
@@ -140,12 +134,17 @@ std::string ScientificBody(const Digits15& d, const NumberPattern& p)
     return text + magnitude;
 }
 
+} // namespace
+
 QString TwoDigits(int value)
 {
     return QString::number(value).rightJustified(2, u'0');
 }
 
-} // namespace
+QString PercentText(double share)
+{
+    return Format(100 * share, QStringLiteral("0.00######")) + QStringLiteral("％");
+}
 
 QString Format(double x, const QString& pattern)
 {

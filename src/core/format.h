@@ -16,4 +16,10 @@ QString Format(double x, const QString& pattern);
 // two digits, "m"/"d" without leading zero, anything else literal); "" for an invalid date.
 QString Format(const QDate& date, const QString& pattern);
 
+// value with a leading zero below 10: 7 → "07", 12 → "12".
+QString TwoDigits(int value);
+
+// A share 0…1 as the percent figure of T: 0.8 → "80.00％", 0.123456789 → "12.3456789％".
+QString PercentText(double share);
+
 } // namespace tabulix

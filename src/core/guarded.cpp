@@ -21,21 +21,31 @@ double CheckedResult(double r)
     return std::isfinite(r) ? r : OverflowSentinel;
 }
 
+// exact(a, b) in ExactDecimal when both operands lie in its window and it succeeds, else
+// inDouble(a, b) with an overflow as the sentinel.
+template <class Exact, class InDouble>
+double ThroughDecimal(double a, double b, Exact exact, InDouble inDouble)
+{
+    if (InDecimalWindow(a) && InDecimalWindow(b)) {
+        const auto da = ExactDecimal::FromDouble(a);
+        const auto db = ExactDecimal::FromDouble(b);
+        if (da && db) {
+            if (const auto result = exact(*da, *db))
+                return result->toDouble();
+        }
+    }
+    return CheckedResult(inDouble(a, b));
+}
+
 } // namespace
 
 double GuardedMul(double a, double b)
 {
     if (a == 0 || b == 0)
         return 0;
-    if (InDecimalWindow(a) && InDecimalWindow(b)) {
-        const auto da = ExactDecimal::FromDouble(a);
-        const auto db = ExactDecimal::FromDouble(b);
-        if (da && db) {
-            if (const auto product = da->multipliedBy(*db))
-                return product->toDouble();
-        }
-    }
-    return CheckedResult(a * b);
+    return ThroughDecimal(
+        a, b, [](const ExactDecimal& x, const ExactDecimal& y) { return x.multipliedBy(y); },
+        [](double x, double y) { return x * y; });
 }
 
 double GuardedDiv(double a, double b)
@@ -44,15 +54,9 @@ double GuardedDiv(double a, double b)
         return 0;
     if (b == 0)
         return OverflowSentinel;
-    if (InDecimalWindow(a) && InDecimalWindow(b)) {
-        const auto da = ExactDecimal::FromDouble(a);
-        const auto db = ExactDecimal::FromDouble(b);
-        if (da && db) {
-            if (const auto quotient = da->dividedBy(*db))
-                return quotient->toDouble();
-        }
-    }
-    return CheckedResult(a / b);
+    return ThroughDecimal(
+        a, b, [](const ExactDecimal& x, const ExactDecimal& y) { return x.dividedBy(y); },
+        [](double x, double y) { return x / y; });
 }
 
 double RepeatedSum(double a, int n)

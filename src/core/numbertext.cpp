@@ -21,7 +21,7 @@ struct CodeRange {
     char16_t first;
     char16_t last;
 };
-constexpr CodeRange kGbkDoubleByte[] = {
+constexpr CodeRange GbkDoubleByte[] = {
     {0x00A4, 0x00A4}, {0x00A7, 0x00A8}, {0x00B0, 0x00B1}, {0x00B7, 0x00B7}, {0x00D7, 0x00D7},
     {0x00E0, 0x00E1}, {0x00E8, 0x00EA}, {0x00EC, 0x00ED}, {0x00F2, 0x00F3}, {0x00F7, 0x00F7},
     {0x00F9, 0x00FA}, {0x00FC, 0x00FC}, {0x0101, 0x0101}, {0x0113, 0x0113}, {0x011B, 0x011B},
@@ -54,10 +54,10 @@ constexpr CodeRange kGbkDoubleByte[] = {
 
 bool IsGbkDoubleByte(char16_t unit)
 {
-    const auto* end = std::end(kGbkDoubleByte);
-    const auto* range = std::upper_bound(std::begin(kGbkDoubleByte), end, unit,
+    const auto* end = std::end(GbkDoubleByte);
+    const auto* range = std::upper_bound(std::begin(GbkDoubleByte), end, unit,
                                          [](char16_t u, const CodeRange& r) { return u < r.first; });
-    if (range == std::begin(kGbkDoubleByte))
+    if (range == std::begin(GbkDoubleByte))
         return false;
     --range;
     return unit <= range->last;
@@ -281,7 +281,7 @@ int DecimalPlaces(double x)
 
 QString RoundedNumberText(double x, int digits)
 {
-    static const QString kError = QStringLiteral("00 Error");
+    static const QString ErrorText = QStringLiteral("00 Error");
     x = FiniteForText(x);
     const int d = std::clamp(digits, 0, 12);
     const QString s = NumberText(x).toUpper();
@@ -295,7 +295,7 @@ QString RoundedNumberText(double x, int digits)
         // "d.ddddddddddddddd" + "E+eee": 21 characters after the integer part.
         const QString t = Format(x, QStringLiteral("0.000000000000000E+000"));
         if (t.size() < 22)
-            return kError;
+            return ErrorText;
         const QString integerPart = t.left(t.size() - 21);
         const QString fraction = t.mid(integerPart.size(), 16);
         bool exponentRead = false;
@@ -305,7 +305,7 @@ QString RoundedNumberText(double x, int digits)
         const std::optional<double> whole = LeadingNumber(digit);
         const std::optional<double> fractionValue = LeadingNumber(fraction);
         if (!exponentRead || !fraction.startsWith(u'.') || !whole || !fractionValue)
-            return kError;
+            return ErrorText;
         const double mantissa = *whole + RoundHalfEven(*fractionValue, d);
         text = (negative ? QStringLiteral("-") : QString()) + NumberText(mantissa) + u'E' +
                NumberText(tExponent);

@@ -1,5 +1,8 @@
 #include "core/rounding.h"
 
+#include "core/decimaldigits.h"
+#include "core/types.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -38,15 +41,8 @@ double RoundToTens(double x, int tens)
         std::string kept(buffer, static_cast<std::size_t>(keep));
         const bool lastOdd = (kept.back() - '0') % 2 == 1;
         const bool up = first > '5' || (first == '5' && (restNonZero || lastOdd));
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-                kept[static_cast<std::size_t>(i--)] = '0';
-            if (i < 0)
-                kept.insert(kept.begin(), '1');
-            else
-                ++kept[static_cast<std::size_t>(i)];
-        }
+        if (up)
+            IncrementDigits(kept);
         kept += 'e' + std::to_string(tens);
         const double rounded = ParseExact(kept.data(), kept.data() + kept.size());
         return x < 0 ? -rounded : rounded;

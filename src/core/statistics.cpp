@@ -7,14 +7,9 @@ namespace tabulix {
 
 namespace {
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 bool HoldsValues(const Vector& X, int n)
 {
-    return X.size() > At(n);
+    return X.size() > static_cast<std::size_t>(n);
 }
 
 double FiniteOrSentinel(double v)
@@ -35,7 +30,7 @@ double StdDev(int n, const Vector& X, bool sample)
     const double mean = Mean(n, X);
     double q = 0;
     for (int i = 1; i <= n; ++i) {
-        const double d = X[At(i)] - mean;
+        const double d = At(X, i) - mean;
         q = d * d + q;
     }
     if (n > 1) {
@@ -64,6 +59,24 @@ double CV(int n, const Vector& X, bool sample)
     return FiniteOrSentinel(s / mean);
 }
 
+// X[1], replaced in turn by every later value that replaces(value, kept) prefers.
+template <class Replaces> double Extreme(int n, const Vector& X, Replaces replaces)
+{
+    if (n < 1) {
+        return 0;
+    }
+    if (!HoldsValues(X, n)) {
+        return OverflowSentinel;
+    }
+    double kept = X[1];
+    for (int i = 2; i <= n; ++i) {
+        if (replaces(At(X, i), kept)) {
+            kept = At(X, i);
+        }
+    }
+    return FiniteOrSentinel(kept);
+}
+
 } // namespace
 
 double Sum(int n, const Vector& X)
@@ -76,43 +89,19 @@ double Sum(int n, const Vector& X)
     }
     double sum = 0;
     for (int i = 1; i <= n; ++i) {
-        sum = sum + X[At(i)];
+        sum = sum + At(X, i);
     }
     return FiniteOrSentinel(sum);
 }
 
 double Maximum(int n, const Vector& X)
 {
-    if (n < 1) {
-        return 0;
-    }
-    if (!HoldsValues(X, n)) {
-        return OverflowSentinel;
-    }
-    double largest = X[1];
-    for (int i = 2; i <= n; ++i) {
-        if (largest < X[At(i)]) {
-            largest = X[At(i)];
-        }
-    }
-    return FiniteOrSentinel(largest);
+    return Extreme(n, X, [](double v, double largest) { return largest < v; });
 }
 
 double Minimum(int n, const Vector& X)
 {
-    if (n < 1) {
-        return 0;
-    }
-    if (!HoldsValues(X, n)) {
-        return OverflowSentinel;
-    }
-    double smallest = X[1];
-    for (int i = 2; i <= n; ++i) {
-        if (smallest > X[At(i)]) {
-            smallest = X[At(i)];
-        }
-    }
-    return FiniteOrSentinel(smallest);
+    return Extreme(n, X, [](double v, double smallest) { return smallest > v; });
 }
 
 double Mean(int n, const Vector& X)

@@ -1,6 +1,7 @@
 #include "regression/onevariablefit.h"
 
 #include "core/curves.h"
+#include "core/elementaryterms.h"
 #include "core/faultwatch.h"
 #include "core/fitquality.h"
 #include "core/leastsquares.h"
@@ -15,30 +16,19 @@ namespace tabulix {
 namespace {
 
 // Sums below this size count as zero in the closed-form fits.
-constexpr double kZeroSum = 1E-300;
+constexpr double ZeroSum = 1E-300;
 
-// The square-root functions assign points below the reference level to the lower branch.
-bool isSquareRootFunction(int index)
-{
-    return index == 10 || (index >= 12 && index <= 15);
-}
-
-bool holds(const Vector& v, int n)
+bool Holds(const Vector& v, int n)
 {
     return v.size() > static_cast<std::size_t>(n);
 }
 
-double at(const Vector& v, int i)
-{
-    return v[static_cast<std::size_t>(i)];
-}
-
-FitResult failed(FitResult result)
+FitResult Failed(FitResult result)
 {
     result.R = -2.0;
     result.S = 0.0;
     result.T = 0.0;
-    result.Success = false;
+    result.ok = false;
     return result;
 }
 
@@ -47,19 +37,8 @@ struct TermPair {
     double u2 = 0.0;
 };
 
-double cubeRoot(double x, FaultWatch& step)
-{
-    const double third = 1.0 / 3.0;
-    return x >= 0.0 ? step(std::pow(x, third)) : -step(std::pow(std::fabs(x), third));
-}
-
-double powerOfE(double exponent, FaultWatch& step)
-{
-    return step(std::pow(EulerE, exponent));
-}
-
 // u1 and u2 of function index (2…28) at x; upper selects +√x for the square-root functions.
-TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
+TermPair CurveTerms(int index, double x, bool upper, FaultWatch& step)
 {
     const auto root = [&] { return upper ? step(std::sqrt(x)) : -step(std::sqrt(x)); };
     const auto square = [&] { return step(x * x); };
@@ -85,13 +64,13 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
     case 10:
         return {root(), 0.0};
     case 11:
-        return {cubeRoot(x, step), 0.0};
+        return {step(CubeRoot(x)), 0.0};
     case 12: {
         const double u1 = root();
         if (step.faulted()) {
             return {};
         }
-        return {u1, step(std::pow(x, 1.0 / 3.0))};
+        return {u1, step(CubeRoot(x))};
     }
     case 13:
         return {root(), square()};
@@ -100,7 +79,7 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
     case 15:
         return {root(), inverseSquare()};
     case 16:
-        return {powerOfE(x, step), 0.0};
+        return {step(std::pow(EulerE, x)), 0.0};
     case 17:
         return {step(std::pow(x, EulerE)), 0.0};
     case 18:
@@ -110,17 +89,13 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
     case 20:
         return {step(step(std::log(x)) / Ln10), 0.0};
     case 21:
-        return {step(step(powerOfE(x, step) - powerOfE(-x, step)) / 2.0), 0.0};
+        return {HyperbolicTerm(Hyperbolic::Sinh, x, step), 0.0};
     case 22:
-        return {step(step(powerOfE(-x, step) + powerOfE(x, step)) / 2.0), 0.0};
+        return {HyperbolicTerm(Hyperbolic::Cosh, x, step), 0.0};
     case 23:
-        return {
-            step(step(powerOfE(x, step) - powerOfE(-x, step)) / step(powerOfE(-x, step) + powerOfE(x, step))),
-            0.0};
+        return {HyperbolicTerm(Hyperbolic::Tanh, x, step), 0.0};
     case 24:
-        return {
-            step(step(powerOfE(-x, step) + powerOfE(x, step)) / step(powerOfE(x, step) - powerOfE(-x, step))),
-            0.0};
+        return {HyperbolicTerm(Hyperbolic::Coth, x, step), 0.0};
     case 25:
         return {step(std::sin(step(x * DegreeToRadian))), 0.0};
     case 26:
@@ -134,7 +109,7 @@ TermPair curveTerms(int index, double x, bool upper, FaultWatch& step)
 
 // The level that separates the two branches of the square-root functions: the mean of the
 // first eight Y (the eight smallest X, as the callers sort the points), or of all Y.
-std::optional<double> branchReferenceLevel(int n, const Vector& y, double meanOfAll)
+std::optional<double> BranchReferenceLevel(int n, const Vector& y, double meanOfAll)
 {
     if (n < 8) {
         return meanOfAll;
@@ -147,12 +122,12 @@ std::optional<double> branchReferenceLevel(int n, const Vector& y, double meanOf
 }
 
 // The term matrix of the model: [X →] B, u1 → C, [u2 → D], in this column order.
-std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n, const Vector& y,
+std::optional<TermMatrix> TermColumns(int index, bool linear, int letters, int n, const Vector& y,
                                       const Vector& x, bool lowerBranch, double meanOfAll)
 {
     double level = meanOfAll;
-    if (isSquareRootFunction(index) && lowerBranch) {
-        const auto reference = branchReferenceLevel(n, y, meanOfAll);
+    if (CurveCatalogue(index).twoBranches && lowerBranch) {
+        const auto reference = BranchReferenceLevel(n, y, meanOfAll);
         if (!reference) {
             return std::nullopt;
         }
@@ -162,14 +137,14 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     TermMatrix columns(n, k);
     FaultWatch step;
     for (int i = 1; i <= n; ++i) {
-        const bool upper = !(lowerBranch && at(y, i) < level);
-        const TermPair u = curveTerms(index, at(x, i), upper, step);
+        const bool upper = !(lowerBranch && At(y, i) < level);
+        const TermPair u = CurveTerms(index, At(x, i), upper, step);
         if (step.faulted()) {
             return std::nullopt;
         }
         int j = 1;
         if (linear) {
-            columns(i, j++) = at(x, i);
+            columns(i, j++) = At(x, i);
         }
         columns(i, j++) = u.u1;
         if (letters == 2) {
@@ -179,19 +154,19 @@ std::optional<TermMatrix> termColumns(int index, bool linear, int letters, int n
     return columns;
 }
 
-int letterCount(int index)
+int LetterCount(int index)
 {
     return static_cast<int>(CurveCatalogue(index).letters.size());
 }
 
 // Ŷ by the catalogue's own evaluation, then R, S (a failure of the figures is recorded as
 // R = −2, S = 0 and the fit goes on) and T. False only on a fault of the evaluation.
-bool measureInto(FitResult& result, int index, bool linear, int n, const Vector& y, const Vector& x,
+bool MeasureInto(FitResult& result, int index, LinearTerm linearTerm, int n, const Vector& y, const Vector& x,
                  int terms, double errorBaseline)
 {
     Vector fitted;
     const CurveSeriesStatus status =
-        EvaluateCurveSeries(index, linear, n, y, x, fitted, result.A, result.B, result.C, result.D);
+        EvaluateCurveSeries(index, linearTerm, n, y, x, fitted, result.A, result.B, result.C, result.D);
     if (status == CurveSeriesStatus::Fault) {
         return false;
     }
@@ -202,80 +177,93 @@ bool measureInto(FitResult& result, int index, bool linear, int n, const Vector&
     return true;
 }
 
+// The vector a request points to; a missing one is empty.
+const Vector& PointsOf(const Vector* points)
+{
+    static const Vector none = MakeVector(0);
+    return points ? *points : none;
+}
+
 } // namespace
 
-FitResult FitCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, bool lowerBranch,
-                           double errorBaseline)
+FitResult FitCurveFunction(const CurveFitRequest& request)
 {
+    const int index = request.index;
+    const int n = request.y && request.x ? request.n : 0;
+    const Vector& y = PointsOf(request.y);
+    const Vector& x = PointsOf(request.x);
+    const double errorBaseline = request.errorBaseline;
     FitResult result;
-    if (n < 1 || !holds(y, n) || !holds(x, n)) {
-        return failed(result);
+    if (n < 1 || !Holds(y, n) || !Holds(x, n)) {
+        return Failed(result);
     }
     if (n == 1) {
-        result.A = at(y, 1);
+        result.A = At(y, 1);
         result.R = 1.0;
-        result.Success = true;
+        result.ok = true;
         return result;
     }
-    if (index == 0) {
+    if (index < 0 || index >= CurveCount) {
+        return Failed(result);
+    }
+    switch (CurveCatalogue(index).shape) {
+    case CurveShape::Constant:
         return FitHorizontalLine(n, y, errorBaseline);
-    }
-    if (index == 1) {
+    case CurveShape::StraightLine:
         return FitStraightLine(n, y, x, errorBaseline);
+    case CurveShape::TermsOnBase:
+        break;
     }
-    if (index < 2 || index >= CurveCount) {
-        return failed(result);
-    }
-    const bool linear = mode != 0;
-    const int letters = letterCount(index);
+    const bool linear = request.linearTerm == LinearTerm::On;
+    const int letters = LetterCount(index);
     if (n < letters + (linear ? 1 : 0)) {
-        return failed(result);
+        return Failed(result);
     }
     const double meanOfAll = Mean(n, y);
     if (meanOfAll == OverflowSentinel) {
-        return failed(result);
+        return Failed(result);
     }
-    const auto columns = termColumns(index, linear, letters, n, y, x, lowerBranch, meanOfAll);
+    const auto columns = TermColumns(index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
     if (!columns) {
-        return failed(result);
+        return Failed(result);
     }
     const int k = columns->cols();
     const auto system = NormalEquations(n, k, y, *columns);
     if (!system) {
-        return failed(result);
+        return Failed(result);
     }
     const NormalSolution solution = SolveNormalEquations(k, system->A, system->B);
     if (!solution.ok()) {
-        return failed(result);
+        return Failed(result);
     }
     int c = 0;
-    result.A = solution.coefficients[static_cast<std::size_t>(c++)];
+    result.A = At(solution.coefficients, c++);
     if (linear) {
-        result.B = solution.coefficients[static_cast<std::size_t>(c++)];
+        result.B = At(solution.coefficients, c++);
     }
-    result.C = solution.coefficients[static_cast<std::size_t>(c++)];
+    result.C = At(solution.coefficients, c++);
     if (letters == 2) {
-        result.D = solution.coefficients[static_cast<std::size_t>(c)];
+        result.D = At(solution.coefficients, c);
     }
-    if (!measureInto(result, index, linear, n, y, x, k, errorBaseline)) {
-        return failed(result);
+    if (!MeasureInto(result, index, request.linearTerm, n, y, x, k, errorBaseline)) {
+        return Failed(result);
     }
-    result.Success = true;
+    result.ok = true;
     return result;
 }
 
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 {
     FitResult result;
-    if (n < 1 || !holds(y, n)) {
-        return failed(result);
+    if (n < 1 || !Holds(y, n)) {
+        return Failed(result);
     }
     FaultWatch step;
     double sum = 0.0;
-    double largest = at(y, 1);
-    double smallest = at(y, 1);
+    double largest = At(y, 1);
+    double smallest = At(y, 1);
     for (int i = 1; i <= n; ++i) {
-        const double v = at(y, i);
+        const double v = At(y, i);
         sum = step(sum + v);
         if (v > largest) {
             largest = v;
@@ -285,18 +273,18 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
         }
     }
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
     result.A = sum / n;
     double ss = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double d = step(at(y, i) - result.A);
+        const double d = step(At(y, i) - result.A);
         ss = step(step(d * d) + ss);
     }
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
-    const bool varies = ss < -kZeroSum || ss > kZeroSum;
+    const bool varies = ss < -ZeroSum || ss > ZeroSum;
     const double g = varies ? 0.49 : 1.0;
     const double v = varies ? ss / (n - 1 < 1 ? 1 : n - 1) : 0.0;
     result.R = RoundHalfEven(std::sqrt(g), 10);
@@ -311,45 +299,45 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
     const bool limitsFault = !std::isfinite(lower) || !std::isfinite(upper);
     int count = 0;
     for (int i = 1; i <= n; ++i) {
-        if (limitsFault || (lower <= at(y, i) && at(y, i) <= upper)) {
+        if (limitsFault || (lower <= At(y, i) && At(y, i) <= upper)) {
             ++count;
         }
     }
     result.T = RoundHalfEven(static_cast<double>(count) / n, 10);
-    result.Success = true;
+    result.ok = true;
     return result;
 }
 
 FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorBaseline)
 {
     FitResult result;
-    if (n < 1 || !holds(y, n) || !holds(x, n)) {
-        return failed(result);
+    if (n < 1 || !Holds(y, n) || !Holds(x, n)) {
+        return Failed(result);
     }
     FaultWatch step;
     double sumX = 0.0;
     double sumY = 0.0;
     for (int i = 1; i <= n; ++i) {
-        sumX = step(sumX + at(x, i));
-        sumY = step(sumY + at(y, i));
+        sumX = step(sumX + At(x, i));
+        sumY = step(sumY + At(y, i));
     }
     const double meanX = sumX / n;
     const double meanY = sumY / n;
     double sxy = 0.0;
     double sxx = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double dx = step(at(x, i) - meanX);
-        const double dy = step(at(y, i) - meanY);
+        const double dx = step(At(x, i) - meanX);
+        const double dy = step(At(y, i) - meanY);
         sxy = step(sxy + step(dx * dy));
         sxx = step(sxx + step(dx * dx));
     }
-    if (step.faulted() || (sxx >= -kZeroSum && sxx <= kZeroSum)) {
-        return failed(result);
+    if (step.faulted() || (sxx >= -ZeroSum && sxx <= ZeroSum)) {
+        return Failed(result);
     }
     const double b = step(sxy / sxx);
     const double a = step(meanY - step(b * meanX));
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
     result.A = a;
     result.B = b;
@@ -357,17 +345,17 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     double sse = 0.0;
     double sst = 0.0;
     for (int i = 1; i <= n; ++i) {
-        fitted[static_cast<std::size_t>(i)] = step(step(b * at(x, i)) + a);
-        const double residual = step(at(y, i) - fitted[static_cast<std::size_t>(i)]);
-        const double deviation = step(at(y, i) - meanY);
+        At(fitted, i) = step(step(b * At(x, i)) + a);
+        const double residual = step(At(y, i) - At(fitted, i));
+        const double deviation = step(At(y, i) - meanY);
         sse = step(sse + step(residual * residual));
         sst = step(sst + step(deviation * deviation));
     }
     if (step.faulted()) {
-        return failed(result);
+        return Failed(result);
     }
     double g = 0.0;
-    if (sst < -kZeroSum || sst > kZeroSum) {
+    if (sst < -ZeroSum || sst > ZeroSum) {
         g = 1.0 - sse / sst;
     } else {
         g = sse < 1.0 ? 1.0 - sse : 0.0;
@@ -379,31 +367,34 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
     result.R = RoundHalfEven(std::sqrt(g), 10);
     result.S = RoundHalfEven(std::sqrt(sse / df), 10);
     result.T = FitProbability(n, y, fitted, errorBaseline);
-    result.Success = true;
+    result.ok = true;
     return result;
 }
 
-CurveMeasure MeasureCurveFunction(int index, int mode, int n, const Vector& y, const Vector& x, double a,
-                                  double b, double c, double d, double errorBaseline)
+CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
 {
     CurveMeasure measure;
+    const int index = request.index;
     if (index < 0 || index >= CurveCount) {
         return measure;
     }
-    const bool linear = mode != 0;
-    const int terms = letterCount(index) + (index >= 2 && linear ? 1 : 0);
+    const bool linear = request.linearTerm == LinearTerm::On;
+    const bool onBase = CurveCatalogue(index).shape == CurveShape::TermsOnBase;
+    const int terms = LetterCount(index) + (onBase && linear ? 1 : 0);
     FitResult figures;
-    figures.A = a;
-    figures.B = b;
-    figures.C = c;
-    figures.D = d;
-    if (!measureInto(figures, index, linear, n, y, x, terms, errorBaseline)) {
+    figures.A = request.A;
+    figures.B = request.B;
+    figures.C = request.C;
+    figures.D = request.D;
+    const int n = request.y && request.x ? request.n : 0;
+    if (!MeasureInto(figures, index, request.linearTerm, n, PointsOf(request.y), PointsOf(request.x), terms,
+                     request.errorBaseline)) {
         return measure;
     }
     measure.R = figures.R;
     measure.S = figures.S;
     measure.T = figures.T;
-    measure.Success = true;
+    measure.ok = true;
     return measure;
 }
 

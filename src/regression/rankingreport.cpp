@@ -1,5 +1,6 @@
 #include "regression/rankingreport.h"
 
+#include "core/crlf.h"
 #include "core/curves.h"
 #include "core/format.h"
 #include "core/keysort.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int FirstRanked = 1;
 constexpr int LastRanked = 28;
-const QString LineEnd = QStringLiteral("\r\n");
 
 QString Figure(double v)
 {
@@ -28,13 +28,13 @@ QString PaddedFigure(double v)
     return Figure(v).leftJustified(20, QLatin1Char(' '));
 }
 
-QString FormulaText(int index, int mode, bool failed)
+QString FormulaText(int index, LinearTerm linearTerm, bool failed)
 {
     QString formula;
-    if (index == 1) {
+    if (CurveCatalogue(index).shape == CurveShape::StraightLine) {
         formula = QStringLiteral("Y = A + B*X");
     } else {
-        formula = mode == 1 ? QStringLiteral("Y = A + B*X") : QStringLiteral("Y = A");
+        formula = linearTerm == LinearTerm::On ? QStringLiteral("Y = A + B*X") : QStringLiteral("Y = A");
         formula += QStringLiteral(" + ") + CurveCatalogue(index).formula;
     }
     if (failed)
@@ -42,19 +42,19 @@ QString FormulaText(int index, int mode, bool failed)
     return formula;
 }
 
-QString FunctionBlock(int index, int mode, const FitResult& fit, const QString& errorBaselineText)
+QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
+                      const QString& errorBaselineText)
 {
     QString block;
     block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-             CurveCatalogue(index).name + QStringLiteral("  ") + FormulaText(index, mode, !fit.Usable()) +
-             LineEnd;
+             CurveCatalogue(index).name + QStringLiteral("  ") +
+             FormulaText(index, linearTerm, !fit.usable()) + CrLf;
     block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
-             QStringLiteral("；C= ") + Figure(fit.C) + LineEnd;
+             QStringLiteral("；C= ") + Figure(fit.C) + CrLf;
     block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +
-             QStringLiteral("；S= ") + Figure(fit.S) + LineEnd;
-    block += errorBaselineText + QStringLiteral("拟合概率 T= ") +
-             Format(100 * fit.T, QStringLiteral("0.00######")) + QStringLiteral("％") + LineEnd;
-    block += LineEnd;
+             QStringLiteral("；S= ") + Figure(fit.S) + CrLf;
+    block += errorBaselineText + QStringLiteral("拟合概率 T= ") + PercentText(fit.T) + CrLf;
+    block += CrLf;
     return block;
 }
 
@@ -72,41 +72,40 @@ QString DataLine(const RankingRequest& request)
 
 QString RankingReport(const RankingRequest& request)
 {
-    static const Vector empty = MakeVector(0);
-    const Vector& y = request.Y ? *request.Y : empty;
-    const Vector& x = request.X ? *request.X : empty;
-    const int n = request.Y && request.X ? request.n : 0;
-
     QString text;
     text.reserve(12000);
-    text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + LineEnd + LineEnd;
-    text += DataLine(request) + LineEnd + LineEnd;
+    text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
+    text += DataLine(request) + CrLf + CrLf;
 
     std::array<QString, LastRanked + 1> blocks;
     Vector keys = MakeVector(LastRanked);
     Vector companions = MakeVector(LastRanked);
     for (int i = FirstRanked; i <= LastRanked; ++i) {
-        const FitResult fit = FitCurveFunction(i, request.mode, n, y, x, true, request.errorBaseline);
-        keys[static_cast<std::size_t>(i)] = fit.R;
-        companions[static_cast<std::size_t>(i)] = i;
-        blocks[static_cast<std::size_t>(i)] = FunctionBlock(i, request.mode, fit, request.errorBaselineText);
-        text += blocks[static_cast<std::size_t>(i)];
+        const FitResult fit = FitCurveFunction({.index = i,
+                                                .linearTerm = request.linearTerm,
+                                                .n = request.n,
+                                                .y = request.Y,
+                                                .x = request.X,
+                                                .lowerBranch = true,
+                                                .errorBaseline = request.errorBaseline});
+        At(keys, i) = fit.R;
+        At(companions, i) = i;
+        At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
+        text += At(blocks, i);
     }
 
-    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + LineEnd +
-            LineEnd;
+    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
     KeySort(keys, companions, FirstRanked, LastRanked);
     for (int p = LastRanked; p >= FirstRanked; --p) {
-        const auto index = static_cast<std::size_t>(std::lround(companions[static_cast<std::size_t>(p)]));
+        const auto index = static_cast<std::size_t>(std::lround(At(companions, p)));
         if (index >= FirstRanked && index <= LastRanked)
             text += blocks[index];
     }
 
-    text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + LineEnd;
-    text +=
-        QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + LineEnd + LineEnd;
+    text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
+    text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
     text += QStringLiteral("　　　----------------  End  ----------------  ") +
-            Format(request.date, QStringLiteral("yyyy-mm-dd")) + LineEnd;
+            Format(request.date, QStringLiteral("yyyy-mm-dd")) + CrLf;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/curves.h"
 #include "core/types.h"
 
 #include <QDate>
@@ -22,9 +23,9 @@ struct RankingRequest {
     int n = 0;
     const Vector* Y = nullptr; // 1…n, sorted by ascending X
     const Vector* X = nullptr;
-    int mode = 1;         // ComboDieJia: 0 "水平线  A ", 1 "斜线 A+B*X"
-    bool swapped = false; // CheckShunXu: the names are swapped already, the columns not
-    int yColumn = 0;      // YColumn and XColumn of the one-variable selection
+    LinearTerm linearTerm = LinearTerm::On; // ComboDieJia
+    bool swapped = false;                   // CheckShunXu: the names are swapped already, the columns not
+    int yColumn = 0;                        // YColumn and XColumn of the one-variable selection
     int xColumn = 0;
     QString yName; // the window's axis names
     QString xName;

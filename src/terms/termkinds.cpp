@@ -1,6 +1,8 @@
 #include "terms/termkinds.h"
 
 #include "core/constants.h"
+#include "core/crlf.h"
+#include "core/elementaryterms.h"
 #include "core/faultwatch.h"
 #include "core/numbertext.h"
 
@@ -11,15 +13,15 @@ namespace tabulix {
 namespace {
 
 // The bounds of the term kinds, as the 15-digit decimals they are defined with.
-constexpr double kBig = 9.99999999999999E+300;
+constexpr double LargestBound = 9.99999999999999E+300;
 
-constexpr double kSquareBound = 3.16227766016838E+150;
-constexpr double kCubeBound = 2.15443469003136E+100;
-constexpr double kFourthBound = 1.77827941003892E+75;
-constexpr double kExpBound = 693.078112991207;
+constexpr double SquareBound = 3.16227766016838E+150;
+constexpr double CubeBound = 2.15443469003136E+100;
+constexpr double FourthBound = 1.77827941003892E+75;
+constexpr double ExpBound = 693.078112991207;
 
-TermKind kind(int index, const char16_t* name, const char16_t* formula, const char16_t* term,
-              const char16_t* label, double lower, double upper, bool zeroAllowed)
+TermKind MakeKind(int index, const char16_t* name, const char16_t* formula, const char16_t* term,
+                  const char16_t* label, double lower, double upper, bool zeroAllowed)
 {
     return TermKind{index,
                     QString::fromUtf16(name),
@@ -31,82 +33,66 @@ TermKind kind(int index, const char16_t* name, const char16_t* formula, const ch
                     zeroAllowed};
 }
 
-std::vector<TermKind> buildCatalogue()
+std::vector<TermKind> BuildCatalogue()
 {
+    // clang-format off
     return {
-        kind(0, u"线性函数", u"B * X", u" * X", u"X", -kBig, kBig, true),
-        kind(1, u"平方函数", u"C * X^2", u" * X^2", u"X^2", -kSquareBound, kSquareBound, true),
-        kind(2, u"立方函数", u"C * X^3", u" * X^3", u"X^3", -kCubeBound, kCubeBound, true),
-        kind(3, u"四方函数", u"C * X^4", u" * X^4", u"X^4", -kFourthBound, kFourthBound, true),
-        kind(4, u"开平方函数", u"C * X^(1/2)", u" * X^(1/2)", u"X^(1/2)", 0.0, kBig, true),
-        kind(5, u"开立方函数", u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -kBig, kBig, true),
-        kind(6, u"开四方函数", u"C * X^(1/4)", u" * X^(1/4)", u"X^(1/4)", 0.0, kBig, true),
-        kind(7, u"倒数函数", u"C / X", u" / X", u"1 / X", -kBig, kBig, false),
-        kind(8, u"倒平方函数", u"C / X^2", u" / X^2", u"1 / X^2", -kSquareBound, kSquareBound, false),
-        kind(9, u"倒立方函数", u"C / X^3", u" / X^3", u"1 / X^3", -kCubeBound, kCubeBound, false),
-        kind(10, u"倒四方函数", u"C / X^4", u" / X^4", u"1 / X^4", -kFourthBound, kFourthBound, false),
-        kind(11, u"倒开平方函数", u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, kBig, false),
-        kind(12, u"倒开立方函数", u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -kBig, kBig, false),
-        kind(13, u"倒开四方函数", u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, kBig, false),
-        kind(14, u"e次方函数", u"C * X^e", u" * X^e", u"X^e", 0.0, 5.3915271014039E+110, true),
-        kind(15, u"e指数函数", u"C * e^X", u" * e^X", u"e^X", -kBig, kExpBound, true),
-        kind(16, u"自然对数", u"C * Ln(X)", u" * Ln(X)", u"Ln(X)", 1E-300, kBig, false),
-        kind(17, u"10指数函数", u"C * 10^X", u" * 10^X", u"10^X", -kBig, 301.0, true),
-        kind(18, u"常用对数", u"C * Lg(X)", u" * Lg(X)", u"Lg(X)", 1E-300, kBig, false),
-        kind(19, u"双曲正弦", u"(e^X - e^(-X))/2", u" * Sinh(X)", u"Sinh(X)", -kExpBound, kExpBound, true),
-        kind(20, u"双曲余弦", u"(e^X + e^(-X))/2", u" * Cosh(X)", u"Cosh(X)", -kExpBound, kExpBound, true),
-        kind(21, u"双曲正切", u"Sinh(X) / Cosh(X)", u" * Tanh(X)", u"Tanh(X)", -kExpBound, kExpBound, true),
-        kind(22, u"双曲余切", u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -kExpBound, kExpBound, false),
-        kind(23, u"正弦函数", u"C * Sin(X)", u" * Sin(X)", u"Sin(X)", -360.0, 360.0, true),
-        kind(24, u"余弦函数", u"C * Cos(X)", u" * Cos(X)", u"Cos(X)", -360.0, 360.0, true),
-        kind(25, u"正切函数", u"C * Tan(X)", u" * Tan(X)", u"Tan(X)", -360.0, 360.0, true),
-        kind(26, u"余切函数", u"C * Cot(X)", u" * Cot(X)", u"Cot(X)", -360.0, 360.0, false),
-        kind(27, u"反正弦函数", u"C * ArcSin(X)", u" * ArcSin(X)", u"ArcSin(X)", -1.0, 1.0, true),
-        kind(28, u"反余弦函数", u"C * ArcCos(X)", u" * ArcCos(X)", u"ArcCos(X)", -1.0, 1.0, true),
-        kind(29, u"反正切函数", u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -kBig, kBig, true),
-        kind(30, u"反余切函数", u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -kBig, kBig, true),
-        kind(31, u"正割函数", u"C / Cos(X)", u" / Cos(X)", u"1 / Cos(X)", -360.0, 360.0, true),
-        kind(32, u"余割函数", u"C / Sin(X)", u" / Sin(X)", u"1 / Sin(X)", -360.0, 360.0, false),
-        kind(33, u"反正割函数", u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -kBig, kBig, false),
-        kind(34, u"反余割函数", u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -kBig, kBig, false),
+        MakeKind(0, u"线性函数", u"B * X", u" * X", u"X", -LargestBound, LargestBound, true),
+        MakeKind(1, u"平方函数", u"C * X^2", u" * X^2", u"X^2", -SquareBound, SquareBound, true),
+        MakeKind(2, u"立方函数", u"C * X^3", u" * X^3", u"X^3", -CubeBound, CubeBound, true),
+        MakeKind(3, u"四方函数", u"C * X^4", u" * X^4", u"X^4", -FourthBound, FourthBound, true),
+        MakeKind(4, u"开平方函数", u"C * X^(1/2)", u" * X^(1/2)", u"X^(1/2)", 0.0, LargestBound, true),
+        MakeKind(5, u"开立方函数", u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -LargestBound, LargestBound, true),
+        MakeKind(6, u"开四方函数", u"C * X^(1/4)", u" * X^(1/4)", u"X^(1/4)", 0.0, LargestBound, true),
+        MakeKind(7, u"倒数函数", u"C / X", u" / X", u"1 / X", -LargestBound, LargestBound, false),
+        MakeKind(8, u"倒平方函数", u"C / X^2", u" / X^2", u"1 / X^2", -SquareBound, SquareBound, false),
+        MakeKind(9, u"倒立方函数", u"C / X^3", u" / X^3", u"1 / X^3", -CubeBound, CubeBound, false),
+        MakeKind(10, u"倒四方函数", u"C / X^4", u" / X^4", u"1 / X^4", -FourthBound, FourthBound, false),
+        MakeKind(11, u"倒开平方函数", u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, LargestBound, false),
+        MakeKind(12, u"倒开立方函数", u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -LargestBound, LargestBound, false),
+        MakeKind(13, u"倒开四方函数", u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, LargestBound, false),
+        MakeKind(14, u"e次方函数", u"C * X^e", u" * X^e", u"X^e", 0.0, 5.3915271014039E+110, true),
+        MakeKind(15, u"e指数函数", u"C * e^X", u" * e^X", u"e^X", -LargestBound, ExpBound, true),
+        MakeKind(16, u"自然对数", u"C * Ln(X)", u" * Ln(X)", u"Ln(X)", 1E-300, LargestBound, false),
+        MakeKind(17, u"10指数函数", u"C * 10^X", u" * 10^X", u"10^X", -LargestBound, 301.0, true),
+        MakeKind(18, u"常用对数", u"C * Lg(X)", u" * Lg(X)", u"Lg(X)", 1E-300, LargestBound, false),
+        MakeKind(19, u"双曲正弦", u"(e^X - e^(-X))/2", u" * Sinh(X)", u"Sinh(X)", -ExpBound, ExpBound, true),
+        MakeKind(20, u"双曲余弦", u"(e^X + e^(-X))/2", u" * Cosh(X)", u"Cosh(X)", -ExpBound, ExpBound, true),
+        MakeKind(21, u"双曲正切", u"Sinh(X) / Cosh(X)", u" * Tanh(X)", u"Tanh(X)", -ExpBound, ExpBound, true),
+        MakeKind(22, u"双曲余切", u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -ExpBound, ExpBound, false),
+        MakeKind(23, u"正弦函数", u"C * Sin(X)", u" * Sin(X)", u"Sin(X)", -360.0, 360.0, true),
+        MakeKind(24, u"余弦函数", u"C * Cos(X)", u" * Cos(X)", u"Cos(X)", -360.0, 360.0, true),
+        MakeKind(25, u"正切函数", u"C * Tan(X)", u" * Tan(X)", u"Tan(X)", -360.0, 360.0, true),
+        MakeKind(26, u"余切函数", u"C * Cot(X)", u" * Cot(X)", u"Cot(X)", -360.0, 360.0, false),
+        MakeKind(27, u"反正弦函数", u"C * ArcSin(X)", u" * ArcSin(X)", u"ArcSin(X)", -1.0, 1.0, true),
+        MakeKind(28, u"反余弦函数", u"C * ArcCos(X)", u" * ArcCos(X)", u"ArcCos(X)", -1.0, 1.0, true),
+        MakeKind(29, u"反正切函数", u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -LargestBound, LargestBound, true),
+        MakeKind(30, u"反余切函数", u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -LargestBound, LargestBound, true),
+        MakeKind(31, u"正割函数", u"C / Cos(X)", u" / Cos(X)", u"1 / Cos(X)", -360.0, 360.0, true),
+        MakeKind(32, u"余割函数", u"C / Sin(X)", u" / Sin(X)", u"1 / Sin(X)", -360.0, 360.0, false),
+        MakeKind(33, u"反正割函数", u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -LargestBound, LargestBound, false),
+        MakeKind(34, u"反余割函数", u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -LargestBound, LargestBound, false),
     };
+    // clang-format on
 }
 
-double fix(double v)
+double Fix(double v)
 {
     return std::trunc(v);
 }
 
-double sign(double v)
+double Sign(double v)
 {
     return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
 }
 
-double nextOdd(double t, double reference)
+double NextOdd(double t, double reference)
 {
     return t > reference ? t - 1.0 : t + 1.0;
 }
 
-// The hyperbolic kinds share E^y and E^(−y), each a general power with the 15-digit base.
-double hyperbolic(int kind, double y, FaultWatch& step)
+double TermOf(int kind, double y, FaultWatch& step)
 {
-    const double up = step(std::pow(EulerE, y));
-    const double down = step(std::pow(EulerE, step(-y)));
-    switch (kind) {
-    case 19:
-        return step(step(up - down) / 2.0);
-    case 20:
-        return step(step(up + down) / 2.0);
-    case 21:
-        return step(step(up - down) / step(up + down));
-    default:
-        return step(step(up + down) / step(up - down));
-    }
-}
-
-double termOf(int kind, double y, FaultWatch& step)
-{
-    const double third = 1.0 / 3.0;
     switch (kind) {
     case 1:
         return step(y * y);
@@ -117,7 +103,7 @@ double termOf(int kind, double y, FaultWatch& step)
     case 4:
         return step(std::sqrt(y));
     case 5:
-        return step(std::pow(y, third));
+        return step(std::pow(y, OneThird));
     case 6:
         return step(std::pow(y, 0.25));
     case 7:
@@ -131,7 +117,7 @@ double termOf(int kind, double y, FaultWatch& step)
     case 11:
         return step(1.0 / step(std::sqrt(y)));
     case 12:
-        return step(1.0 / step(std::pow(y, third)));
+        return step(1.0 / step(std::pow(y, OneThird)));
     case 13:
         return step(1.0 / step(std::pow(y, 0.25)));
     case 14:
@@ -145,10 +131,13 @@ double termOf(int kind, double y, FaultWatch& step)
     case 18:
         return step(step(std::log(y)) / Ln10);
     case 19:
+        return HyperbolicTerm(Hyperbolic::Sinh, y, step);
     case 20:
+        return HyperbolicTerm(Hyperbolic::Cosh, y, step);
     case 21:
+        return HyperbolicTerm(Hyperbolic::Tanh, y, step);
     case 22:
-        return hyperbolic(kind, y, step);
+        return HyperbolicTerm(Hyperbolic::Coth, y, step);
     case 23:
         return step(std::sin(step(y * DegreeToRadian)));
     case 24:
@@ -171,57 +160,59 @@ double termOf(int kind, double y, FaultWatch& step)
         return step(1.0 / step(std::sin(step(y * DegreeToRadian))));
     case 33: {
         const double root = step(std::sqrt(step(step(y * y) - 1.0)));
-        return step(step(RightAngle - std::atan(step(sign(y) / root))) / DegreeToRadian);
+        return step(step(RightAngle - std::atan(step(Sign(y) / root))) / DegreeToRadian);
     }
     case 34: {
         const double root = step(std::sqrt(step(step(y * y) - 1.0)));
-        return step(std::atan(step(sign(y) / root)) / DegreeToRadian);
+        return step(std::atan(step(Sign(y) / root)) / DegreeToRadian);
     }
     default:
         return y;
     }
 }
 
-const TermKind& kindOrLinear(int kind)
+const TermKind& KindOrLinear(int kind)
 {
     const auto& catalogue = TermKindCatalogue();
-    return (kind >= 0 && kind < TermKindCount) ? catalogue[static_cast<std::size_t>(kind)]
-                                               : catalogue.front();
+    return (kind >= 0 && kind < TermKindCount) ? At(catalogue, kind) : catalogue.front();
 }
 
-QString rejectionMessage(int column, int row, double x, const QString& reason)
+QString RejectionMessage(int column, int row, double x, const QString& reason)
 {
-    const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("对于第 ") + QString::number(column) + QStringLiteral(" 列、第 ") +
            QString::number(row) + QStringLiteral(" 行的数据 X= ") + NumberText(x) +
-           QStringLiteral(" 的值，") + crlf + crlf + reason + crlf + crlf +
+           QStringLiteral(" 的值，") + CrLf + CrLf + reason + CrLf + CrLf +
            QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！");
 }
 
-DomainCheck reject(DomainRejection why, int column, int row, double x, const TermKind& k)
+DomainCheck Reject(DomainRejection why, int column, int row, double x, const TermKind& k)
 {
-    DomainCheck check;
-    check.Rejection = why;
-    check.Row = row;
-    check.Value = x;
+    QString title;
     QString reason;
     switch (why) {
     case DomainRejection::Range:
-        check.Title = QStringLiteral("超出范围错误");
+        title = QStringLiteral("超出范围错误");
         reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求 ") + NumberText(k.LowerBound) +
                  QStringLiteral(" 至 ") + NumberText(k.UpperBound) + QStringLiteral("，数值超出范围错误？");
         break;
     case DomainRejection::Zero:
-        check.Title = QStringLiteral("数值为零错误");
+        title = QStringLiteral("数值为零错误");
         reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求数据不能为零，数值为零错误？");
         break;
     default:
-        check.Title = QStringLiteral("计算溢出错误");
+        title = QStringLiteral("计算溢出错误");
         reason = QStringLiteral("在计算其[") + k.Name +
                  QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
         break;
     }
-    check.Message = rejectionMessage(column, row, x, reason);
+    DomainCheck check;
+    check.rejection = why;
+    check.row = row;
+    check.value = x;
+    check.message = UserMessage{title, RejectionMessage(column, row, x, reason)};
+    check.Row = row;
+    check.Title = check.message->title;
+    check.Message = check.message->text;
     return check;
 }
 
@@ -229,7 +220,7 @@ DomainCheck reject(DomainRejection why, int column, int row, double x, const Ter
 
 const std::vector<TermKind>& TermKindCatalogue()
 {
-    static const std::vector<TermKind> catalogue = buildCatalogue();
+    static const std::vector<TermKind> catalogue = BuildCatalogue();
     return catalogue;
 }
 
@@ -249,18 +240,18 @@ double ApplyParameterOption(double x, int option)
     case 1:
         return std::fabs(x);
     case 2:
-        return fix(x);
+        return Fix(x);
     case 3:
-        return fix(std::fabs(x));
+        return Fix(std::fabs(x));
     case 4:
-        return 2.0 * fix(x / 2.0);
+        return 2.0 * Fix(x / 2.0);
     case 5:
-        return nextOdd(2.0 * fix(x / 2.0), x);
+        return NextOdd(2.0 * Fix(x / 2.0), x);
     case 6:
-        return 2.0 * fix(std::fabs(x) / 2.0);
+        return 2.0 * Fix(std::fabs(x) / 2.0);
     case 7: {
         const double a = std::fabs(x);
-        const double odd = nextOdd(2.0 * fix(a / 2.0), a);
+        const double odd = NextOdd(2.0 * Fix(a / 2.0), a);
         return odd < 1.0 ? 1.0 : odd;
     }
     default:
@@ -272,23 +263,23 @@ double TermValue(double x, int kind, int option)
 {
     FaultWatch step;
     const double y = step(ApplyParameterOption(x, option));
-    const double value = step.faulted() ? 0.0 : termOf(kind, y, step);
+    const double value = step.faulted() ? 0.0 : TermOf(kind, y, step);
     return step.faulted() ? OverflowSentinel : value;
 }
 
 DomainCheck CheckColumnDomain(int column, int n, const Vector& x, int kind, int option)
 {
-    const TermKind& k = kindOrLinear(kind);
+    const TermKind& k = KindOrLinear(kind);
     for (int row = 1; row <= n && static_cast<std::size_t>(row) < x.size(); ++row) {
-        const double v = x[static_cast<std::size_t>(row)];
+        const double v = At(x, row);
         if (!(v >= k.LowerBound) || v > k.UpperBound) {
-            return reject(DomainRejection::Range, column, row, v, k);
+            return Reject(DomainRejection::Range, column, row, v, k);
         }
         if (!k.ZeroAllowed && v == 0.0) {
-            return reject(DomainRejection::Zero, column, row, v, k);
+            return Reject(DomainRejection::Zero, column, row, v, k);
         }
         if (TermValue(v, k.Index, option) == OverflowSentinel) {
-            return reject(DomainRejection::Overflow, column, row, v, k);
+            return Reject(DomainRejection::Overflow, column, row, v, k);
         }
     }
     return {};

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/usermessagetype.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace tabulix {
@@ -43,16 +45,22 @@ double TermValue(double x, int kind, int option);
 
 enum class DomainRejection { None, Range, Zero, Overflow };
 
-// The outcome of checking a column against a kind. When rejected, Title and Message are
-// the message box texts (lines joined by CR LF) and Row/Value the first offending value.
+// The outcome of checking a column against a kind. When rejected, row and value are the
+// first offending value and message the message box (lines joined by CR LF).
 struct DomainCheck {
-    DomainRejection Rejection = DomainRejection::None;
+    DomainRejection rejection = DomainRejection::None;
+    int row = 0;
+    double value = 0.0;
+    std::optional<UserMessage> message;
+
+    bool accepted() const { return rejection == DomainRejection::None; }
+
+    // The former spellings, still read by the multivariate and combined code and tests;
+    // they go once those switch to the fields above.
     int Row = 0;
-    double Value = 0.0;
     QString Title;
     QString Message;
-
-    bool Accepted() const { return Rejection == DomainRejection::None; }
+    bool Accepted() const { return accepted(); }
 };
 
 // Checks x(1…n) of data column `column` (the number quoted in the message) against kind

@@ -1,22 +1,17 @@
 #include "workspace/datafile.h"
 
+#include "core/crlf.h"
 #include "core/numbertext.h"
 #include "workspace/gridreader.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
 #include "workspace/textrules.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace tabulix {
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 QString PadRightToWidth(const QString& text, int width)
 {
@@ -53,56 +48,6 @@ QString DataLine(const DataMatrix& data, int row, bool withLabels, const QString
     return line;
 }
 
-bool IsValidUtf8(const QByteArray& bytes, bool* hasNonAscii)
-{
-    *hasNonAscii = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        *hasNonAscii = true;
-        int length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1F;
-            least = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0F;
-            least = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > n)
-            return false;
-        for (int k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
-{
-    QStringDecoder decoder(encoding);
-    return decoder.decode(bytes);
-}
-
 } // namespace
 
 QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& sep)
@@ -112,114 +57,6 @@ QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& se
     for (int i = 1; i <= data.RowCount; ++i)
         text += DataLine(data, i, withLabels, joint) + CrLf;
     return text;
-}
-
-QByteArray EncodeDataFile(const QString& text)
-{
-    QStringEncoder gbk("GBK");
-    QByteArray bytes = gbk.encode(text);
-    if (gbk.isValid() && !gbk.hasError()) {
-        QStringDecoder back("GBK");
-        if (back.decode(bytes) == text)
-            return bytes;
-    }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-QString DecodeDataFile(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return DecodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
-    if (bytes.startsWith("\xFF\xFE"))
-        return DecodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
-    if (bytes.startsWith("\xFE\xFF"))
-        return DecodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
-    bool hasNonAscii = false;
-    if (IsValidUtf8(bytes, &hasNonAscii)) {
-        if (hasNonAscii)
-            return QString::fromUtf8(bytes);
-        return QString::fromLatin1(bytes); // plain ASCII reads the same in every encoding
-    }
-    QStringDecoder gbk("GBK");
-    if (!gbk.isValid())
-        return QString::fromLatin1(bytes);
-    return gbk.decode(bytes);
-}
-
-QByteArray ReadUpTo(QIODevice& device, qint64 limit)
-{
-    QByteArray bytes;
-    while (bytes.size() <= limit) {
-        const QByteArray piece = device.read(limit + 1 - bytes.size());
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
-    return bytes;
-}
-
-QString JoinLinesCrLf(const QString& text)
-{
-    QString result;
-    result.reserve(text.size() + text.size() / 16 + 2);
-    qsizetype lineStart = 0;
-    const qsizetype n = text.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        const QChar c = text.at(k);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        result += QStringView(text).sliced(lineStart, k - lineStart);
-        result += CrLf;
-        if (c == u'\r' && k + 1 < n && text.at(k + 1) == u'\n')
-            ++k;
-        lineStart = k + 1;
-    }
-    if (lineStart < n) {
-        result += QStringView(text).sliced(lineStart);
-        result += CrLf;
-    }
-    return result;
-}
-
-TextFileResult ReadTextFileChecked(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {TextFileResult::Status::Missing, {}};
-    if (info.isDir())
-        return {TextFileResult::Status::Unreadable, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TextFileResult::Status::Unreadable, {}};
-    // The size is checked on what is read, not on what the file system says, so that
-    // devices and pipes cannot slip past the limit.
-    const QByteArray bytes = ReadUpTo(file, MaxDataFileBytes);
-    if (bytes.size() > MaxDataFileBytes)
-        return {TextFileResult::Status::TooLarge, {}};
-    if (file.error() != QFileDevice::NoError)
-        return {TextFileResult::Status::Unreadable, {}};
-    return {TextFileResult::Status::Read, JoinLinesCrLf(DecodeDataFile(bytes))};
-}
-
-QString ReadTextFile(const QString& path)
-{
-    return ReadTextFileChecked(path).text;
-}
-
-std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: a short write must show here, not be lost in the flush inside commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
 }
 
 QString SaveDialogTitle()
@@ -251,16 +88,6 @@ QString OverwriteTitle()
     return QStringLiteral("是否覆盖？");
 }
 
-UserMessage SaveFailure()
-{
-    return {QStringLiteral("将数据存储至文件时出现异常！"), QStringLiteral("存储异常")};
-}
-
-UserMessage LoadFailure()
-{
-    return {QStringLiteral("提取文件中数据时出现异常！"), QStringLiteral("提取异常")};
-}
-
 QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
                         bool storeLabels)
 {
@@ -278,9 +105,9 @@ FlowOutcome SaveDataFile(const QString& fileName, const QString& text,
     if (const std::optional<QString> reason = WriteFileAtomically(fileName, EncodeDataFile(text + CrLf))) {
         UserMessage failure = SaveFailure();
         failure.detail = *reason;
-        return {false, failure};
+        return {FlowStatus::Failed, failure};
     }
-    return {true, std::nullopt};
+    return {FlowStatus::Done, std::nullopt};
 }
 
 FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMatrix& data,
@@ -290,19 +117,13 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
     if (TrimBlanks(fileName).isEmpty())
         return {};
     const TextFileResult file = ReadTextFileChecked(fileName);
-    if (file.status == TextFileResult::Status::TooLarge ||
-        file.status == TextFileResult::Status::Unreadable) {
-        UserMessage failure = LoadFailure();
-        failure.detail = file.status == TextFileResult::Status::TooLarge
-                             ? QStringLiteral("文件大于 64 MB，没有读取。")
-                             : QStringLiteral("文件无法读取。");
-        return {false, failure};
-    }
+    if (file.message)
+        return {FlowStatus::Failed, file.message};
     ResetDataMatrix(data);
     ReadRawText(data, file.text, labelsFlag, separatorItem);
     WriteBackGrid(grid, data, storeLabels);
     history.rewindAfterLoad();
-    return {true, std::nullopt};
+    return {FlowStatus::Done, std::nullopt};
 }
 
 } // namespace tabulix

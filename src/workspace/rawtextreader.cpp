@@ -1,5 +1,6 @@
 #include "workspace/rawtextreader.h"
 
+#include "core/crlf.h"
 #include "core/numbertext.h"
 #include "workspace/textrules.h"
 
@@ -107,7 +108,7 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     const QChar sepChar = sep.at(0);
 
     QString body = TrimBlanks(text) + CR;
-    ReplaceAll(body, u"\r\n", u"\r");
+    ReplaceAll(body, CrLf, u"\r");
     // A lone LF ends a line as well: files written on Linux have nothing else.
     body.replace(u'\n', CR);
     ReplaceAll(body, sep + CR, u"\r");

@@ -1,5 +1,6 @@
 #include "workspace/snapshothistory.h"
 
+#include "core/crlf.h"
 #include "workspace/gridreader.h"
 #include "workspace/textrules.h"
 
@@ -24,7 +25,7 @@ QString GridSnapshot(const SpreadsheetGrid& grid)
             snapshot += GridCellText(grid, row, column);
             snapshot += u'\t';
         }
-        snapshot += QStringLiteral("\r\n");
+        snapshot += CrLf;
     }
     return snapshot;
 }
@@ -54,7 +55,7 @@ std::optional<QString> SnapshotHistory::takeRestoreText()
 {
     if (m_cursor < 1 || m_cursor > SlotCount)
         return std::nullopt;
-    const QString text = m_slots[static_cast<std::size_t>(m_cursor - 1)];
+    const QString text = At(m_slots, m_cursor - 1);
     if (IsEmptyBeforeTab(text))
         return std::nullopt;
     m_cursor = m_cursor < m_count ? m_cursor + 1 : 1;

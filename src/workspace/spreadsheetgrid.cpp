@@ -1,5 +1,6 @@
 #include "workspace/spreadsheetgrid.h"
 
+#include "core/crlf.h"
 #include "core/numbertext.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ bool IsEmptyCell(const CellValue& value)
 
 void SpreadsheetGrid::parseText(const QString& text)
 {
-    QList<QStringView> lines = QStringView(text).split(u"\r\n");
+    QList<QStringView> lines = QStringView(text).split(CrLf);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     int row = 1;

@@ -1,5 +1,7 @@
 #include "workspace/textrules.h"
 
+#include "core/crlf.h"
+
 namespace tabulix {
 
 QString TrimBlanks(const QString& text)
@@ -41,6 +43,29 @@ void ReplaceAll(QString& text, QStringView before, QStringView after)
     }
     result += QStringView(text).sliced(from);
     text = std::move(result);
+}
+
+QString JoinLinesCrLf(const QString& text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 16 + 2);
+    qsizetype lineStart = 0;
+    const qsizetype n = text.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const QChar c = text.at(k);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        result += QStringView(text).sliced(lineStart, k - lineStart);
+        result += CrLf;
+        if (c == u'\r' && k + 1 < n && text.at(k + 1) == u'\n')
+            ++k;
+        lineStart = k + 1;
+    }
+    if (lineStart < n) {
+        result += QStringView(text).sliced(lineStart);
+        result += CrLf;
+    }
+    return result;
 }
 
 } // namespace tabulix

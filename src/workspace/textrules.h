@@ -21,4 +21,7 @@ bool IsEmptyBeforeTab(const QString& text);
 // makes a file of a million empty lines take minutes; this stays linear.
 void ReplaceAll(QString& text, QStringView before, QStringView after);
 
+// Every line of text (ended by CR LF, CR or a lone LF) followed by CR LF.
+QString JoinLinesCrLf(const QString& text);
+
 } // namespace tabulix

@@ -54,7 +54,7 @@ TEST(AxisScaling, ScalesTheCasesWorkedOutByHand)
         SCOPED_TRACE(c.what);
         const AxisScale axis = c.fromData ? AxisFromData(c.a, c.b, c.multiple, c.divisions)
                                           : AxisFromEnds(c.a, c.b, c.divisions);
-        EXPECT_TRUE(axis.success);
+        EXPECT_TRUE(axis.ok);
         EXPECT_EQ(axis.divisions, c.expectedDivisions);
         EXPECT_NEAR(axis.start, c.start, 1E-12);
         EXPECT_NEAR(axis.end, c.end, 1E-12);
@@ -86,7 +86,7 @@ TEST(AxisScaling, OverflowFailsWithTheSentinelWidth)
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.what);
         const AxisScale axis = c.fromData ? AxisFromData(c.a, c.b, c.multiple, 8) : AxisFromEnds(c.a, c.b, 8);
-        EXPECT_FALSE(axis.success);
+        EXPECT_FALSE(axis.ok);
         EXPECT_EQ(axis.width, OverflowSentinel);
         EXPECT_EQ(axis.start, std::min(c.a, c.b));
         EXPECT_EQ(axis.end, std::max(c.a, c.b));
@@ -155,6 +155,9 @@ TEST(GraphAxes, AFailedAxisIsReported)
     EXPECT_TRUE(axes.failed());
     EXPECT_EQ(axes.y.width, OverflowSentinel);
     EXPECT_FALSE(axes.x.width == OverflowSentinel);
+    ASSERT_TRUE(axes.message.has_value());
+    EXPECT_EQ(axes.message->text, QStringLiteral("在计算坐标轴的起点值及分格时，有些数值超出计算范围了！"));
+    EXPECT_EQ(axes.message->title, QStringLiteral("出错了。。。！"));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ GraphFitRequest Request(const Points& p, int index)
 {
     GraphFitRequest request;
     request.index = index;
-    request.mode = 1;
+    request.linearTerm = LinearTerm::On;
     request.n = p.n;
     request.Y = &p.Y;
     request.X = &p.X;
@@ -43,7 +43,7 @@ TEST(FitTexts, PerfectLineShowsItsParametersAndFullFigures)
 {
     const Points line = MakePoints({1, 2, 3, 4, 5}, {3, 5, 7, 9, 11});
     const GraphFitOutcome outcome = DrawnFit(Request(line, 1));
-    EXPECT_TRUE(outcome.success);
+    EXPECT_TRUE(outcome.ok);
     ASSERT_TRUE(outcome.parameterTexts.has_value());
     EXPECT_EQ(*outcome.parameterTexts, (std::array<QString, 4>{QStringLiteral("1"), QStringLiteral("2"),
                                                                QStringLiteral("0"), QStringLiteral("0")}));
@@ -55,7 +55,9 @@ TEST(FitTexts, FailedFitShowsTheFiguresOfTheFailure)
 {
     const Points withZero = MakePoints({0, 1, 2}, {1, 2, 3});
     const GraphFitOutcome outcome = DrawnFit(Request(withZero, 5)); // C / X at X = 0
-    EXPECT_FALSE(outcome.success);
+    EXPECT_FALSE(outcome.ok);
+    ASSERT_TRUE(outcome.message.has_value());
+    EXPECT_EQ(outcome.message->text, FitFailedMessage);
     EXPECT_EQ(outcome.R, -2);
     ASSERT_TRUE(outcome.parameterTexts.has_value());
     EXPECT_EQ((*outcome.parameterTexts)[0], QStringLiteral("0"));
@@ -71,7 +73,7 @@ TEST(FitTexts, HandSetParametersAreMeasuredAndKeepTheirBoxes)
     request.A = 1;
     request.B = 2;
     GraphFitOutcome exact = DrawnFit(request);
-    EXPECT_TRUE(exact.success);
+    EXPECT_TRUE(exact.ok);
     EXPECT_FALSE(exact.parameterTexts.has_value());
     EXPECT_EQ(exact.A, 1);
     EXPECT_EQ(exact.correlationLine, QStringLiteral("相关系数 R = 1.000000   （ 完全相关 R＝1 ）"));
@@ -91,12 +93,12 @@ TEST(FitTexts, FailedMeasurementKeepsTheWindowsShare)
     // one overflows, so the measurement itself fails.
     const Points huge = MakePoints({1, 4}, {1E308, 1});
     GraphFitRequest request = Request(huge, 10);
-    request.mode = 0;
+    request.linearTerm = LinearTerm::Off;
     request.handSet = true;
     request.C = 1E308;
     request.previousT = 0.8;
     const GraphFitOutcome outcome = DrawnFit(request);
-    EXPECT_FALSE(outcome.success);
+    EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.R, -2);
     EXPECT_EQ(outcome.S, 0);
     EXPECT_EQ(outcome.figuresLine, QStringLiteral("拟合标准差 S = 0.000000 ； 15％拟合概率 T = 80.00％"));
@@ -110,7 +112,7 @@ TEST(FitTexts, MeasurementWithFailedFiguresCountsAsFailed)
     request.handSet = true;
     request.C = 1;
     const GraphFitOutcome outcome = DrawnFit(request);
-    EXPECT_FALSE(outcome.success);
+    EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.correlationLine, QStringLiteral("相关系数 R = -2.000000   （ ------相关系数异常 ）"));
 }
 

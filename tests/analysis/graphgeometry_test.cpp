@@ -10,7 +10,7 @@ namespace {
 AxisScale Axis(double start, double end, int divisions)
 {
     AxisScale axis;
-    axis.success = true;
+    axis.ok = true;
     axis.divisions = divisions;
     axis.start = start;
     axis.end = end;
@@ -141,7 +141,7 @@ TEST(GraphCurve, KeepsValuesWithinTheVerticalRangeEndsIncluded)
     // accumulated rounding of 0.0001 steps, so compare with the largest kept value.
     const AxisScale y = {true, 8, 0, 0.5, 0.5, 0.0625};
     const AxisScale x = {true, 8, 0, 1, 1, 0.125};
-    const std::vector<CurvePoint> line = CurvePoints(1, 1, 0, 1, 0, 0, y, x);
+    const std::vector<CurvePoint> line = CurvePoints(1, LinearTerm::On, 0, 1, 0, 0, y, x);
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.front().x, 0);
     EXPECT_LE(line.back().y, 0.5);
@@ -149,8 +149,8 @@ TEST(GraphCurve, KeepsValuesWithinTheVerticalRangeEndsIncluded)
     EXPECT_NEAR(static_cast<double>(line.size()), 5001, 1);
 
     // A constant exactly at the upper end is drawn; just above it is not.
-    EXPECT_NEAR(static_cast<double>(CurvePoints(0, 0, 0.5, 0, 0, 0, y, x).size()), 10001, 1);
-    EXPECT_TRUE(CurvePoints(0, 0, 0.5000001, 0, 0, 0, y, x).empty());
+    EXPECT_NEAR(static_cast<double>(CurvePoints(0, LinearTerm::Off, 0.5, 0, 0, 0, y, x).size()), 10001, 1);
+    EXPECT_TRUE(CurvePoints(0, LinearTerm::Off, 0.5000001, 0, 0, 0, y, x).empty());
 }
 
 TEST(GraphCurve, SquareRootDrawsBothBranches)
@@ -158,7 +158,7 @@ TEST(GraphCurve, SquareRootDrawsBothBranches)
     // 1 ± 3·√x at x = 4 gives 7 and −5: both inside −10…10.
     const AxisScale y = {true, 8, -10, 10, 20, 2.5};
     const AxisScale x = {true, 8, 4, 4.0001, 0.0001, 0.0000125};
-    const std::vector<CurvePoint> curve = CurvePoints(10, 0, 1, 0, 3, 0, y, x);
+    const std::vector<CurvePoint> curve = CurvePoints(10, LinearTerm::Off, 1, 0, 3, 0, y, x);
     ASSERT_GE(curve.size(), 2u);
     EXPECT_EQ(curve[0].y, 7);
     EXPECT_EQ(curve[1].y, -5);

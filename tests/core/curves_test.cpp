@@ -130,7 +130,8 @@ TEST(EvaluateCurve, GivesTheHandComputedValues)
     };
     for (const EvaluationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "function " << c.index << " at x = " << c.x);
-        const CurveValues v = EvaluateCurve(c.index, c.linearTerm, c.x, c.A, c.B, c.C, c.D);
+        const CurveValues v =
+            EvaluateCurve(c.index, c.linearTerm ? LinearTerm::On : LinearTerm::Off, c.x, c.A, c.B, c.C, c.D);
         ASSERT_EQ(v.count, c.count);
         EXPECT_EQ(v.values[1], c.first);
         if (c.count == 2) {
@@ -141,12 +142,12 @@ TEST(EvaluateCurve, GivesTheHandComputedValues)
 
 TEST(EvaluateCurve, TakesRealCubeRootsOfNegativeArguments)
 {
-    const CurveValues v = EvaluateCurve(11, false, -8, 0, 0, 1, 0);
+    const CurveValues v = EvaluateCurve(11, LinearTerm::Off, -8, 0, 0, 1, 0);
     ASSERT_EQ(v.count, 1);
     EXPECT_NEAR(v.values[1], -2, 1e-15);
 
     // 1 + 8 ± 8 with x^(1/3) = 4 for the D term.
-    const CurveValues both = EvaluateCurve(12, false, 64, 1, 0, 1, 2);
+    const CurveValues both = EvaluateCurve(12, LinearTerm::Off, 64, 1, 0, 1, 2);
     ASSERT_EQ(both.count, 2);
     EXPECT_NEAR(both.values[1], 17, 1e-14);
     EXPECT_NEAR(both.values[2], 1, 1e-14);
@@ -155,16 +156,16 @@ TEST(EvaluateCurve, TakesRealCubeRootsOfNegativeArguments)
 TEST(EvaluateCurve, UsesTheFifteenDigitConstantsNotTheExactValues)
 {
     // e^1 is the literal 2.71828182845905, which is not the double nearest e.
-    EXPECT_EQ(EvaluateCurve(16, false, 1, 0, 0, 1, 0).values[1], 2.71828182845905);
+    EXPECT_EQ(EvaluateCurve(16, LinearTerm::Off, 1, 0, 0, 1, 0).values[1], 2.71828182845905);
     EXPECT_NE(2.71828182845905, std::exp(1.0));
 
     // lg 1000 = 3·ln 10 / 2.30258509299405, about 3 − 5.6E-15, visibly below 3.
-    const double lg1000 = EvaluateCurve(20, false, 1000, 0, 0, 1, 0).values[1];
+    const double lg1000 = EvaluateCurve(20, LinearTerm::Off, 1000, 0, 0, 1, 0).values[1];
     EXPECT_LT(lg1000, 3 - 3e-15);
     EXPECT_GT(lg1000, 3 - 8e-15);
 
     // 90 degrees lands just above π/2, so the tangent is a huge negative number, not a fault.
-    const CurveValues tan90 = EvaluateCurve(27, false, 90, 0, 0, 1, 0);
+    const CurveValues tan90 = EvaluateCurve(27, LinearTerm::Off, 90, 0, 0, 1, 0);
     ASSERT_EQ(tan90.count, 1);
     EXPECT_LT(tan90.values[1], -2e15);
     EXPECT_GT(tan90.values[1], -3e15);
@@ -173,12 +174,12 @@ TEST(EvaluateCurve, UsesTheFifteenDigitConstantsNotTheExactValues)
 TEST(EvaluateCurve, FailsWithTwoSentinelsOnDomainErrorsFaultsAndUnknownIndexes)
 {
     const EvaluationCase cases[] = {
-        {5, false, 0, 1, 0, 1, 0, 0, 0, 0},     // division by zero
-        {18, false, -1, 1, 0, 1, 0, 0, 0, 0},   // logarithm of a negative number
-        {20, false, 0, 1, 0, 1, 0, 0, 0, 0},    // logarithm of 0
-        {29, false, 1, 1, 0, 1, 0, 0, 0, 0},    // no such function
+        {5, false, 0, 1, 0, 1, 0, 0, 0, 0},   // division by zero
+        {18, false, -1, 1, 0, 1, 0, 0, 0, 0}, // logarithm of a negative number
+        {20, false, 0, 1, 0, 1, 0, 0, 0, 0},  // logarithm of 0
+        {29, false, 1, 1, 0, 1, 0, 0, 0, 0},  // no such function
         {-1, false, 1, 1, 0, 1, 0, 0, 0, 0},
-        {10, false, -4, 1, 0, 1, 0, 0, 0, 0},   // square root of a negative number
+        {10, false, -4, 1, 0, 1, 0, 0, 0, 0}, // square root of a negative number
         {13, false, -4, 1, 0, 1, 1, 0, 0, 0},
         {17, false, -2, 1, 0, 1, 0, 0, 0, 0},   // negative base, fractional power
         {24, false, 0, 1, 0, 1, 0, 0, 0, 0},    // coth 0: division by zero
@@ -193,7 +194,8 @@ TEST(EvaluateCurve, FailsWithTwoSentinelsOnDomainErrorsFaultsAndUnknownIndexes)
     };
     for (const EvaluationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "function " << c.index << " at x = " << c.x);
-        const CurveValues v = EvaluateCurve(c.index, c.linearTerm, c.x, c.A, c.B, c.C, c.D);
+        const CurveValues v =
+            EvaluateCurve(c.index, c.linearTerm ? LinearTerm::On : LinearTerm::Off, c.x, c.A, c.B, c.C, c.D);
         EXPECT_EQ(v.count, 0);
         EXPECT_EQ(v.values[1], OverflowSentinel);
         EXPECT_EQ(v.values[2], OverflowSentinel);
@@ -207,7 +209,8 @@ TEST(EvaluateCurveSeries, TakesTheBranchNearestTheObservationAndTheUpperOneOnATi
     const Vector Y{0, -4.9, 1, 6.9};
     const Vector X{0, 4, 4, 4};
     Vector fit;
-    EXPECT_EQ(EvaluateCurveSeries(10, false, 3, Y, X, fit, 1, 0, 3, 0), CurveSeriesStatus::Complete);
+    EXPECT_EQ(EvaluateCurveSeries(10, LinearTerm::Off, 3, Y, X, fit, 1, 0, 3, 0),
+              CurveSeriesStatus::Complete);
     ASSERT_EQ(fit.size(), 4u);
     EXPECT_EQ(fit[1], -5);
     EXPECT_EQ(fit[2], 7);
@@ -219,7 +222,8 @@ TEST(EvaluateCurveSeries, MarksPointsWithoutAValueAndKeepsTheOthers)
     const Vector X{0, 2, 0, 4};
     const Vector Y{0, 0, 0, 0};
     Vector fit;
-    EXPECT_EQ(EvaluateCurveSeries(5, false, 3, Y, X, fit, 1, 0, 2, 0), CurveSeriesStatus::PointsFailed);
+    EXPECT_EQ(EvaluateCurveSeries(5, LinearTerm::Off, 3, Y, X, fit, 1, 0, 2, 0),
+              CurveSeriesStatus::PointsFailed);
     ASSERT_EQ(fit.size(), 4u);
     EXPECT_EQ(fit[1], 2);
     EXPECT_EQ(fit[2], OverflowSentinel);
@@ -232,5 +236,6 @@ TEST(EvaluateCurveSeries, ReportsAFaultWhenTheDistanceToABranchOverflows)
     const Vector Y{0, -1.5e308};
     const Vector X{0, 4};
     Vector fit;
-    EXPECT_EQ(EvaluateCurveSeries(10, false, 1, Y, X, fit, 1.5e308, 0, 0, 0), CurveSeriesStatus::Fault);
+    EXPECT_EQ(EvaluateCurveSeries(10, LinearTerm::Off, 1, Y, X, fit, 1.5e308, 0, 0, 0),
+              CurveSeriesStatus::Fault);
 }

@@ -220,5 +220,21 @@ TEST(Format, OptionalDecimalsAgreeWithAnIndependentComputation)
     }
 }
 
+TEST(PercentText, ShowsTheShareAsAPercentWithTwoToTenDecimals)
+{
+    EXPECT_EQ(PercentText(0.8), QStringLiteral("80.00％"));
+    EXPECT_EQ(PercentText(0.123456789), QStringLiteral("12.3456789％"));
+    EXPECT_EQ(PercentText(0), QStringLiteral("0.00％"));
+    EXPECT_EQ(PercentText(1), QStringLiteral("100.00％"));
+}
+
+TEST(TwoDigits, PadsBelowTenOnly)
+{
+    EXPECT_EQ(TwoDigits(7), QStringLiteral("07"));
+    EXPECT_EQ(TwoDigits(0), QStringLiteral("00"));
+    EXPECT_EQ(TwoDigits(12), QStringLiteral("12"));
+    EXPECT_EQ(TwoDigits(100), QStringLiteral("100"));
+}
+
 } // namespace
 } // namespace tabulix

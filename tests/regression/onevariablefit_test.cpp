@@ -29,10 +29,38 @@ int count(const Vector& v)
     return static_cast<int>(v.size()) - 1;
 }
 
+// The calls below keep the order of the case tables: index, combo item, n, y, x, ….
+FitResult Fit(int index, int mode, int n, const Vector& y, const Vector& x, bool lowerBranch,
+              double errorBaseline)
+{
+    return FitCurveFunction({.index = index,
+                             .linearTerm = LinearTermOfItem(mode),
+                             .n = n,
+                             .y = &y,
+                             .x = &x,
+                             .lowerBranch = lowerBranch,
+                             .errorBaseline = errorBaseline});
+}
+
+CurveMeasure Measure(int index, int mode, int n, const Vector& y, const Vector& x, double a, double b,
+                     double c, double d, double errorBaseline)
+{
+    return MeasureCurveFunction({.index = index,
+                                 .linearTerm = LinearTermOfItem(mode),
+                                 .n = n,
+                                 .y = &y,
+                                 .x = &x,
+                                 .A = a,
+                                 .B = b,
+                                 .C = c,
+                                 .D = d,
+                                 .errorBaseline = errorBaseline});
+}
+
 void expectFailed(const FitResult& fit)
 {
-    EXPECT_FALSE(fit.Success);
-    EXPECT_FALSE(fit.Usable());
+    EXPECT_FALSE(fit.ok);
+    EXPECT_FALSE(fit.usable());
     EXPECT_EQ(fit.R, -2.0);
     EXPECT_EQ(fit.S, 0.0);
     EXPECT_EQ(fit.T, 0.0);
@@ -44,8 +72,8 @@ TEST(FitCurveFunction, OnePointGivesItsValueForEveryIndex)
     const Vector x = points({-1.0}); // outside the domain of several functions: never evaluated
     for (int index : {0, 1, 5, 10, 18, 28, 29}) {
         SCOPED_TRACE(index);
-        const FitResult fit = FitCurveFunction(index, 1, 1, y, x, true, 0.15);
-        EXPECT_TRUE(fit.Success);
+        const FitResult fit = Fit(index, 1, 1, y, x, true, 0.15);
+        EXPECT_TRUE(fit.ok);
         EXPECT_EQ(fit.A, 4.5);
         EXPECT_EQ(fit.B, 0.0);
         EXPECT_EQ(fit.C, 0.0);
@@ -59,23 +87,23 @@ TEST(FitCurveFunction, FailsWithoutPointsOrWithAnIndexOutsideTheCatalogue)
 {
     const Vector x = points({1, 2, 3});
     const Vector y = points({2, 4, 7});
-    expectFailed(FitCurveFunction(2, 0, 0, y, x, true, 0.15));
-    expectFailed(FitCurveFunction(29, 0, 3, y, x, true, 0.15));
-    expectFailed(FitCurveFunction(-1, 0, 3, y, x, true, 0.15));
+    expectFailed(Fit(2, 0, 0, y, x, true, 0.15));
+    expectFailed(Fit(29, 0, 3, y, x, true, 0.15));
+    expectFailed(Fit(-1, 0, 3, y, x, true, 0.15));
     // more points asked for than the vectors hold
-    expectFailed(FitCurveFunction(2, 0, 5, y, x, true, 0.15));
+    expectFailed(Fit(2, 0, 5, y, x, true, 0.15));
 }
 
 TEST(FitHorizontalLine, GivesSevenTenthsForVaryingDataAndOneForConstantData)
 {
     const FitResult varying = FitHorizontalLine(3, points({1, 2, 3}), 0.5);
-    EXPECT_TRUE(varying.Success);
+    EXPECT_TRUE(varying.ok);
     EXPECT_EQ(varying.A, 2.0);
     EXPECT_EQ(varying.R, 0.7);
     EXPECT_EQ(varying.S, 1.0); // √(2 / 2)
     EXPECT_EQ(varying.T, 1.0); // half-width 1: every point inside, limits included
 
-    const FitResult narrow = FitCurveFunction(0, 1, 3, points({1, 2, 3}), points({9, 9, 9}), true, 0.1);
+    const FitResult narrow = Fit(0, 1, 3, points({1, 2, 3}), points({9, 9, 9}), true, 0.1);
     EXPECT_EQ(narrow.T, 0.3333333333); // half-width 0.2: only the middle point
 
     const FitResult constant = FitHorizontalLine(4, points({5, 5, 5, 5}), 0.15);
@@ -96,9 +124,8 @@ TEST(FitHorizontalLine, UsesHalfTheSpreadAroundAZeroMean)
 TEST(FitStraightLine, RecoversALineExactly)
 {
     const Vector x = points({1, 2, 3, 4});
-    const FitResult fit =
-        FitCurveFunction(1, 0, 4, valuesOf(x, [](double v) { return 3 - 2 * v; }), x, true, 0.15);
-    EXPECT_TRUE(fit.Usable());
+    const FitResult fit = Fit(1, 0, 4, valuesOf(x, [](double v) { return 3 - 2 * v; }), x, true, 0.15);
+    EXPECT_TRUE(fit.usable());
     EXPECT_EQ(fit.A, 3.0);
     EXPECT_EQ(fit.B, -2.0);
     EXPECT_EQ(fit.C, 0.0);
@@ -122,7 +149,7 @@ TEST(FitStraightLine, MeasuresTheScatterAroundTheLine)
 
 TEST(FitStraightLine, FailsWhenAllXAreEqual)
 {
-    expectFailed(FitCurveFunction(1, 0, 3, points({1, 2, 3}), points({7, 7, 7}), true, 0.15));
+    expectFailed(Fit(1, 0, 3, points({1, 2, 3}), points({7, 7, 7}), true, 0.15));
 }
 
 struct PerfectFitCase {
@@ -324,9 +351,8 @@ TEST(FitCurveFunction, RecoversTheParametersOfExactData)
         SCOPED_TRACE(c.name);
         Vector x{0.0};
         x.insert(x.end(), c.x.begin(), c.x.end());
-        const FitResult fit =
-            FitCurveFunction(c.index, c.mode, count(x), valuesOf(x, c.f), x, c.lowerBranch, 0.15);
-        EXPECT_TRUE(fit.Usable());
+        const FitResult fit = Fit(c.index, c.mode, count(x), valuesOf(x, c.f), x, c.lowerBranch, 0.15);
+        EXPECT_TRUE(fit.usable());
         EXPECT_NEAR(fit.A, c.a, 1e-9);
         EXPECT_NEAR(fit.B, c.b, 1e-9);
         EXPECT_NEAR(fit.C, c.c, 1e-9);
@@ -340,8 +366,7 @@ TEST(FitCurveFunction, RecoversTheParametersOfExactData)
 TEST(FitCurveFunction, LeavesParametersOutsideTheModelAtZero)
 {
     const Vector x = points({1, 2, 3, 4, 5});
-    const FitResult fit =
-        FitCurveFunction(2, 0, 5, valuesOf(x, [](double v) { return 3 * v * v + 1; }), x, true, 0.15);
+    const FitResult fit = Fit(2, 0, 5, valuesOf(x, [](double v) { return 3 * v * v + 1; }), x, true, 0.15);
     EXPECT_EQ(fit.B, 0.0);
     EXPECT_EQ(fit.D, 0.0);
 }
@@ -351,14 +376,14 @@ TEST(FitCurveFunction, SplitsTheSquareRootFunctionsIntoTwoBranches)
     // Y = 5 ± 2·√X; the mean of Y (6.2) separates the upper points from the lower ones.
     const Vector x = points({1, 4, 9, 16, 25});
     const Vector y = points({7, 1, 11, -3, 15});
-    const FitResult fit = FitCurveFunction(10, 0, 5, y, x, true, 0.15);
-    EXPECT_TRUE(fit.Usable());
+    const FitResult fit = Fit(10, 0, 5, y, x, true, 0.15);
+    EXPECT_TRUE(fit.usable());
     EXPECT_NEAR(fit.A, 5.0, 1e-12);
     EXPECT_NEAR(fit.C, 2.0, 1e-12);
     EXPECT_EQ(fit.R, 1.0);
 
-    const FitResult upperOnly = FitCurveFunction(10, 0, 5, y, x, false, 0.15);
-    EXPECT_TRUE(upperOnly.Success);
+    const FitResult upperOnly = Fit(10, 0, 5, y, x, false, 0.15);
+    EXPECT_TRUE(upperOnly.ok);
     EXPECT_LT(upperOnly.R, 0.9);
 }
 
@@ -368,7 +393,7 @@ TEST(FitCurveFunction, TakesTheBranchLevelFromTheFirstEightPointsWhenThereAreEig
     // branch; the mean of all nine (about 1.72) would put it on the lower one.
     const Vector x = points({0.25, 4, 9, 16, 25, 36, 49, 64, 400});
     const Vector y = points({0.5, -2, 3, -4, 5, -6, 7, -8, 20});
-    const FitResult fit = FitCurveFunction(10, 0, 9, y, x, true, 0.15);
+    const FitResult fit = Fit(10, 0, 9, y, x, true, 0.15);
     EXPECT_NEAR(fit.A, 0.0, 1e-12);
     EXPECT_NEAR(fit.C, 1.0, 1e-12);
     EXPECT_EQ(fit.R, 1.0);
@@ -397,7 +422,7 @@ TEST(FitCurveFunction, TurnsEveryFaultIntoAFailedFit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FitResult fit = FitCurveFunction(c.index, c.mode, count(c.x), c.y, c.x, true, 0.15);
+        const FitResult fit = Fit(c.index, c.mode, count(c.x), c.y, c.x, true, 0.15);
         expectFailed(fit);
         EXPECT_EQ(fit.A, 0.0);
         EXPECT_EQ(fit.C, 0.0);
@@ -407,9 +432,8 @@ TEST(FitCurveFunction, TurnsEveryFaultIntoAFailedFit)
 TEST(MeasureCurveFunction, JudgesHandSetParametersWithoutFitting)
 {
     // The mean of varying data: SSE = SST, so R = 0, while fitting function 0 gives 0.7.
-    const CurveMeasure flat =
-        MeasureCurveFunction(0, 1, 3, points({1, 2, 3}), points({5, 6, 7}), 2, 0, 0, 0, 0.1);
-    EXPECT_TRUE(flat.Success);
+    const CurveMeasure flat = Measure(0, 1, 3, points({1, 2, 3}), points({5, 6, 7}), 2, 0, 0, 0, 0.1);
+    EXPECT_TRUE(flat.ok);
     EXPECT_EQ(flat.R, 0.0);
     EXPECT_EQ(flat.S, 1.0); // √(2 / (3 − 0 − 1))
     EXPECT_EQ(flat.T, 0.3333333333);
@@ -417,24 +441,22 @@ TEST(MeasureCurveFunction, JudgesHandSetParametersWithoutFitting)
     // Y = X² with one point off by 1: SSE = 1, SST = 146.75.
     const Vector x = points({1, 2, 3, 4});
     const Vector y = points({1, 4, 9, 17});
-    const CurveMeasure line = MeasureCurveFunction(2, 1, 4, y, x, 0, 0, 1, 0, 0.15);
+    const CurveMeasure line = Measure(2, 1, 4, y, x, 0, 0, 1, 0, 0.15);
     EXPECT_NEAR(line.R, std::sqrt(1 - 1 / 146.75), 1e-10);
     EXPECT_EQ(line.S, 1.0); // two terms with the line: df = 4 − 2 − 1
-    const CurveMeasure plain = MeasureCurveFunction(2, 0, 4, y, x, 0, 0, 1, 0, 0.15);
+    const CurveMeasure plain = Measure(2, 0, 4, y, x, 0, 0, 1, 0, 0.15);
     EXPECT_EQ(plain.S, 0.7071067812); // one term: df = 2
     EXPECT_EQ(plain.T, 1.0);          // 16 is within 15 % of 17
 }
 
 TEST(MeasureCurveFunction, ReportsAFailureAsMinusTwo)
 {
-    const CurveMeasure outside =
-        MeasureCurveFunction(29, 0, 2, points({1, 2}), points({1, 2}), 0, 0, 1, 0, 0.15);
-    EXPECT_FALSE(outside.Success);
+    const CurveMeasure outside = Measure(29, 0, 2, points({1, 2}), points({1, 2}), 0, 0, 1, 0, 0.15);
+    EXPECT_FALSE(outside.ok);
     EXPECT_EQ(outside.R, -2.0);
     EXPECT_EQ(outside.S, 0.0);
     // A point outside the domain cannot be evaluated, so the figures fail.
-    const CurveMeasure atZero =
-        MeasureCurveFunction(5, 0, 2, points({1, 2}), points({0, 2}), 0, 0, 1, 0, 0.15);
+    const CurveMeasure atZero = Measure(5, 0, 2, points({1, 2}), points({0, 2}), 0, 0, 1, 0, 0.15);
     EXPECT_EQ(atZero.R, -2.0);
     EXPECT_EQ(atZero.S, 0.0);
 }

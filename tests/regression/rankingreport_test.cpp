@@ -35,7 +35,7 @@ RankingRequest MakeRequest(const Points& points, int mode)
     request.n = static_cast<int>(points.Y.size()) - 1;
     request.Y = &points.Y;
     request.X = &points.X;
-    request.mode = mode;
+    request.linearTerm = LinearTermOfItem(mode);
     request.yColumn = 1;
     request.xColumn = 2;
     request.yName = QStringLiteral(" 第一列 ");

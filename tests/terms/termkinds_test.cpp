@@ -159,31 +159,33 @@ Vector column(std::initializer_list<double> values)
 TEST(CheckColumnDomain, AcceptsAColumnInsideEveryLimit)
 {
     const Vector x = column({1, 0, -3, 2.5});
-    EXPECT_TRUE(CheckColumnDomain(1, 4, x, 1, 0).Accepted());
-    EXPECT_TRUE(CheckColumnDomain(1, 4, x, 0, 0).Accepted());
-    EXPECT_TRUE(CheckColumnDomain(1, 0, x, 16, 0).Accepted());
+    EXPECT_TRUE(CheckColumnDomain(1, 4, x, 1, 0).accepted());
+    EXPECT_TRUE(CheckColumnDomain(1, 4, x, 0, 0).accepted());
+    EXPECT_TRUE(CheckColumnDomain(1, 0, x, 16, 0).accepted());
 }
 
 TEST(CheckColumnDomain, RejectsAZeroBeforeEvaluating)
 {
     const DomainCheck check = CheckColumnDomain(2, 4, column({1, -3, 0, 2.5}), 8, 0);
-    EXPECT_EQ(check.Rejection, DomainRejection::Zero);
-    EXPECT_EQ(check.Row, 3);
-    EXPECT_EQ(check.Title, QStringLiteral("数值为零错误"));
-    EXPECT_EQ(check.Message, QStringLiteral("对于第 2 列、第 3 行的数据 X= 0 的值，") + kCrLf + kCrLf +
-                                 QStringLiteral("[倒平方函数]要求数据不能为零，数值为零错误？") + kCrLf +
-                                 kCrLf +
-                                 QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
+    EXPECT_EQ(check.rejection, DomainRejection::Zero);
+    EXPECT_EQ(check.row, 3);
+    ASSERT_TRUE(check.message.has_value());
+    EXPECT_EQ(check.message->title, QStringLiteral("数值为零错误"));
+    EXPECT_EQ(check.message->text, QStringLiteral("对于第 2 列、第 3 行的数据 X= 0 的值，") + kCrLf + kCrLf +
+                                       QStringLiteral("[倒平方函数]要求数据不能为零，数值为零错误？") +
+                                       kCrLf + kCrLf +
+                                       QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
 }
 
 TEST(CheckColumnDomain, QuotesTheBoundsOfTheKindInTheRangeMessage)
 {
     const DomainCheck check = CheckColumnDomain(5, 3, column({4, -2.5, 0}), 16, 0);
-    EXPECT_EQ(check.Rejection, DomainRejection::Range);
-    EXPECT_EQ(check.Row, 2);
-    EXPECT_EQ(check.Value, -2.5);
-    EXPECT_EQ(check.Title, QStringLiteral("超出范围错误"));
-    EXPECT_EQ(check.Message,
+    EXPECT_EQ(check.rejection, DomainRejection::Range);
+    EXPECT_EQ(check.row, 2);
+    EXPECT_EQ(check.value, -2.5);
+    ASSERT_TRUE(check.message.has_value());
+    EXPECT_EQ(check.message->title, QStringLiteral("超出范围错误"));
+    EXPECT_EQ(check.message->text,
               QStringLiteral("对于第 5 列、第 2 行的数据 X= -2.5 的值，") + kCrLf + kCrLf +
                   QStringLiteral("[自然对数]要求 1E-300 至 9.99999999999999E+300，数值超出范围错误？") +
                   kCrLf + kCrLf + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
@@ -192,22 +194,23 @@ TEST(CheckColumnDomain, QuotesTheBoundsOfTheKindInTheRangeMessage)
 TEST(CheckColumnDomain, ReportsATermThatCannotBeComputedAsOverflow)
 {
     const DomainCheck check = CheckColumnDomain(1, 2, column({8, -8}), 5, 0);
-    EXPECT_EQ(check.Rejection, DomainRejection::Overflow);
-    EXPECT_EQ(check.Row, 2);
-    EXPECT_EQ(check.Title, QStringLiteral("计算溢出错误"));
-    EXPECT_EQ(check.Message,
+    EXPECT_EQ(check.rejection, DomainRejection::Overflow);
+    EXPECT_EQ(check.row, 2);
+    ASSERT_TRUE(check.message.has_value());
+    EXPECT_EQ(check.message->title, QStringLiteral("计算溢出错误"));
+    EXPECT_EQ(check.message->text,
               QStringLiteral("对于第 1 列、第 2 行的数据 X= -8 的值，") + kCrLf + kCrLf +
                   QStringLiteral("在计算其[开立方函数]时，超出了程序可计算范围，发生溢出错误？") + kCrLf +
                   kCrLf + QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！"));
-    EXPECT_TRUE(CheckColumnDomain(1, 2, column({8, -8}), 5, 1).Accepted());
+    EXPECT_TRUE(CheckColumnDomain(1, 2, column({8, -8}), 5, 1).accepted());
 }
 
 TEST(CheckColumnDomain, ChecksTheRawValueAgainstTheBoundsAndTheOptionedValueForFaults)
 {
     // −0.5 is outside the bounds of kind 4 even though its absolute value is not.
-    EXPECT_EQ(CheckColumnDomain(1, 1, column({-0.5}), 4, 1).Rejection, DomainRejection::Range);
+    EXPECT_EQ(CheckColumnDomain(1, 1, column({-0.5}), 4, 1).rejection, DomainRejection::Range);
     // 0.4 is allowed for kind 7, but the integer part 0 cannot be inverted.
-    EXPECT_EQ(CheckColumnDomain(1, 1, column({0.4}), 7, 2).Rejection, DomainRejection::Overflow);
+    EXPECT_EQ(CheckColumnDomain(1, 1, column({0.4}), 7, 2).rejection, DomainRejection::Overflow);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "support/qtprinting.h"
 #include "startupsample.h"
+#include "support/qtprinting.h"
 
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
@@ -169,9 +169,8 @@ TEST(DataFile, JoinLinesEndsEveryLineWithCrLf)
         const char* in;
         const char* out;
     } cases[] = {
-        {"a\nb", "a\r\nb\r\n"},       {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\rb", "a\r\nb\r\n"},
-        {"", ""},                     {"\n", "\r\n"},               {"a\r\n\r\nb", "a\r\n\r\nb\r\n"},
-        {"a\n\r\nb", "a\r\n\r\nb\r\n"},
+        {"a\nb", "a\r\nb\r\n"}, {"a\r\nb\r\n", "a\r\nb\r\n"},     {"a\rb", "a\r\nb\r\n"},         {"", ""},
+        {"\n", "\r\n"},         {"a\r\n\r\nb", "a\r\n\r\nb\r\n"}, {"a\n\r\nb", "a\r\n\r\nb\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QByteArray(c.in).toPercentEncoding().toStdString());
@@ -181,11 +180,13 @@ TEST(DataFile, JoinLinesEndsEveryLineWithCrLf)
 
 TEST(ReadTextFile, FixturesOfEveryEncodingAndLineEndReadTheSame)
 {
-    const char* fixtures[] = {"gbk_crlf.txt", "utf8_bom.txt", "utf8_lf_only.txt", "gbk_cr_only.txt",
-                              "fullwidth_digits.txt", "utf16le_bom.txt", "tabs_no_final_newline.txt"};
+    const char* fixtures[] = {
+        "gbk_crlf.txt",         "utf8_bom.txt",    "utf8_lf_only.txt",         "gbk_cr_only.txt",
+        "fullwidth_digits.txt", "utf16le_bom.txt", "tabs_no_final_newline.txt"};
     for (const char* fixture : fixtures) {
         SCOPED_TRACE(fixture);
-        const QString text = ReadTextFile(QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(fixture));
+        const QString text =
+            ReadTextFile(QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(fixture));
         EXPECT_TRUE(text.endsWith(CrLf));
         const auto data = ReadText(text, true);
         EXPECT_EQ(data->RowCount, 2);
@@ -227,24 +228,26 @@ TEST(SaveDataFile, WritesTextWithFinalEmptyLineOnlyWhenAllowed)
             return yes;
         };
     };
-    EXPECT_FALSE(SaveDataFile(QStringLiteral("   "), QStringLiteral("x"), answer(true)).done);
-    EXPECT_TRUE(SaveDataFile(path, QStringLiteral("*甲\r\n1\r\n"), answer(true)).done);
+    EXPECT_NE(SaveDataFile(QStringLiteral("   "), QStringLiteral("x"), answer(true)).status,
+              FlowStatus::Done);
+    EXPECT_EQ(SaveDataFile(path, QStringLiteral("*甲\r\n1\r\n"), answer(true)).status, FlowStatus::Done);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(FileBytes(path), QByteArray("*\xBC\xD7\r\n1\r\n\r\n"));
 
     const FlowOutcome refused = SaveDataFile(path, QStringLiteral("other"), answer(false));
     EXPECT_EQ(asked, 1);
-    EXPECT_FALSE(refused.done);
-    EXPECT_FALSE(refused.failure);
+    EXPECT_NE(refused.status, FlowStatus::Done);
+    EXPECT_FALSE(refused.message);
     EXPECT_EQ(FileBytes(path), QByteArray("*\xBC\xD7\r\n1\r\n\r\n"));
 
-    EXPECT_TRUE(SaveDataFile(path, QStringLiteral("other"), answer(true)).done);
+    EXPECT_EQ(SaveDataFile(path, QStringLiteral("other"), answer(true)).status, FlowStatus::Done);
     EXPECT_EQ(FileBytes(path), QByteArray("other\r\n"));
 
-    const FlowOutcome failed = SaveDataFile(dir.filePath("missing/dir/data.txt"), QStringLiteral("x"), answer(true));
-    ASSERT_TRUE(failed.failure);
-    EXPECT_EQ(failed.failure->text, u"将数据存储至文件时出现异常！");
-    EXPECT_EQ(failed.failure->title, u"存储异常");
+    const FlowOutcome failed =
+        SaveDataFile(dir.filePath("missing/dir/data.txt"), QStringLiteral("x"), answer(true));
+    ASSERT_TRUE(failed.message);
+    EXPECT_EQ(failed.message->text, u"将数据存储至文件时出现异常！");
+    EXPECT_EQ(failed.message->title, u"存储异常");
 }
 
 TEST(SaveDataFile, FailedWriteLeavesExistingFileUnchanged)
@@ -262,7 +265,7 @@ TEST(SaveDataFile, FailedWriteLeavesExistingFileUnchanged)
     const FlowOutcome outcome = SaveDataFile(path, QString(5000, u'x'), [] { return true; });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_TRUE(outcome.failure);
+    EXPECT_TRUE(outcome.message);
     EXPECT_EQ(FileBytes(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
 }
@@ -280,7 +283,7 @@ TEST(LoadDataFile, ShowsFileInNormalFormAndRewindsTheRestoreCursor)
 
     const QString fixture = QStringLiteral(TABULIX_TEST_DATA "/workspace/utf8_lf_only.txt");
     const FlowOutcome outcome = LoadDataFile(fixture, grid, data, history, true, QStringLiteral(","), true);
-    EXPECT_TRUE(outcome.done);
+    EXPECT_EQ(outcome.status, FlowStatus::Done);
     EXPECT_EQ(history.cursor(), 1);
     EXPECT_EQ(history.caption(), u"恢复前1值");
     EXPECT_EQ(data.RowCount, 2);
@@ -298,7 +301,9 @@ TEST(LoadDataFile, MissingFileClearsGridButTooLargeFileIsRefused)
     testing::FillStartupSample(grid);
     DataMatrix data;
     SnapshotHistory history;
-    EXPECT_TRUE(LoadDataFile(dir.filePath("none.txt"), grid, data, history, true, QStringLiteral(","), true).done);
+    EXPECT_EQ(
+        LoadDataFile(dir.filePath("none.txt"), grid, data, history, true, QStringLiteral(","), true).status,
+        FlowStatus::Done);
     EXPECT_EQ(grid.filledCellCount(), 1);
     EXPECT_EQ(CellText(grid.cell(1, 1)), u"*ID");
     EXPECT_EQ(history.caption(), u"恢复前值");
@@ -307,12 +312,14 @@ TEST(LoadDataFile, MissingFileClearsGridButTooLargeFileIsRefused)
     QFile huge(dir.filePath("huge.txt"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(MaxDataFileBytes + 1));
     huge.close();
-    const FlowOutcome refused = LoadDataFile(huge.fileName(), grid, data, history, true, QStringLiteral(","), true);
-    ASSERT_TRUE(refused.failure);
-    EXPECT_EQ(refused.failure->text, u"提取文件中数据时出现异常！");
-    EXPECT_EQ(refused.failure->title, u"提取异常");
+    const FlowOutcome refused =
+        LoadDataFile(huge.fileName(), grid, data, history, true, QStringLiteral(","), true);
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->text, u"提取文件中数据时出现异常！");
+    EXPECT_EQ(refused.message->title, u"提取异常");
     EXPECT_EQ(CellText(grid.cell(2, 1)), u"D01"); // untouched
-    EXPECT_FALSE(LoadDataFile(QStringLiteral(""), grid, data, history, true, QStringLiteral(","), true).done);
+    EXPECT_NE(LoadDataFile(QStringLiteral(""), grid, data, history, true, QStringLiteral(","), true).status,
+              FlowStatus::Done);
 }
 
 } // namespace

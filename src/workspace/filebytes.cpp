@@ -1,0 +1,110 @@
+#include "workspace/filebytes.h"
+
+#include "workspace/textencoding.h"
+#include "workspace/textrules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tabulix {
+
+namespace {
+
+TextFileResult Unreadable()
+{
+    UserMessage message = LoadFailure();
+    message.detail = QStringLiteral("文件无法读取。");
+    return {TextFileResult::Status::Unreadable, message, {}};
+}
+
+TextFileResult TooLarge()
+{
+    UserMessage message = LoadFailure();
+    message.detail = QStringLiteral("文件大于 64 MB，没有读取。");
+    return {TextFileResult::Status::TooLarge, message, {}};
+}
+
+} // namespace
+
+UserMessage SaveFailure()
+{
+    return {QStringLiteral("存储异常"), QStringLiteral("将数据存储至文件时出现异常！")};
+}
+
+UserMessage LoadFailure()
+{
+    return {QStringLiteral("提取异常"), QStringLiteral("提取文件中数据时出现异常！")};
+}
+
+QByteArray ReadUpTo(QIODevice& device, qint64 limit)
+{
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray piece = device.read(limit + 1 - bytes.size());
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return bytes;
+}
+
+FileReadResult ReadFileBytes(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {FileReadStatus::Missing, {}, {}};
+    if (info.isDir())
+        return {FileReadStatus::Directory, {}, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileReadStatus::Unreadable, file.errorString(), {}};
+    // The size is checked on what is read, not on what the file system says, so that
+    // devices and pipes cannot slip past the limit.
+    QByteArray bytes = ReadUpTo(file, MaxDataFileBytes);
+    if (file.error() != QFileDevice::NoError)
+        return {FileReadStatus::Unreadable, file.errorString(), {}};
+    if (bytes.size() > MaxDataFileBytes)
+        return {FileReadStatus::TooLarge, {}, {}};
+    return {FileReadStatus::Read, {}, std::move(bytes)};
+}
+
+TextFileResult ReadTextFileChecked(const QString& path)
+{
+    const FileReadResult file = ReadFileBytes(path);
+    switch (file.status) {
+    case FileReadStatus::Read:
+        return {TextFileResult::Status::Read, std::nullopt, JoinLinesCrLf(DecodeDataFile(file.bytes))};
+    case FileReadStatus::Missing:
+        return {TextFileResult::Status::Missing, std::nullopt, {}};
+    case FileReadStatus::TooLarge:
+        return TooLarge();
+    case FileReadStatus::Directory:
+    case FileReadStatus::Unreadable:
+        break;
+    }
+    return Unreadable();
+}
+
+QString ReadTextFile(const QString& path)
+{
+    return ReadTextFileChecked(path).text;
+}
+
+std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered: a short write must show here, not be lost in the flush inside commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace tabulix
