@@ -2,6 +2,7 @@
 
 #include "analysis/errorreport.h"
 #include "analysis/graphpoints.h"
+#include "analysis/leadingminors.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/accessibleids.h"
 #include "ui/platform/gridmodel.h"
@@ -10,7 +11,7 @@
 #include "ui/platform/spreadsheetview.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/startupsample.h"
-#include "ui/workspacecalls.h"
+#include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
 #include "workspace/readdata.h"
 #include "workspace/separatoritems.h"
@@ -31,9 +32,9 @@
 namespace tabulix {
 namespace {
 
-UserMessage Shown(const WindowMessage& message)
+FileDialogRequest DataFileDialog(const QString& title, const QString& fileName)
 {
-    return {message.title, message.text, message.detail};
+    return {title, DataFileFilter(), DataFileExtension(), DataFileInitialFolder(), fileName};
 }
 
 QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
@@ -268,7 +269,7 @@ QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
     m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), QStringLiteral("一元 相关性分析"), frame);
     m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), QStringLiteral("误 差 分 析"), frame);
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
-        At(m_dcButHls, k) = MakeButton(QStringLiteral("dcButHls_%1").arg(k), DeterminantCaption(k), frame);
+        At(m_dcButHls, k) = MakeButton(QStringLiteral("dcButHls_%1").arg(k), LeadingMinorCaption(k), frame);
     m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), QStringLiteral("数 理 统 计"), frame);
     m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), QStringLiteral("组合 相关性分析"), frame);
     m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), QStringLiteral("多元 相关性分析"), frame);
@@ -424,26 +425,24 @@ void FormXgChuLi::saveClicked()
     QString text;
     {
         WaitPointer wait;
-        editGrid(QStringLiteral("读取数据"),
-                 [&] { text = SaveText(*m_model, TheDataMatrix(), m_history, labelsFlag, storeLabels); });
+        editGrid(QStringLiteral("读取数据"), [&] {
+            text = PrepareSaveText(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
+        });
         showHistory();
         showReadSummary(RefreshReadSummary(TheDataMatrix()));
     }
-    const DataFileDialog dialog = SaveDialog();
-    const QString fileName = m_prompts.saveFileName(
-        this, {dialog.title, dialog.filter, dialog.extension, dialog.initialFolder, m_dataFileName});
+    const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;
-    const WindowFlowOutcome outcome =
-        SaveFile(fileName, text, [this] { return m_prompts.askYesNo(this, Shown(OverwriteConfirmation())); });
+    const FlowOutcome outcome = SaveDataFile(fileName, text, [this] {
+        return m_prompts.askYesNo(this, {OverwriteTitle(), OverwriteQuestion()});
+    });
     showFlowMessage(outcome);
 }
 
 void FormXgChuLi::loadClicked()
 {
-    const DataFileDialog dialog = LoadDialog();
-    const QString fileName = m_prompts.openFileName(
-        this, {dialog.title, dialog.filter, dialog.extension, dialog.initialFolder, m_dataFileName});
+    const QString fileName = m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName));
     if (fileName.isEmpty())
         return;
     m_dataFileName = fileName;
@@ -452,25 +451,25 @@ void FormXgChuLi::loadClicked()
 
 void FormXgChuLi::loadDataFile(const QString& fileName)
 {
-    WindowFlowOutcome outcome;
+    FlowOutcome outcome;
     {
         WaitPointer wait;
         const QString separatorItem = m_comboFgf->currentText();
         const bool labelsFlag = m_checkIdF->isChecked();
         const bool storeLabels = m_checkPId->isChecked();
         editGrid(QStringLiteral("提取数据"), [&] {
-            outcome = LoadFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
-                               storeLabels);
+            outcome = LoadDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
+                                   storeLabels);
         });
         showHistory();
     }
     showFlowMessage(outcome);
 }
 
-void FormXgChuLi::showFlowMessage(const WindowFlowOutcome& outcome)
+void FormXgChuLi::showFlowMessage(const FlowOutcome& outcome)
 {
     if (outcome.message)
-        m_prompts.inform(this, Shown(*outcome.message));
+        m_prompts.inform(this, *outcome.message);
 }
 
 void FormXgChuLi::restoreClicked()
@@ -542,8 +541,8 @@ void FormXgChuLi::statisticsClicked()
 void FormXgChuLi::determinantClicked(int button)
 {
     WaitPointer wait;
-    if (const auto message = DeterminantMessage(TheDataMatrix(), button + 2))
-        m_prompts.inform(this, Shown(*message));
+    if (const auto message = LeadingMinorMessage(TheDataMatrix(), button + 2))
+        m_prompts.inform(this, *message);
 }
 
 void FormXgChuLi::functionViewClicked()

@@ -20,7 +20,7 @@ class GridModel;
 class Prompts;
 class SpreadsheetView;
 struct ReadSummary;
-struct WindowFlowOutcome;
+struct FlowOutcome;
 
 // The main window: the raw-data grid, the read button, the counts and the Y and X lists,
 // the data-file buttons and every launch button.
@@ -62,7 +62,7 @@ private:
     void loadClicked();
     void restoreClicked();
     void clearClicked();
-    void showFlowMessage(const WindowFlowOutcome& outcome);
+    void showFlowMessage(const FlowOutcome& outcome);
 
     void oneVariableClicked();
     void errorAnalysisClicked();

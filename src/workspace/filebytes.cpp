@@ -7,22 +7,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tabulix {
 
 namespace {
 
-TextFileResult Unreadable()
+TextFileResult Refused(TextFileResult::Status status, const QString& why)
 {
     UserMessage message = LoadFailure();
-    message.detail = QStringLiteral("文件无法读取。");
-    return {TextFileResult::Status::Unreadable, message, {}};
-}
-
-TextFileResult TooLarge()
-{
-    UserMessage message = LoadFailure();
-    message.detail = QStringLiteral("文件大于 64 MB，没有读取。");
-    return {TextFileResult::Status::TooLarge, message, {}};
+    message.detail = why;
+    return {status, message, {}};
 }
 
 } // namespace
@@ -35,6 +30,14 @@ UserMessage SaveFailure()
 UserMessage LoadFailure()
 {
     return {QStringLiteral("提取异常"), QStringLiteral("提取文件中数据时出现异常！")};
+}
+
+bool LooksBinary(const QByteArray& bytes)
+{
+    constexpr qsizetype HeadBytes = 64 * 1024;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return false;
+    return QByteArrayView(bytes).first(std::min(bytes.size(), HeadBytes)).contains('\0');
 }
 
 QByteArray ReadUpTo(QIODevice& device, qint64 limit)
@@ -74,16 +77,18 @@ TextFileResult ReadTextFileChecked(const QString& path)
     const FileReadResult file = ReadFileBytes(path);
     switch (file.status) {
     case FileReadStatus::Read:
+        if (LooksBinary(file.bytes))
+            return Refused(TextFileResult::Status::Binary, QStringLiteral("这不是文本文件，没有读取。"));
         return {TextFileResult::Status::Read, std::nullopt, JoinLinesCrLf(DecodeDataFile(file.bytes))};
     case FileReadStatus::Missing:
         return {TextFileResult::Status::Missing, std::nullopt, {}};
     case FileReadStatus::TooLarge:
-        return TooLarge();
+        return Refused(TextFileResult::Status::TooLarge, QStringLiteral("文件大于 64 MB，没有读取。"));
     case FileReadStatus::Directory:
     case FileReadStatus::Unreadable:
         break;
     }
-    return Unreadable();
+    return Refused(TextFileResult::Status::Unreadable, QStringLiteral("文件无法读取。"));
 }
 
 QString ReadTextFile(const QString& path)

@@ -32,14 +32,20 @@ struct FileReadResult {
 FileReadResult ReadFileBytes(const QString& path);
 
 struct TextFileResult {
-    enum class Status { Read, Missing, TooLarge, Unreadable };
+    enum class Status { Read, Missing, TooLarge, Unreadable, Binary };
     Status status = Status::Read;
-    std::optional<UserMessage> message; // LoadFailure() with the reason, when TooLarge or Unreadable
+    std::optional<UserMessage> message; // LoadFailure() with the reason, unless Read or Missing
     QString text;                       // every line followed by CR LF; empty unless Read
 };
 
 // The whole file at path, decoded and with its lines re-ended by CR LF.
 TextFileResult ReadTextFileChecked(const QString& path);
+
+// A text file never holds a NUL byte, except in UTF-16, which starts with its byte-order
+// mark; a program, picture or archive almost always has one near its start (the first
+// 64 KB are looked at). Reading such a file as data would replace the grid with rubbish,
+// so the load refuses it.
+bool LooksBinary(const QByteArray& bytes);
 
 // The same as plain text: empty when the file does not exist, is too large or unreadable.
 QString ReadTextFile(const QString& path);

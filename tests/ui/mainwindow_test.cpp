@@ -3,12 +3,13 @@
 #include "workspace/startupsample.h"
 
 #include "analysis/graphpoints.h"
+#include "analysis/leadingminors.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/gridmodel.h"
 #include "ui/platform/spreadsheetview.h"
-#include "ui/workspacecalls.h"
 #include "workspace/clipboardtext.h"
+#include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
 #include "workspace/memorygrid.h"
 #include "workspace/readdata.h"
@@ -380,7 +381,7 @@ TEST_F(MainWindowTest, DeterminantButtonShowsTheLeadingMinor)
         EXPECT_TRUE(prompts.boxes.back().waitPointer);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         const UserMessage message = onlyBox();
-        const auto reference = DeterminantMessage(*expected->data, k + 2);
+        const auto reference = LeadingMinorMessage(*expected->data, k + 2);
         ASSERT_TRUE(reference);
         EXPECT_EQ(message.title, QStringLiteral("Tabulix"));
         EXPECT_EQ(message.text, reference->text);
@@ -473,7 +474,7 @@ TEST_F(MainWindowFileTest, SavesWhatTheGridShowsAndAsksBeforeOverwriting)
     MemoryGrid back;
     auto data = std::make_unique<DataMatrix>();
     SnapshotHistory history;
-    ASSERT_FALSE(LoadFile(file, back, *data, history, true, QStringLiteral(","), true).message);
+    ASSERT_FALSE(LoadDataFile(file, back, *data, history, true, QStringLiteral(","), true).message);
     EXPECT_EQ(data->RowCount, expected->data->RowCount);
     EXPECT_EQ(data->V, expected->data->V);
     EXPECT_EQ(data->ColumnNames[1], expected->data->ColumnNames[1]);
@@ -543,7 +544,7 @@ TEST_F(MainWindowFileTest, LoadsGbkAndUtf8FilesAsOneUndoStep)
         MemoryGrid reference;
         auto data = std::make_unique<DataMatrix>();
         SnapshotHistory history;
-        LoadFile(file, reference, *data, history, true, QStringLiteral(","), true);
+        LoadDataFile(file, reference, *data, history, true, QStringLiteral(","), true);
         EXPECT_EQ(GridSnapshot(grid()), GridSnapshot(reference));
         EXPECT_TRUE(button(QStringLiteral("dcButHuiFu"))->isEnabled());
 

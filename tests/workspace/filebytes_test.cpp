@@ -1,4 +1,6 @@
-#include "workspace/binaryfile.h"
+#include "workspace/filebytes.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,21 @@ TEST(LooksBinary, NulBytesOutsideUtf16MarkAFileThatIsNotText)
     }
 }
 
-TEST(FileLooksBinary, AMissingFileIsLeftToTheLoad)
+TEST(ReadTextFileChecked, RefusesAFileThatIsNotTextWithTheLoadMessage)
 {
-    EXPECT_FALSE(FileLooksBinary(QStringLiteral("/nonexistent/tabulix/data.txt")));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("picture.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\r", 12));
+    file.close();
+
+    const TextFileResult result = ReadTextFileChecked(file.fileName());
+    EXPECT_EQ(result.status, TextFileResult::Status::Binary);
+    EXPECT_TRUE(result.text.isEmpty());
+    ASSERT_TRUE(result.message);
+    EXPECT_EQ(result.message->text, LoadFailure().text);
+    EXPECT_EQ(result.message->title, LoadFailure().title);
 }
 
 } // namespace
