@@ -24,7 +24,7 @@ double Cubic(const std::array<double, 4>& c, double x)
 
 KnowledgeExample MakeExample()
 {
-    KnowledgeExample example{{}, ExampleCubic, 2};
+    KnowledgeExample example{{}, ExampleCubic, 3};
     for (std::size_t i = 0; i < example.points.size(); ++i) {
         const double x = static_cast<double>(i + 1);
         example.points[i] = QPointF(x, Cubic(ExampleCubic, x) * (1.0 + RelativeResiduals[i]));

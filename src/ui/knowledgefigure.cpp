@@ -109,12 +109,14 @@ void KnowledgeFigure::paintEvent(QPaintEvent*)
         DrawDiamond(painter, frame.at(point.x(), point.y()));
 
     painter.setPen(QColor(40, 90, 170));
-    painter.drawText(frame.at(5.6, KnowledgeFitted(m_example, 5.0) * (1.0 + Baseline) + 4.0),
-                     QStringLiteral("上误差基线"));
+    painter.drawText(frame.at(1.6, 25.5), QStringLiteral("上误差基线"));
     painter.drawText(frame.at(6.6, KnowledgeFitted(m_example, 7.0) * (1.0 - Baseline) - 5.0),
                      QStringLiteral("下误差基线"));
     painter.setPen(QColor(180, 30, 30));
-    painter.drawText(frame.at(1.2, KnowledgeFitted(m_example, 2.0) + 10.0), QStringLiteral("拟合曲线"));
+    const QString curveLabel = QStringLiteral("拟合曲线");
+    const QPointF labelEnd = frame.at(8.9, 42.5);
+    painter.drawText(labelEnd - QPointF(painter.fontMetrics().horizontalAdvance(curveLabel), 0), curveLabel);
+    painter.drawLine(labelEnd + QPointF(3, -4), frame.at(9.9, KnowledgeFitted(m_example, 9.9)));
 }
 
 } // namespace tabulix

@@ -185,7 +185,7 @@ bool FormZhiShi::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// A quiet background of our own: pale paper with a faint ruled band behind the title.
+// A quiet background of our own: pale paper with faint rules.
 void FormZhiShi::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -193,8 +193,8 @@ void FormZhiShi::paintEvent(QPaintEvent*)
     paper.setColorAt(0.0, QColor(236, 242, 250));
     paper.setColorAt(1.0, QColor(250, 250, 244));
     painter.fillRect(rect(), paper);
-    painter.setPen(QColor(210, 220, 235));
-    for (int y = 48; y < height(); y += 24)
+    painter.setPen(QColor(224, 232, 244));
+    for (int y = 52; y < height(); y += 36)
         painter.drawLine(0, y, width(), y);
 }
 
