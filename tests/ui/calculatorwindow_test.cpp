@@ -116,6 +116,15 @@ TEST_F(CalculatorWindowTest, FunctionButtonsShowWhatTheCalculatorComputes)
     }
 }
 
+TEST_F(CalculatorWindowTest, AMillionDigitsReadAndPressWithoutACrash)
+{
+    box("Text1")->setText(QString(1'000'000, u'9'));
+    const QString kept = box("Text1")->text();
+    expectShown(Expected(kept, std::nullopt));
+    QTest::mouseClick(button(CalculatorFunction::Sin), Qt::LeftButton);
+    expectShown(Expected(kept, CalculatorFunction::Sin));
+}
+
 TEST_F(CalculatorWindowTest, AnOverflowShowsTheErrorText)
 {
     type(QStringLiteral("710"));
