@@ -3,14 +3,19 @@
 
 #include "core/curves.h"
 #include "terms/termkinds.h"
+#include "ui/calculatorwindow.h"
+#include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
+#include "ui/timingwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextStream>
@@ -61,6 +66,28 @@ void Click(QWidget& window, const QString& objectName)
     Settle();
 }
 
+QWidget* TypedAndPressed(QWidget* window, const char* typed, const char* button)
+{
+    // Shown first: the input's focus would otherwise replace the button's explanation.
+    window->show();
+    Settle();
+    if (auto* input = window->findChild<QLineEdit*>(QStringLiteral("Text1")))
+        input->setText(QString::fromLatin1(typed));
+    Click(*window, QString::fromLatin1(button));
+    return window;
+}
+
+// A run of the real loop: the double tests take a fraction of a second.
+QWidget* AfterRun(tabulix::FormTest* window, const char* button)
+{
+    Click(*window, QString::fromLatin1(button));
+    QElapsedTimer waited;
+    waited.start();
+    while (window->isRunning() && waited.elapsed() < 60'000)
+        Settle(10);
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -72,6 +99,9 @@ struct Shot {
 // clang-format off
 const Shot Shots[] = {
     {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
+    {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
+    {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
+    {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
 };
 // clang-format on
 

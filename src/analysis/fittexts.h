@@ -2,7 +2,7 @@
 
 #include "core/curves.h"
 #include "core/types.h"
-#include "core/usermessagetype.h"
+#include "core/usermessage.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/axisscale.h"
-#include "core/usermessagetype.h"
+#include "core/usermessage.h"
 
 #include <QString>
 

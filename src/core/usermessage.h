@@ -1,10 +1,16 @@
 #pragma once
 
-#include "core/usermessagetype.h"
-
 #include <QString>
 
 namespace tabulix {
+
+// One message box: the window shows it with an OK button and no icon (Yes and No where it
+// asks). detail says why, when a window wants to say more.
+struct UserMessage {
+    QString title;
+    QString text;
+    QString detail = {};
+};
 
 // The title of a message box without a title of its own.
 inline QString ProgramTitle()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/types.h"
-#include "core/usermessagetype.h"
+#include "core/usermessage.h"
 
 #include <QString>
 #include <QStringList>

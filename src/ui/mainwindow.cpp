@@ -3,6 +3,8 @@
 #include "analysis/errorreport.h"
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
+#include "ui/calculatorwindow.h"
+#include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/accessibleids.h"
 #include "ui/platform/gridmodel.h"
@@ -11,6 +13,8 @@
 #include "ui/platform/spreadsheetview.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/startupsample.h"
+#include "ui/timingwindow.h"
+#include "ui/toolwindow.h"
 #include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
 #include "workspace/readdata.h"
@@ -279,6 +283,7 @@ QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
                                  "4、选择命令按钮，执行相关操作。"),
                   frame);
     m_labelRead->setWordWrap(true);
+    m_labelRead->installEventFilter(this);
 
     auto* layout = new QGridLayout(frame);
     layout->addWidget(m_dcBut002Yuan, 0, 0, 1, 2);
@@ -326,7 +331,10 @@ void FormXgChuLi::connectControls()
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         connect(At(m_dcButHls, k), &QPushButton::clicked, this, [this, k] { determinantClicked(k); });
     connect(m_dcButHanShu, &QPushButton::clicked, this, &FormXgChuLi::functionViewClicked);
-    // FormFangCheng, FormHanShuJSQ and FormZhiShi open from these buttons once they exist.
+    // FormFangCheng opens from its button once it exists.
+    connect(m_dcButJiSuan, &QPushButton::clicked, this, [this] { ShowToolWindow(new FormHanShuJSQ(this)); });
+    connect(m_dcButZhiShi, &QPushButton::clicked, this,
+            [this] { ShowToolWindow(new FormZhiShi(m_prompts, this)); });
 }
 
 void FormXgChuLi::load()
@@ -555,7 +563,8 @@ bool FormXgChuLi::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_labelName && event->type() == QEvent::MouseButtonRelease)
         m_prompts.openDocument(MakerPageAddress());
-    // A double click on LabelRead will open the timing test FormTest, which does not exist yet.
+    if (watched == m_labelRead && event->type() == QEvent::MouseButtonDblClick)
+        ShowToolWindow(new FormTest(this));
     return QMainWindow::eventFilter(watched, event);
 }
 

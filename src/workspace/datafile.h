@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/usermessagetype.h"
+#include "core/usermessage.h"
 #include "workspace/datamatrix.h"
 #include "workspace/filebytes.h"
 #include "workspace/snapshothistory.h"

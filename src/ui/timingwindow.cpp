@@ -1,0 +1,109 @@
+#include "ui/timingwindow.h"
+
+#include "ui/toolwindow.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace tabulix {
+namespace {
+
+QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setCursorPosition(0);
+    return box;
+}
+
+} // namespace
+
+FormTest::FormTest(QWidget* parent, DayClock clock, int loopCount)
+    : QDialog(parent), m_clock(std::move(clock)), m_loopCount(loopCount)
+{
+    SetUpToolWindow(*this, QStringLiteral("FormTest"), TimingCaption());
+    buildControls();
+    connect(&m_watcher, &QFutureWatcher<TimingOutcome>::finished, this, &FormTest::showOutcome);
+    FinishToolWindow(*this);
+}
+
+// The worker holds copies only, but a run left behind would outlive the window's event loop.
+FormTest::~FormTest()
+{
+    m_watcher.waitForFinished();
+}
+
+bool FormTest::isRunning() const
+{
+    return m_waitPointer.has_value();
+}
+
+void FormTest::buildControls()
+{
+    m_text1 = MakeTextBox(QStringLiteral("Text1"), QStringLiteral("-123.456   输入数字A"), this);
+    m_text2 = MakeTextBox(QStringLiteral("Text2"), QStringLiteral("-345.678   输入数字B"), this);
+    m_text3 = MakeTextBox(QStringLiteral("Text3"), QStringLiteral("          显示计算用时间"), this);
+    m_text3->setReadOnly(true);
+
+    const struct {
+        const char* name;
+        QString caption;
+        TimingTest test;
+    } buttons[] = {
+        {"Command1", QStringLiteral("Dbl 乘法"), TimingTest::DoubleMultiply},
+        {"Command2", QStringLiteral("Dbl 除法"), TimingTest::DoubleDivide},
+        {"Command3", QStringLiteral("Dec 乘法"), TimingTest::DecimalMultiply},
+        {"Command4", QStringLiteral("Dec 除法"), TimingTest::DecimalDivide},
+    };
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(10);
+    grid->addWidget(MakeLabel(QStringLiteral("Label1"), QStringLiteral("数字 1"), this), 0, 0);
+    grid->addWidget(m_text1, 0, 1, 1, 2);
+    grid->addWidget(MakeLabel(QStringLiteral("Label2"), QStringLiteral("数字 2"), this), 1, 0);
+    grid->addWidget(m_text2, 1, 1, 1, 2);
+    int position = 0;
+    for (const auto& spec : buttons) {
+        auto* button = new QPushButton(spec.caption, this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setAutoDefault(false);
+        button->setMinimumWidth(130);
+        grid->addWidget(button, 2 + position / 2, 1 + position % 2);
+        connect(button, &QPushButton::clicked, this, [this, test = spec.test] { startTest(test); });
+        ++position;
+    }
+    grid->addWidget(MakeLabel(QStringLiteral("Label3"), QStringLiteral("显示用时"), this), 4, 0);
+    grid->addWidget(m_text3, 4, 1, 1, 2);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(2, 150);
+}
+
+void FormTest::startTest(TimingTest test)
+{
+    if (isRunning())
+        return;
+    m_text3->setText(TimingMarker(test));
+    m_waitPointer.emplace();
+    m_watcher.setFuture(
+        QtConcurrent::run(RunTimingTest, test, m_text1->text(), m_text2->text(), m_clock, m_loopCount));
+}
+
+void FormTest::showOutcome()
+{
+    m_text3->setText(m_watcher.result().text);
+    m_waitPointer.reset();
+}
+
+} // namespace tabulix

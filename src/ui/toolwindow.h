@@ -1,0 +1,20 @@
+#pragma once
+
+class QDialog;
+class QString;
+
+namespace tabulix {
+
+// The frame every tool window shares: a modal dialog of the main window with its caption, a
+// close button and no minimise or maximise box.
+void SetUpToolWindow(QDialog& window, const QString& objectName, const QString& caption);
+
+// The last step of a tool window's set-up: the size its layout asks for, fixed, the window
+// centred on its screen and the control names published.
+void FinishToolWindow(QDialog& window);
+
+// Shows a new tool window without waiting for it: modal, it blocks the other windows while
+// it is open, and it deletes itself when closed.
+void ShowToolWindow(QDialog* window);
+
+} // namespace tabulix

@@ -1,0 +1,148 @@
+#include "recordingprompts.h"
+
+#include "analysis/timingtest.h"
+#include "ui/mainwindow.h"
+#include "ui/timingwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace tabulix {
+namespace {
+
+// The main window's launch: the window opens modal over it and goes when closed.
+template <typename Window> void ExpectLaunchedOnce(QWidget& main, const QString& name)
+{
+    auto* window = main.findChild<Window*>(name);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.findChild<Window*>(name) == nullptr; }, 5000));
+}
+
+constexpr int ShortLoop = 1000;
+
+// A clock that moves on by two whole seconds at each reading.
+DayClock SteppingClock()
+{
+    auto now = std::make_shared<std::atomic<int>>(0);
+    return [now] { return 45000.0 + (now->fetch_add(1) * 2) / 86400.0; };
+}
+
+class TimingWindowTest : public ::testing::Test {
+protected:
+    QLineEdit* box(const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) { return form.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    bool finishes()
+    {
+        return QTest::qWaitFor([&] { return !form.isRunning(); }, 30'000);
+    }
+
+    FormTest form{nullptr, SteppingClock(), ShortLoop};
+};
+
+TEST_F(TimingWindowTest, StartsWithTheDesignTexts)
+{
+    EXPECT_EQ(form.objectName(), QStringLiteral("FormTest"));
+    EXPECT_EQ(form.windowTitle(), TimingCaption());
+    EXPECT_TRUE(form.isModal());
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    const struct {
+        const char* name;
+        const char16_t* text;
+    } texts[] = {
+        {"Label1", u"数字 1"},     {"Text1", u"-123.456   输入数字A"},
+        {"Label2", u"数字 2"},     {"Text2", u"-345.678   输入数字B"},
+        {"Command1", u"Dbl 乘法"}, {"Command2", u"Dbl 除法"},
+        {"Command3", u"Dec 乘法"}, {"Command4", u"Dec 除法"},
+        {"Label3", u"显示用时"},   {"Text3", u"          显示计算用时间"},
+    };
+    for (const auto& t : texts) {
+        const QString name = QString::fromLatin1(t.name);
+        QWidget* control = form.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << t.name;
+        const QString shown = control->property("text").toString();
+        EXPECT_EQ(shown, QString::fromUtf16(t.text)) << t.name;
+    }
+}
+
+TEST_F(TimingWindowTest, EachButtonShowsItsMarkerThenTheFigure)
+{
+    const struct {
+        const char* name;
+        TimingTest test;
+    } buttons[] = {
+        {"Command1", TimingTest::DoubleMultiply},
+        {"Command2", TimingTest::DoubleDivide},
+        {"Command3", TimingTest::DecimalMultiply},
+        {"Command4", TimingTest::DecimalDivide},
+    };
+    for (const auto& b : buttons) {
+        QTest::mouseClick(button(b.name), Qt::LeftButton);
+        EXPECT_TRUE(form.isRunning()) << b.name;
+        EXPECT_EQ(box("Text3")->text(), TimingMarker(b.test)) << b.name;
+        ASSERT_TRUE(finishes()) << b.name;
+        const TimingOutcome expected =
+            RunTimingTest(b.test, box("Text1")->text(), box("Text2")->text(), SteppingClock(), ShortLoop);
+        EXPECT_EQ(box("Text3")->text(), expected.text) << b.name;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(TimingWindowTest, AFaultInTheLoopIsReportedInTheFigure)
+{
+    box("Text2")->setText(QStringLiteral("0"));
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(box("Text3")->text(), TimingFailureText());
+}
+
+// A clock that holds the run until the test lets it go, so that the run is surely going.
+TEST(TimingWindowRun, IgnoresClicksWhileRunningAndClosesSafely)
+{
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto readings = std::make_shared<std::atomic<int>>(0);
+    DayClock heldClock = [release, readings] {
+        readings->fetch_add(1);
+        while (!release->load())
+            QThread::msleep(1);
+        return 45000.0;
+    };
+    auto form = std::make_unique<FormTest>(nullptr, heldClock, ShortLoop);
+    auto* text3 = form->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readings->load() == 1; }, 10'000));
+    EXPECT_EQ(text3->text(), TimingMarker(TimingTest::DecimalMultiply));
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(text3->text(), TimingMarker(TimingTest::DecimalMultiply));
+
+    release->store(true);
+    form.reset(); // waits for the worker
+    EXPECT_EQ(readings->load(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(TimingWindowLaunch, OpensOnADoubleClickOnTheInstructions)
+{
+    testing::RecordingPrompts prompts;
+    FormXgChuLi main(prompts);
+    main.show();
+    QTest::mouseDClick(main.findChild<QLabel*>(QStringLiteral("LabelRead")), Qt::LeftButton);
+    ExpectLaunchedOnce<FormTest>(main, QStringLiteral("FormTest"));
+}
+
+} // namespace
+} // namespace tabulix
