@@ -1,4 +1,5 @@
 #include "analysis/multivariate.h"
+#include "core/format.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ std::unique_ptr<DataMatrix> RandomData(int n, int columns, unsigned seed)
         At(data->V, i)[1] = y + noise(random);
     }
     for (int j = 1; j <= columns; ++j)
-        At(data->ColumnNames, j) = QStringLiteral("X%1").arg(j, 2, 10, QLatin1Char('0'));
+        At(data->ColumnNames, j) = QStringLiteral("X") + TwoDigits(j);
     return data;
 }
 

@@ -59,11 +59,6 @@ int FirstOperator(int group)
     return 2 * group - 2;
 }
 
-QString twoDigits(int number)
-{
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
 QString OperatorText(int op)
 {
     const QStringList& texts = CombinedOperatorTexts();
@@ -218,7 +213,7 @@ const QStringList& CombinedOperatorTexts()
 
 QString CombinedColumnItem(int column, const QString& name)
 {
-    return QStringLiteral("X") + twoDigits(column) + QStringLiteral(" -- ") + name;
+    return QStringLiteral("X") + TwoDigits(column) + QStringLiteral(" -- ") + name;
 }
 
 QString CombinedSelectorText(const CombinedSelector& selector)
@@ -226,7 +221,7 @@ QString CombinedSelectorText(const CombinedSelector& selector)
     const auto& catalogue = TermKindCatalogue();
     const int kind = (selector.kind >= 0 && selector.kind < TermKindCount) ? selector.kind : 0;
     QString text = At(catalogue, kind).Label;
-    return text.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(selector.column));
+    return text.replace(QLatin1Char('X'), QStringLiteral("X") + TwoDigits(selector.column));
 }
 
 QString CombinedGroupText(const CombinedChoices& choices, int group)
@@ -333,7 +328,7 @@ DomainCheck ChooseCombinedSelector(CombinedChoices& choices, const DataMatrix& d
         At(x, i) = DataCell(data, i, chosen.column);
     }
     DomainCheck check = CheckColumnDomain(chosen.column, n, x, chosen.kind, 0);
-    if (!check.Accepted()) {
+    if (!check.accepted()) {
         chosen.kind = 0;
     }
     return check;
@@ -381,7 +376,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     run.T = measures.T;
     run.rText = Format(run.R, CoefficientPattern());
     run.sText = Format(run.S, CoefficientPattern());
-    run.tText = Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％");
+    run.tText = PercentText(run.T);
     run.ok = true;
     return run;
 }

@@ -1,6 +1,8 @@
 #include "analysis/equations.h"
 
 #include "core/cramer.h"
+#include "core/crlf.h"
+#include "core/format.h"
 #include "core/numbertext.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@ namespace tabulix {
 
 namespace {
 
-const QString lineBreak = QStringLiteral("\r\n");
 constexpr int FirstEquationRow = 2;
 constexpr int LastSheetRow = MaxEquationCount + 1;
 
@@ -101,7 +102,7 @@ QStringList EquationCountItems()
 {
     QStringList items;
     for (int n = MinEquationCount; n <= MaxEquationCount; ++n)
-        items << QStringLiteral("%1 项方程组").arg(n, 2, 10, QLatin1Char('0'));
+        items << TwoDigits(n) + QStringLiteral(" 项方程组");
     return items;
 }
 
@@ -135,14 +136,14 @@ QString EquationHintText()
 
 QString EquationPlaceholderText()
 {
-    return lineBreak + lineBreak +
+    return CrLf + CrLf +
            QStringLiteral(
                "　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。");
 }
 
 QString EquationProgressText(int marks)
 {
-    QString text = lineBreak + QStringLiteral("　　请等待。。。。。。正在计算中。。。。。。");
+    QString text = CrLf + QStringLiteral("　　请等待。。。。。。正在计算中。。。。。。");
     for (int i = 0; i < marks; ++i)
         text += QStringLiteral("。。。。");
     return text;
@@ -150,8 +151,7 @@ QString EquationProgressText(int marks)
 
 QString EquationFailureText()
 {
-    return lineBreak + lineBreak +
-           QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
+    return CrLf + CrLf + QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
 }
 
 void LayOutEquationSheet(SpreadsheetGrid& sheet, int n)
@@ -219,9 +219,9 @@ QString EquationResultLine(const Vector& x, int n)
 QString PadEquationResult(QString result)
 {
     if (result.size() < 200)
-        result.prepend(lineBreak);
+        result.prepend(CrLf);
     if (result.size() < 100)
-        result.prepend(lineBreak);
+        result.prepend(CrLf);
     return result;
 }
 

@@ -88,9 +88,8 @@ QString MultivariateResultShownText();
 QString MultivariateResultBlankText();
 
 // LabelMiao after a run: "算时：" and the elapsed day count × 100000 with three decimals.
-// The clock counts days with whole seconds (ClockDayCount).
+// The clock counts days with whole seconds (DayCount of core/dayclock.h).
 QString MultivariateElapsedText(double startDayCount, double nowDayCount);
-double ClockDayCount(const QDateTime& time);
 
 enum class MultivariateStatus {
     Ok,

@@ -99,7 +99,7 @@ DomainCheck ChooseMultivariateKind(MultivariateChoices& choices, const Multivari
     }
     DomainCheck check =
         CheckColumnDomain(column, workspace.rows, WorkspaceColumn(workspace, column), kind, choice.option);
-    if (!check.Accepted()) {
+    if (!check.accepted()) {
         choice.kind = 0;
     }
     return check;

@@ -1,7 +1,9 @@
 #include "analysis/multivariate.h"
 
+#include "core/crlf.h"
 #include "core/format.h"
 #include "core/numbertext.h"
+#include "workspace/textrules.h"
 
 #include <algorithm>
 
@@ -14,25 +16,6 @@ const TermKind& CatalogueKind(int kind)
 {
     const auto& catalogue = TermKindCatalogue();
     return (kind >= 0 && kind < TermKindCount) ? At(catalogue, kind) : catalogue[0];
-}
-
-QString twoDigits(int number)
-{
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
-// Trimming removes U+0020 blanks only, never ideographic spaces or tabs.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
 }
 
 QString ColumnChoiceText(const MultivariateColumn& column)
@@ -52,10 +35,9 @@ bool AnyNonLinearKind(const MultivariateChoices& choices)
 QString MultivariateReport(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
                            const MultivariateRun& run, const BaselineSetting& baseline, const QDate& date)
 {
-    const QString crlf = QStringLiteral("\r\n");
     const int ycol = run.yColumn;
     const MultivariateColumn& y = At(choices.columns, ycol);
-    const QString yName = trimBlanks(At(workspace.names, ycol));
+    const QString yName = TrimBlanks(At(workspace.names, ycol));
 
     QStringList lines;
     lines << (AnyNonLinearKind(choices) ? QStringLiteral("　　非线性多元相关分析报告　　")
@@ -75,15 +57,15 @@ QString MultivariateReport(const MultivariateWorkspace& workspace, const Multiva
     for (int t = 1; t <= run.terms; ++t) {
         const int j = At(run.columnMap, t);
         const MultivariateColumn& column = At(choices.columns, j);
-        entries << QStringLiteral("X") + twoDigits(j) + QStringLiteral("(") + At(workspace.names, j) +
+        entries << QStringLiteral("X") + TwoDigits(j) + QStringLiteral("(") + At(workspace.names, j) +
                        QStringLiteral(")") + ColumnChoiceText(column) + QStringLiteral("； ");
         QString termText = CatalogueKind(column.kind).TermText;
-        termText.replace(QLatin1Char('X'), QStringLiteral("X") + twoDigits(j));
+        termText.replace(QLatin1Char('X'), QStringLiteral("X") + TwoDigits(j));
         pieces << QStringLiteral("　+　") + RoundedNumberText(At(run.coefficients, t), 12) + termText;
     }
     lines << GatherLines(QStringLiteral("　"), entries, QStringLiteral("　"), ReportWidth);
     lines << QString();
-    lines << QStringLiteral("相关分析拟合函数如下： ----- X") + twoDigits(ycol) + QStringLiteral("(") +
+    lines << QStringLiteral("相关分析拟合函数如下： ----- X") + TwoDigits(ycol) + QStringLiteral("(") +
                  yName + QStringLiteral(")") + ColumnChoiceText(y);
     lines << GatherLines(QStringLiteral("Y = ") + RoundedNumberText(run.coefficients[0], 12), pieces,
                          QString(), ReportWidth);
@@ -93,11 +75,10 @@ QString MultivariateReport(const MultivariateWorkspace& workspace, const Multiva
     lines << QStringLiteral("拟合标准差 S= ") + NumberText(run.S) + QStringLiteral(" ； Y原始平均值 = ") +
                  NumberText(run.meanY);
     lines << QStringLiteral("多元回归") + baseline.ErrorBaselineText + QStringLiteral("拟合概率 T= ") +
-                 Format(run.T * 100.0, QStringLiteral("0.00######")) + QStringLiteral("％") +
-                 QStringLiteral("  (此数越接近100％越好)");
+                 PercentText(run.T) + QStringLiteral("  (此数越接近100％越好)");
     lines << QString();
     lines << QString(15, QChar(0x3000)) + Format(date, QStringLiteral("yyyy-mm-dd"));
-    return lines.join(crlf) + crlf;
+    return JoinCrLf(lines);
 }
 
 QStringList GatherLines(const QString& start, const QStringList& pieces, const QString& restart, int width)

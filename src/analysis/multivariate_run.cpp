@@ -178,14 +178,6 @@ QString MultivariateElapsedText(double startDayCount, double nowDayCount)
            Format((nowDayCount - startDayCount) * 100000.0, QStringLiteral("0.000"));
 }
 
-double ClockDayCount(const QDateTime& time)
-{
-    // Day 0 is 1899-12-30; the clock has whole seconds.
-    static const QDate epoch(1899, 12, 30);
-    const double days = static_cast<double>(epoch.daysTo(time.date()));
-    return days + static_cast<double>(QTime(0, 0).secsTo(time.time())) / 86400.0;
-}
-
 MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
                                 const BaselineSetting& baseline, const QDate& date,
                                 const MultivariateHooks& hooks)

@@ -153,8 +153,8 @@ int RunCombinedCommand(Context& context)
 
     for (const int selector : chosen) {
         const DomainCheck check = ChooseCombinedSelector(choices, *data, selector);
-        if (!check.Accepted()) {
-            context.printError(check.Message);
+        if (!check.accepted()) {
+            context.printError(check.message->text);
             return ExitFailure;
         }
     }

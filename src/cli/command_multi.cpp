@@ -121,8 +121,8 @@ int RunMulti(Context& context)
     }
     for (const auto& [column, kind] : kinds) {
         const DomainCheck check = ChooseMultivariateKind(choices, workspace, column, kind);
-        if (!check.Accepted()) {
-            context.printError(check.Message);
+        if (!check.accepted()) {
+            context.printError(check.message->text);
             return ExitFailure;
         }
     }

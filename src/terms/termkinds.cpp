@@ -210,9 +210,6 @@ DomainCheck Reject(DomainRejection why, int column, int row, double x, const Ter
     check.row = row;
     check.value = x;
     check.message = UserMessage{title, RejectionMessage(column, row, x, reason)};
-    check.Row = row;
-    check.Title = check.message->title;
-    check.Message = check.message->text;
     return check;
 }
 

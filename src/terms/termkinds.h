@@ -54,13 +54,6 @@ struct DomainCheck {
     std::optional<UserMessage> message;
 
     bool accepted() const { return rejection == DomainRejection::None; }
-
-    // The former spellings, still read by the multivariate and combined code and tests;
-    // they go once those switch to the fields above.
-    int Row = 0;
-    QString Title;
-    QString Message;
-    bool Accepted() const { return accepted(); }
 };
 
 // Checks x(1…n) of data column `column` (the number quoted in the message) against kind

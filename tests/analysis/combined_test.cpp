@@ -117,14 +117,14 @@ TEST(ChooseCombinedSelector, RejectedKindFallsBackToLinearAndKeepsTheColumn)
     CombinedChoices choices = DefaultCombinedChoices(3);
     choices.selectors[5] = {7, 3}; // 1 / X of a column holding 0
     const DomainCheck check = ChooseCombinedSelector(choices, *data, 5);
-    EXPECT_FALSE(check.Accepted());
-    EXPECT_EQ(check.Title, QStringLiteral("数值为零错误"));
-    EXPECT_EQ(check.Row, 1);
+    EXPECT_FALSE(check.accepted());
+    EXPECT_EQ(check.message->title, QStringLiteral("数值为零错误"));
+    EXPECT_EQ(check.row, 1);
     EXPECT_EQ(choices.selectors[5].kind, 0);
     EXPECT_EQ(choices.selectors[5].column, 3);
 
     choices.selectors[5] = {7, 2};
-    EXPECT_TRUE(ChooseCombinedSelector(choices, *data, 5).Accepted());
+    EXPECT_TRUE(ChooseCombinedSelector(choices, *data, 5).accepted());
     EXPECT_EQ(choices.selectors[5].kind, 7);
 }
 

@@ -1,4 +1,5 @@
 #include "analysis/multivariate.h"
+#include "core/dayclock.h"
 #include "support/datafixture.h"
 
 #include <gtest/gtest.h>
@@ -67,20 +68,20 @@ TEST(MultivariateChoices, RejectedKindFallsBackToLinear)
     MultivariateChoices choices = DefaultMultivariateChoices();
 
     const DomainCheck rejected = ChooseMultivariateKind(choices, workspace, 2, 16); // Ln of 0
-    EXPECT_FALSE(rejected.Accepted());
-    EXPECT_EQ(rejected.Title, QStringLiteral("超出范围错误"));
+    EXPECT_FALSE(rejected.accepted());
+    EXPECT_EQ(rejected.message->title, QStringLiteral("超出范围错误"));
     EXPECT_EQ(choices.columns[2].kind, 0);
 
     // The term is computed with the column's option: the cube root of −8 fails, of |−8| not.
     const auto negative = MakeDataMatrix({{1, -8}, {2, 3}});
     const DomainCheck overflow = ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5);
-    EXPECT_EQ(overflow.Title, QStringLiteral("计算溢出错误"));
+    EXPECT_EQ(overflow.message->title, QStringLiteral("计算溢出错误"));
     choices.columns[2].option = 1;
-    EXPECT_TRUE(ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5).Accepted());
+    EXPECT_TRUE(ChooseMultivariateKind(choices, PrepareMultivariate(*negative), 2, 5).accepted());
     EXPECT_EQ(choices.columns[2].kind, 5);
 
     // Columns beyond the data are not checked.
-    EXPECT_TRUE(ChooseMultivariateKind(choices, workspace, 7, 16).Accepted());
+    EXPECT_TRUE(ChooseMultivariateKind(choices, workspace, 7, 16).accepted());
     EXPECT_EQ(choices.columns[7].kind, 16);
 }
 
@@ -359,9 +360,9 @@ TEST(MultivariateTexts, ElapsedTimeAndResultLabel)
     const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0, 900));
     const QDateTime end(QDate(2024, 3, 5), QTime(10, 0, 9, 100));
     // Whole seconds: 9 s = 9 / 86400 day; × 100000 = 10.41666…
-    EXPECT_EQ(MultivariateElapsedText(ClockDayCount(start), ClockDayCount(end)),
+    EXPECT_EQ(MultivariateElapsedText(DayCount(start), DayCount(end)),
               QStringLiteral("算时：10.417"));
-    EXPECT_EQ(ClockDayCount(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+    EXPECT_EQ(DayCount(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
     EXPECT_EQ(MultivariateResultBlankText(), QStringLiteral("　　　　　　　　"));
     EXPECT_EQ(MultivariateResultShownText(), QStringLiteral("显示相关分析结果"));
     EXPECT_FALSE(TextReadHoldsReport(QString(123, QLatin1Char('*'))));
