@@ -1,6 +1,7 @@
 #include "ui/knowledgefigure.h"
 
 #include "analysis/knowledgefigure.h"
+#include "core/types.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -65,7 +66,7 @@ void DrawDiamond(QPainter& painter, const QPointF& centre)
 
 void DrawGuides(QPainter& painter, const Frame& frame, const KnowledgeExample& example)
 {
-    const QPointF point = example.points.at(static_cast<std::size_t>(example.guidedPoint));
+    const QPointF point = At(example.points, example.guidedPoint);
     const double fitted = KnowledgeFitted(example, point.x());
     painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashDotLine));
     painter.drawLine(frame.at(point.x(), 0), frame.at(point.x(), std::max(point.y(), fitted)));

@@ -29,8 +29,7 @@ ReadSummary RefreshReadSummary(const DataMatrix& data)
     summary.xSelected = data.ValidColumnCount >= 2 ? 2 : 1;
     summary.analysisEnabled = true;
     for (int k = 0; k < 8; ++k)
-        summary.determinantEnabled[static_cast<std::size_t>(k)] =
-            data.RowCount >= k + 2 && data.ValidColumnCount >= k + 2;
+        At(summary.determinantEnabled, k) = data.RowCount >= k + 2 && data.ValidColumnCount >= k + 2;
     return summary;
 }
 

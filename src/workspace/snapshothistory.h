@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/types.h"
 #include "workspace/spreadsheetgrid.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ public:
 
     int count() const { return m_count; }
     int cursor() const { return m_cursor; }
-    QString slot(int index) const { return m_slots.at(static_cast<std::size_t>(index - 1)); } // 1…3
+    QString slot(int index) const { return At(m_slots, index - 1); } // 1…3
     bool restoreEnabled() const { return m_count > 0; }
     // "恢复前值", "恢复前1值" after a new snapshot, "恢复前" + n + "值" while cycling.
     QString caption() const { return m_caption; }
