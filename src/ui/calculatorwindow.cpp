@@ -2,6 +2,8 @@
 
 #include "ui/toolwindow.h"
 
+#include "ui/platform/controls.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,23 +14,6 @@
 #include <QVBoxLayout>
 
 namespace tabulix {
-namespace {
-
-QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeTextBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-} // namespace
 
 FormHanShuJSQ::FormHanShuJSQ(QWidget* parent) : QDialog(parent)
 {
@@ -50,7 +35,7 @@ void FormHanShuJSQ::buildControls()
     m_labelName->setFont(titleFont);
     m_labelName->setAlignment(Qt::AlignCenter);
 
-    m_text1 = MakeTextBox(QStringLiteral("Text1"), this);
+    m_text1 = MakeTextBox(QStringLiteral("Text1"), {}, this);
     m_labelWs = MakeLabel(QStringLiteral("LabelWs"), {}, this);
     m_labelWs->setToolTip(CalculatorDecimalsTooltip());
     m_labelWs->setMinimumWidth(40);
@@ -58,7 +43,7 @@ void FormHanShuJSQ::buildControls()
     m_labelWs->setFrameShape(QFrame::Panel);
     m_labelWs->setFrameShadow(QFrame::Sunken);
     m_labelRead = MakeLabel(QStringLiteral("LabelRead"), CalculatorNoteText(), this);
-    m_text2 = MakeTextBox(QStringLiteral("Text2"), this);
+    m_text2 = MakeTextBox(QStringLiteral("Text2"), {}, this);
     m_text2->setReadOnly(true);
     m_labelBeiZhu = MakeLabel(QStringLiteral("LabelBeiZhu"), {}, this);
     m_labelBeiZhu->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/accessibleids.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/pushbutton.h"
@@ -41,22 +42,6 @@ FileDialogRequest DataFileDialog(const QString& title, const QString& fileName)
     return {title, DataFileFilter(), DataFileExtension(), DataFileInitialFolder(), fileName};
 }
 
-QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QComboBox* MakeList(const QString& name, const QString& tooltip, QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setToolTip(tooltip);
-    list->setCursor(Qt::PointingHandCursor);
-    return list;
-}
-
 QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* check = new QCheckBox(caption, parent);
@@ -72,15 +57,6 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* pa
     auto* button = new PushButton(name, caption, parent);
     button->setToolTip(tooltip);
     return button;
-}
-
-QFrame* MakeFrame(const QString& name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
 }
 
 QString DroppedFile(const QMimeData* data)

@@ -2,6 +2,8 @@
 
 #include "ui/toolwindow.h"
 
+#include "ui/platform/controls.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,24 +13,6 @@
 #include <utility>
 
 namespace tabulix {
-namespace {
-
-QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setCursorPosition(0);
-    return box;
-}
-
-} // namespace
 
 FormTest::FormTest(QWidget* parent, DayClock clock, int loopCount)
     : QDialog(parent), m_clock(std::move(clock)), m_loopCount(loopCount)

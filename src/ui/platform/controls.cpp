@@ -1,0 +1,43 @@
+#include "ui/platform/controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tabulix {
+
+QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setCursorPosition(0);
+    return box;
+}
+
+QComboBox* MakeList(const QString& name, const QString& tooltip, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setToolTip(tooltip);
+    list->setCursor(Qt::PointingHandCursor);
+    return list;
+}
+
+QFrame* MakeFrame(const QString& name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+} // namespace tabulix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tabulix {
+
+// The plain controls of every window, each created with its given name as objectName.
+QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent);
+QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent);
+// A drop-down list shows the hand pointer, as every clickable list does.
+QComboBox* MakeList(const QString& name, const QString& tooltip, QWidget* parent);
+QFrame* MakeFrame(const QString& name, QWidget* parent);
+
+} // namespace tabulix
