@@ -220,7 +220,7 @@ QString CombinedSelectorText(const CombinedSelector& selector)
 {
     const auto& catalogue = TermKindCatalogue();
     const int kind = (selector.kind >= 0 && selector.kind < TermKindCount) ? selector.kind : 0;
-    QString text = At(catalogue, kind).Label;
+    QString text = At(catalogue, kind).label;
     return text.replace(QLatin1Char('X'), QStringLiteral("X") + TwoDigits(selector.column));
 }
 

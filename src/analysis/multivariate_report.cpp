@@ -20,7 +20,7 @@ const TermKind& CatalogueKind(int kind)
 
 QString ColumnChoiceText(const MultivariateColumn& column)
 {
-    return QStringLiteral("[") + CatalogueKind(column.kind).Name + QStringLiteral(",") +
+    return QStringLiteral("[") + CatalogueKind(column.kind).name + QStringLiteral(",") +
            QString::number(column.option) + QStringLiteral("]");
 }
 
@@ -59,7 +59,7 @@ QString MultivariateReport(const MultivariateWorkspace& workspace, const Multiva
         const MultivariateColumn& column = At(choices.columns, j);
         entries << QStringLiteral("X") + TwoDigits(j) + QStringLiteral("(") + At(workspace.names, j) +
                        QStringLiteral(")") + ColumnChoiceText(column) + QStringLiteral("； ");
-        QString termText = CatalogueKind(column.kind).TermText;
+        QString termText = CatalogueKind(column.kind).termText;
         termText.replace(QLatin1Char('X'), QStringLiteral("X") + TwoDigits(j));
         pieces << QStringLiteral("　+　") + RoundedNumberText(At(run.coefficients, t), 12) + termText;
     }

@@ -35,8 +35,8 @@ std::optional<CombinedSelector> ParseTerm(const QString& text, int q)
         return CombinedSelector{kind, column};
     }
     for (const TermKind& kind : TermKindCatalogue())
-        if (kind.Name == kindText)
-            return CombinedSelector{kind.Index, column};
+        if (kind.name == kindText)
+            return CombinedSelector{kind.index, column};
     return std::nullopt;
 }
 

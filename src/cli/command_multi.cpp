@@ -27,8 +27,8 @@ std::optional<int> TermKindIndex(const QString& text)
         return kind < TermKindCount ? std::optional<int>(kind) : std::nullopt;
     }
     for (const TermKind& kind : TermKindCatalogue())
-        if (kind.Name == text)
-            return kind.Index;
+        if (kind.name == text)
+            return kind.index;
     return std::nullopt;
 }
 
@@ -144,7 +144,7 @@ QString KindList()
     QStringList lines;
     QStringList names;
     for (const TermKind& kind : TermKindCatalogue()) {
-        names << QStringLiteral("%1 %2").arg(kind.Index).arg(kind.Name);
+        names << QStringLiteral("%1 %2").arg(kind.index).arg(kind.name);
         if (names.size() == 7) {
             lines << QStringLiteral("  ") + names.join(QStringLiteral(", "));
             names.clear();

@@ -192,16 +192,16 @@ DomainCheck Reject(DomainRejection why, int column, int row, double x, const Ter
     switch (why) {
     case DomainRejection::Range:
         title = QStringLiteral("超出范围错误");
-        reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求 ") + NumberText(k.LowerBound) +
-                 QStringLiteral(" 至 ") + NumberText(k.UpperBound) + QStringLiteral("，数值超出范围错误？");
+        reason = QStringLiteral("[") + k.name + QStringLiteral("]要求 ") + NumberText(k.lowerBound) +
+                 QStringLiteral(" 至 ") + NumberText(k.upperBound) + QStringLiteral("，数值超出范围错误？");
         break;
     case DomainRejection::Zero:
         title = QStringLiteral("数值为零错误");
-        reason = QStringLiteral("[") + k.Name + QStringLiteral("]要求数据不能为零，数值为零错误？");
+        reason = QStringLiteral("[") + k.name + QStringLiteral("]要求数据不能为零，数值为零错误？");
         break;
     default:
         title = QStringLiteral("计算溢出错误");
-        reason = QStringLiteral("在计算其[") + k.Name +
+        reason = QStringLiteral("在计算其[") + k.name +
                  QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
         break;
     }
@@ -269,13 +269,13 @@ DomainCheck CheckColumnDomain(int column, int n, const Vector& x, int kind, int 
     const TermKind& k = KindOrLinear(kind);
     for (int row = 1; row <= n && static_cast<std::size_t>(row) < x.size(); ++row) {
         const double v = At(x, row);
-        if (!(v >= k.LowerBound) || v > k.UpperBound) {
+        if (!(v >= k.lowerBound) || v > k.upperBound) {
             return Reject(DomainRejection::Range, column, row, v, k);
         }
-        if (!k.ZeroAllowed && v == 0.0) {
+        if (!k.zeroAllowed && v == 0.0) {
             return Reject(DomainRejection::Zero, column, row, v, k);
         }
-        if (TermValue(v, k.Index, option) == OverflowSentinel) {
+        if (TermValue(v, k.index, option) == OverflowSentinel) {
             return Reject(DomainRejection::Overflow, column, row, v, k);
         }
     }

@@ -15,17 +15,17 @@ inline constexpr int TermKindCount = 35;
 inline constexpr int ParameterOptionCount = 8;
 
 // A transform applied to a data column before it enters a multivariate or combined fit.
-// A raw value x may be chosen for the kind when LowerBound ≤ x ≤ UpperBound, and x = 0
-// only when ZeroAllowed.
+// A raw value x may be chosen for the kind when lowerBound ≤ x ≤ upperBound, and x = 0
+// only when zeroAllowed.
 struct TermKind {
-    int Index = 0;
-    QString Name;        // list boxes and reports
-    QString FormulaText; // the coefficient form, "C * X^2"
-    QString TermText;    // written after a coefficient, " * X^2"; X becomes the column label
-    QString Label;       // the kind applied to X in an expression, "X^2"
-    double LowerBound = 0.0;
-    double UpperBound = 0.0;
-    bool ZeroAllowed = true;
+    int index = 0;
+    QString name;        // list boxes and reports
+    QString formulaText; // the coefficient form, "C * X^2"
+    QString termText;    // written after a coefficient, " * X^2"; X becomes the column label
+    QString label;       // the kind applied to X in an expression, "X^2"
+    double lowerBound = 0.0;
+    double upperBound = 0.0;
+    bool zeroAllowed = true;
 };
 
 // The 35 kinds in index order (list position = index). Built on first use; read-only.

@@ -14,47 +14,47 @@ TEST(TermKindCatalogue, ListsThirtyFiveKindsInIndexOrder)
     const auto& catalogue = TermKindCatalogue();
     ASSERT_EQ(catalogue.size(), 35u);
     for (int i = 0; i < 35; ++i) {
-        EXPECT_EQ(catalogue[static_cast<std::size_t>(i)].Index, i);
+        EXPECT_EQ(catalogue[static_cast<std::size_t>(i)].index, i);
     }
-    EXPECT_EQ(catalogue[0].Name, QStringLiteral("线性函数"));
-    EXPECT_EQ(catalogue[0].FormulaText, QStringLiteral("B * X"));
-    EXPECT_EQ(catalogue[0].TermText, QStringLiteral(" * X"));
-    EXPECT_EQ(catalogue[13].TermText, QStringLiteral(" / X^(1/4)"));
-    EXPECT_EQ(catalogue[13].Label, QStringLiteral("1 / X^(1/4)"));
-    EXPECT_EQ(catalogue[14].Name, QStringLiteral("e次方函数"));
-    EXPECT_EQ(catalogue[15].Name, QStringLiteral("e指数函数"));
-    EXPECT_EQ(catalogue[17].Name, QStringLiteral("10指数函数"));
-    EXPECT_EQ(catalogue[19].FormulaText, QStringLiteral("(e^X - e^(-X))/2"));
-    EXPECT_EQ(catalogue[22].FormulaText, QStringLiteral("Cosh(X) / Sinh(X)"));
-    EXPECT_EQ(catalogue[22].TermText, QStringLiteral(" * Coth(X)"));
-    EXPECT_EQ(catalogue[31].FormulaText, QStringLiteral("C / Cos(X)"));
-    EXPECT_EQ(catalogue[34].Label, QStringLiteral("ArcCsc(X)"));
+    EXPECT_EQ(catalogue[0].name, QStringLiteral("线性函数"));
+    EXPECT_EQ(catalogue[0].formulaText, QStringLiteral("B * X"));
+    EXPECT_EQ(catalogue[0].termText, QStringLiteral(" * X"));
+    EXPECT_EQ(catalogue[13].termText, QStringLiteral(" / X^(1/4)"));
+    EXPECT_EQ(catalogue[13].label, QStringLiteral("1 / X^(1/4)"));
+    EXPECT_EQ(catalogue[14].name, QStringLiteral("e次方函数"));
+    EXPECT_EQ(catalogue[15].name, QStringLiteral("e指数函数"));
+    EXPECT_EQ(catalogue[17].name, QStringLiteral("10指数函数"));
+    EXPECT_EQ(catalogue[19].formulaText, QStringLiteral("(e^X - e^(-X))/2"));
+    EXPECT_EQ(catalogue[22].formulaText, QStringLiteral("Cosh(X) / Sinh(X)"));
+    EXPECT_EQ(catalogue[22].termText, QStringLiteral(" * Coth(X)"));
+    EXPECT_EQ(catalogue[31].formulaText, QStringLiteral("C / Cos(X)"));
+    EXPECT_EQ(catalogue[34].label, QStringLiteral("ArcCsc(X)"));
 }
 
 TEST(TermKindCatalogue, ForbidsZeroExactlyForTheReciprocalLogarithmAndInverseSecantKinds)
 {
     const std::set<int> noZero{7, 8, 9, 10, 11, 12, 13, 16, 18, 22, 26, 32, 33, 34};
     for (const TermKind& k : TermKindCatalogue()) {
-        SCOPED_TRACE(k.Index);
-        EXPECT_EQ(k.ZeroAllowed, noZero.count(k.Index) == 0);
+        SCOPED_TRACE(k.index);
+        EXPECT_EQ(k.zeroAllowed, noZero.count(k.index) == 0);
     }
 }
 
 TEST(TermKindCatalogue, BoundsKeepTheTermBelowAboutTenToThe301)
 {
     const auto& c = TermKindCatalogue();
-    EXPECT_EQ(c[0].LowerBound, -9.99999999999999E+300);
-    EXPECT_EQ(c[1].UpperBound, 3.16227766016838E+150);
-    EXPECT_EQ(c[2].LowerBound, -2.15443469003136E+100);
-    EXPECT_EQ(c[10].UpperBound, 1.77827941003892E+75);
-    EXPECT_EQ(c[11].LowerBound, 1E-300);
-    EXPECT_EQ(c[14].LowerBound, 0.0);
-    EXPECT_EQ(c[14].UpperBound, 5.3915271014039E+110);
-    EXPECT_EQ(c[15].UpperBound, 693.078112991207);
-    EXPECT_EQ(c[17].UpperBound, 301.0);
-    EXPECT_EQ(c[22].LowerBound, -693.078112991207);
-    EXPECT_EQ(c[26].LowerBound, -360.0);
-    EXPECT_EQ(c[28].UpperBound, 1.0);
+    EXPECT_EQ(c[0].lowerBound, -9.99999999999999E+300);
+    EXPECT_EQ(c[1].upperBound, 3.16227766016838E+150);
+    EXPECT_EQ(c[2].lowerBound, -2.15443469003136E+100);
+    EXPECT_EQ(c[10].upperBound, 1.77827941003892E+75);
+    EXPECT_EQ(c[11].lowerBound, 1E-300);
+    EXPECT_EQ(c[14].lowerBound, 0.0);
+    EXPECT_EQ(c[14].upperBound, 5.3915271014039E+110);
+    EXPECT_EQ(c[15].upperBound, 693.078112991207);
+    EXPECT_EQ(c[17].upperBound, 301.0);
+    EXPECT_EQ(c[22].lowerBound, -693.078112991207);
+    EXPECT_EQ(c[26].lowerBound, -360.0);
+    EXPECT_EQ(c[28].upperBound, 1.0);
 }
 
 TEST(ParameterOptionTexts, StartWithFourIdeographicSpaces)
