@@ -1,3 +1,4 @@
+#include "launchcheck.h"
 #include "recordingprompts.h"
 
 #include "analysis/knowledgefigure.h"
@@ -13,17 +14,6 @@
 
 namespace tabulix {
 namespace {
-
-// The main window's launch: the window opens modal over it and goes when closed.
-template <typename Window> void ExpectLaunchedOnce(QWidget& main, const QString& name)
-{
-    auto* window = main.findChild<Window*>(name);
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
-    window->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.findChild<Window*>(name) == nullptr; }, 5000));
-}
 
 using testing::RecordingPrompts;
 

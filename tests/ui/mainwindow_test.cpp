@@ -1,4 +1,5 @@
 #include "recordingprompts.h"
+#include "support/filesizelimit.h"
 #include "support/qtprinting.h"
 #include "workspace/startupsample.h"
 
@@ -34,9 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace tabulix {
 namespace {
@@ -499,15 +498,11 @@ TEST_F(MainWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     const QString file = path(QStringLiteral("data.txt"));
     WriteBytes(file, "old");
     prompts.saveAnswer = file;
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    click(QStringLiteral("dcButBaoCun"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.active());
+        click(QStringLiteral("dcButBaoCun"));
+    }
 
     ASSERT_EQ(prompts.boxes.size(), 2u); // the overwrite question, then the failure
     const UserMessage failure = prompts.boxes.back().message;

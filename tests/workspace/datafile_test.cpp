@@ -1,4 +1,5 @@
 #include "startupsample.h"
+#include "support/filesizelimit.h"
 #include "support/qtprinting.h"
 
 #include "workspace/datafile.h"
@@ -12,9 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace tabulix {
 namespace {
@@ -255,16 +254,12 @@ TEST(SaveDataFile, FailedWriteLeavesExistingFileUnchanged)
     QTemporaryDir dir;
     const QString path = dir.filePath("data.txt");
     ASSERT_TRUE(WriteBytes(path, "old"));
-    // A file-size limit makes the write fail part-way, for any user (also root).
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const FlowOutcome outcome = SaveDataFile(path, QString(5000, u'x'), [] { return true; });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    FlowOutcome outcome;
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.active());
+        outcome = SaveDataFile(path, QString(5000, u'x'), [] { return true; });
+    }
     EXPECT_TRUE(outcome.message);
     EXPECT_EQ(FileBytes(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
