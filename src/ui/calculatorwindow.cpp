@@ -67,16 +67,16 @@ QLayout* FormHanShuJSQ::buildFunctionButtons()
 {
     auto* grid = new QGridLayout;
     int position = 0;
-    for (const CalculatorButton& spec : CalculatorButtons()) {
-        auto* button = new QPushButton(spec.caption, this);
-        button->setObjectName(spec.control);
-        button->setToolTip(spec.tooltip);
+    for (const CalculatorButton& entry : CalculatorButtons()) {
+        auto* button = new QPushButton(entry.caption, this);
+        button->setObjectName(entry.control);
+        button->setToolTip(entry.tooltip);
         // Enter in Text1 repeats the last function, not the dialog's default button.
         button->setAutoDefault(false);
         button->setMinimumWidth(110);
         grid->addWidget(button, position / 4, position % 4);
         connect(button, &QPushButton::clicked, this,
-                [this, function = spec.function] { functionClicked(function); });
+                [this, function = entry.function] { functionClicked(function); });
         ++position;
     }
     return grid;

@@ -59,13 +59,13 @@ void FormTest::buildControls()
     grid->addWidget(MakeLabel(QStringLiteral("Label2"), QStringLiteral("数字 2"), this), 1, 0);
     grid->addWidget(m_text2, 1, 1, 1, 2);
     int position = 0;
-    for (const auto& spec : buttons) {
-        auto* button = new QPushButton(spec.caption, this);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(entry.caption, this);
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setAutoDefault(false);
         button->setMinimumWidth(130);
         grid->addWidget(button, 2 + position / 2, 1 + position % 2);
-        connect(button, &QPushButton::clicked, this, [this, test = spec.test] { startTest(test); });
+        connect(button, &QPushButton::clicked, this, [this, test = entry.test] { startTest(test); });
         ++position;
     }
     grid->addWidget(MakeLabel(QStringLiteral("Label3"), QStringLiteral("显示用时"), this), 4, 0);

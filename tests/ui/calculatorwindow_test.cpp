@@ -71,11 +71,11 @@ TEST_F(CalculatorWindowTest, StartsWithTheDesignTextsAndSixteenButtons)
     EXPECT_EQ(label("LabelWs")->toolTip(), CalculatorDecimalsTooltip());
     EXPECT_TRUE(box("Text2")->isReadOnly());
     expectShown(InitialCalculatorState());
-    for (const CalculatorButton& spec : CalculatorButtons()) {
-        QPushButton* control = button(spec.function);
-        ASSERT_NE(control, nullptr) << spec.control.toStdString();
-        EXPECT_EQ(control->text(), spec.caption);
-        EXPECT_EQ(control->toolTip(), spec.tooltip);
+    for (const CalculatorButton& entry : CalculatorButtons()) {
+        QPushButton* control = button(entry.function);
+        ASSERT_NE(control, nullptr) << entry.control.toStdString();
+        EXPECT_EQ(control->text(), entry.caption);
+        EXPECT_EQ(control->toolTip(), entry.tooltip);
     }
 }
 
