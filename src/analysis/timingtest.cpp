@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabulix {
@@ -88,6 +89,23 @@ bool RunLoop(TimingTest test, double a, double b, int loopCount)
     return false;
 }
 
+enum class LoopEnd { Done, Faulted, Cancelled };
+
+// The passes in blocks, with a look at the cancel flag between them: one look per block
+// costs nothing measurable against the block's arithmetic.
+LoopEnd RunLoopUnlessCancelled(TimingTest test, double a, double b, int loopCount,
+                               const std::atomic<bool>* cancel)
+{
+    constexpr int BlockPasses = 100000;
+    for (int done = 0; done < loopCount; done += BlockPasses) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
+            return LoopEnd::Cancelled;
+        if (!RunLoop(test, a, b, std::min(BlockPasses, loopCount - done)))
+            return LoopEnd::Faulted;
+    }
+    return LoopEnd::Done;
+}
+
 bool IsDoubleTest(TimingTest test)
 {
     return test == TimingTest::DoubleMultiply || test == TimingTest::DoubleDivide;
@@ -116,20 +134,28 @@ QString TimingFailureText()
 }
 
 TimingOutcome RunTimingTest(TimingTest test, const QString& text1, const QString& text2,
-                            const DayClock& clock, int loopCount)
+                            const DayClock& clock, int loopCount, const std::atomic<bool>* cancel)
 {
     const double start = clock();
     const auto a = LeadingNumber(text1);
     const auto b = LeadingNumber(text2);
-    if (!a || !b || !RunLoop(test, *a, *b, loopCount))
-        return {std::nullopt, TimingFailureText()};
+    if (!a || !b)
+        return {false, std::nullopt, TimingFailureText()};
+    switch (RunLoopUnlessCancelled(test, *a, *b, loopCount, cancel)) {
+    case LoopEnd::Cancelled:
+        return {true, std::nullopt, {}};
+    case LoopEnd::Faulted:
+        return {false, std::nullopt, TimingFailureText()};
+    case LoopEnd::Done:
+        break;
+    }
     const double end = clock();
     // The clock ticks in whole seconds, but a day count near 45000 carries an error of about
     // 1E-11 days, which would show one second as 1.157408 instead of 1.157407. Rounding the
     // difference to the seconds the clock can tell apart removes it.
     const double seconds = std::round((end - start) * 86400.0);
     const double elapsed = seconds * 100000 / 86400;
-    return {elapsed, TimingElapsedText(elapsed)};
+    return {false, elapsed, TimingElapsedText(elapsed)};
 }
 
 } // namespace tabulix

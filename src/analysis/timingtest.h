@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -21,15 +22,18 @@ QString TimingElapsedText(double elapsed); // "用时：" and six decimals
 QString TimingFailureText();               // Text3 after a fault in the loop
 
 struct TimingOutcome {
-    std::optional<double> elapsed; // (end − start) in days × 100000; nullopt when the loop faulted
+    bool cancelled = false;        // the run was stopped; nothing to show
+    std::optional<double> elapsed; // (end − start) in days × 100000; nullopt when faulted or cancelled
     QString text;                  // Text3 afterwards
 };
 
 // One press of a test button with the operands typed in Text1 and Text2. A fault (B = 0 in a
 // division, a result beyond the double range, an operand or result beyond the exact-decimal
 // range, an operand beyond the double range) ends the loop at once and is reported in the
-// text; it never ends the program.
+// text; it never ends the program. cancel (optional) stops the loop within a few
+// milliseconds, so that a window closed during a run does not wait for its end.
 TimingOutcome RunTimingTest(TimingTest test, const QString& text1, const QString& text2,
-                            const DayClock& clock, int loopCount = TimingLoopCount);
+                            const DayClock& clock, int loopCount = TimingLoopCount,
+                            const std::atomic<bool>* cancel = nullptr);
 
 } // namespace tabulix

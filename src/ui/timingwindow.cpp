@@ -23,9 +23,11 @@ FormTest::FormTest(QWidget* parent, DayClock clock, int loopCount)
     FinishToolWindow(*this);
 }
 
-// The worker holds copies only, but a run left behind would outlive the window's event loop.
+// The worker holds copies only, but a run left behind would outlive the window's event loop;
+// the flag ends it within milliseconds instead of seconds.
 FormTest::~FormTest()
 {
+    m_cancel = true;
     m_watcher.waitForFinished();
 }
 
@@ -80,13 +82,15 @@ void FormTest::startTest(TimingTest test)
         return;
     m_text3->setText(TimingMarker(test));
     m_waitPointer.emplace();
-    m_watcher.setFuture(
-        QtConcurrent::run(RunTimingTest, test, m_text1->text(), m_text2->text(), m_clock, m_loopCount));
+    m_watcher.setFuture(QtConcurrent::run(RunTimingTest, test, m_text1->text(), m_text2->text(), m_clock,
+                                          m_loopCount, &m_cancel));
 }
 
 void FormTest::showOutcome()
 {
-    m_text3->setText(m_watcher.result().text);
+    const TimingOutcome outcome = m_watcher.result();
+    if (!outcome.cancelled)
+        m_text3->setText(outcome.text);
     m_waitPointer.reset();
 }
 

@@ -31,6 +31,7 @@ private:
 
     DayClock m_clock;
     int m_loopCount;
+    std::atomic<bool> m_cancel = false;
     QFutureWatcher<TimingOutcome> m_watcher;
     std::optional<WaitPointer> m_waitPointer;
 

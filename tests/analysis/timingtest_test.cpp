@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <vector>
@@ -89,6 +90,25 @@ TEST(TimingTest, SystemClockCountsDaysSinceTheEndOf1899InWholeSeconds)
     EXPECT_NEAR(now, days + expected.time().msecsSinceStartOfDay() / 86400000.0, 2.0 / 86400);
     const double seconds = (now - std::floor(now)) * 86400;
     EXPECT_NEAR(seconds, std::round(seconds), 1E-4);
+}
+
+TEST(TimingTest, ACancelledRunShowsNothingAndStopsBeforeTheLoopEnds)
+{
+    const std::atomic<bool> cancelled = true;
+    for (const TimingTest test : allTests) {
+        SCOPED_TRACE(static_cast<int>(test));
+        // The full loop count: a run that ignored the flag would take seconds here.
+        const TimingOutcome outcome =
+            RunTimingTest(test, initialA, initialB, ReadingsAt({0, 5}), TimingLoopCount, &cancelled);
+        EXPECT_TRUE(outcome.cancelled);
+        EXPECT_FALSE(outcome.elapsed);
+        EXPECT_TRUE(outcome.text.isEmpty());
+    }
+    const std::atomic<bool> running = false;
+    const TimingOutcome finished = RunTimingTest(TimingTest::DoubleMultiply, initialA, initialB,
+                                                 ReadingsAt({0, 5}), 250000, &running);
+    EXPECT_FALSE(finished.cancelled);
+    EXPECT_EQ(finished.text, TimingElapsedText(5 * 100000.0 / 86400));
 }
 
 } // namespace

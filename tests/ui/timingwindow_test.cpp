@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace tabulix {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(TimingWindowTest, AFaultInTheLoopIsReportedInTheFigure)
 }
 
 // A clock that holds the run until the test lets it go, so that the run is surely going.
-TEST(TimingWindowRun, IgnoresClicksWhileRunningAndClosesSafely)
+TEST(TimingWindowRun, IgnoresClicksWhileRunningAndClosingCancelsTheRun)
 {
     auto release = std::make_shared<std::atomic<bool>>(false);
     auto readings = std::make_shared<std::atomic<int>>(0);
@@ -119,9 +120,16 @@ TEST(TimingWindowRun, IgnoresClicksWhileRunningAndClosesSafely)
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_EQ(text3->text(), TimingMarker(TimingTest::DecimalMultiply));
 
-    release->store(true);
-    form.reset(); // waits for the worker
-    EXPECT_EQ(readings->load(), 2);
+    // The clock lets go only after the window has gone: closing must cancel the run and wait
+    // for the worker, which still reads the window's flag. A run that went on to its end
+    // would read the clock a second time.
+    std::thread releaser([release] {
+        QThread::msleep(200);
+        release->store(true);
+    });
+    form.reset();
+    releaser.join();
+    EXPECT_EQ(readings->load(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
