@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -88,6 +89,22 @@ TEST(WidgetPrompts, FileDialogIsQtsOwnWithTheGivenTitleFilterAndName)
     WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_TRUE(
         prompts.openFileName(nullptr, {QStringLiteral("提取文本文件中的数据"), {}, {}, {}, {}}).isEmpty());
+}
+
+TEST(WidgetPrompts, PictureSizeStartsAtTheProposalAndGivesNothingWhenCancelled)
+{
+    WidgetPrompts prompts;
+    WhenModalOpens([](QWidget* modal) {
+        auto* width = modal->findChild<QSpinBox*>(QStringLiteral("PictureWidth"));
+        ASSERT_NE(width, nullptr);
+        EXPECT_EQ(width->value(), 1200);
+        width->setValue(640);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(prompts.askPictureSize(nullptr, {1200, 800}), QSize(640, 800));
+
+    WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(prompts.askPictureSize(nullptr, {1200, 800}), std::nullopt);
 }
 
 } // namespace

@@ -44,6 +44,16 @@ public:
         dialogs.push_back(request);
         return saveAnswer;
     }
+    bool choosePrinter(QWidget*, QPrinter&) override
+    {
+        ++printDialogs;
+        return false;
+    }
+    std::optional<QSize> askPictureSize(QWidget*, QSize proposed) override
+    {
+        pictureSizeProposals.push_back(proposed);
+        return pictureSizeAnswer;
+    }
     void openDocument(const QString& target) override { openedDocuments << target; }
 
     std::vector<Box> boxes;
@@ -52,6 +62,9 @@ public:
     QString openAnswer;
     QString saveAnswer;
     QStringList openedDocuments;
+    int printDialogs = 0; // always cancelled: a test never prints
+    std::vector<QSize> pictureSizeProposals;
+    std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }

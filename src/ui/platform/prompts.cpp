@@ -2,9 +2,17 @@
 
 #include "ui/platform/shellopen.h"
 
+#include <algorithm>
+
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
 
 namespace tabulix {
 namespace {
@@ -51,6 +59,19 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDi
     return dialog.selectedFiles().constFirst();
 }
 
+QSpinBox* MakePixelBox(const QString& name, int value, QWidget* parent)
+{
+    // Below 100 pixels nothing of the picture can be read; above 10000 a PNG grows past what
+    // a printer or a document wants.
+    constexpr int MinPixels = 100;
+    constexpr int MaxPixels = 10000;
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(MinPixels, MaxPixels);
+    box->setValue(std::clamp(value, MinPixels, MaxPixels));
+    return box;
+}
+
 } // namespace
 
 void WidgetPrompts::inform(QWidget* parent, const UserMessage& message)
@@ -71,6 +92,31 @@ QString WidgetPrompts::openFileName(QWidget* parent, const FileDialogRequest& re
 QString WidgetPrompts::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+bool WidgetPrompts::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QSize> WidgetPrompts::askPictureSize(QWidget* parent, QSize proposed)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("PictureSizeDialog"));
+    dialog.setWindowTitle(QStringLiteral("图片大小"));
+    auto* layout = new QFormLayout(&dialog);
+    QSpinBox* width = MakePixelBox(QStringLiteral("PictureWidth"), proposed.width(), &dialog);
+    QSpinBox* height = MakePixelBox(QStringLiteral("PictureHeight"), proposed.height(), &dialog);
+    layout->addRow(QStringLiteral("宽度（像素）："), width);
+    layout->addRow(QStringLiteral("高度（像素）："), height);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QSize(width->value(), height->value());
 }
 
 void Prompts::openDocument(const QString& target)

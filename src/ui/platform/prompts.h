@@ -2,8 +2,12 @@
 
 #include "core/usermessage.h"
 
+#include <QSize>
 #include <QString>
 
+#include <optional>
+
+class QPrinter;
 class QWidget;
 
 namespace tabulix {
@@ -29,6 +33,11 @@ public:
     // The chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The print dialog on printer, preset by the caller; false when the user cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Width and height in pixels for a picture that leaves the program, starting at proposed;
+    // nothing when the user cancelled.
+    virtual std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) = 0;
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
 };
@@ -40,6 +49,8 @@ public:
     bool askYesNo(QWidget* parent, const UserMessage& question) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
 };
 
 } // namespace tabulix
