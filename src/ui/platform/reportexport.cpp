@@ -37,12 +37,16 @@ QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::f
 
 void SaveReportText(QWidget* parent, Prompts& prompts, const QString& report, const QString& fileName)
 {
-    const QString path = prompts.saveFileName(
-        parent, {QStringLiteral("保存报告"), QStringLiteral("文本文件( .txt)|*.txt"), QStringLiteral(".txt"), {}, fileName});
+    const QString path = prompts.saveFileName(parent, {QStringLiteral("保存报告"),
+                                                       QStringLiteral("文本文件( .txt)|*.txt"),
+                                                       QStringLiteral(".txt"),
+                                                       {},
+                                                       fileName});
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path) &&
-        !prompts.askYesNo(parent, {QStringLiteral("是否覆盖？"), QStringLiteral("该文本文件已经存在！是否覆盖此文件？")}))
+        !prompts.askYesNo(
+            parent, {QStringLiteral("是否覆盖？"), QStringLiteral("该文本文件已经存在！是否覆盖此文件？")}))
         return;
     if (const std::optional<QString> reason = WriteFileAtomically(path, WithLfLineEnds(report).toUtf8())) {
         UserMessage failure = SaveFailure();

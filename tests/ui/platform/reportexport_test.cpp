@@ -23,7 +23,10 @@ QByteArray FileBytes(const QString& path)
 
 class ReportExportTest : public ::testing::Test {
 protected:
-    ReportExportTest() : button(QStringLiteral("报告")) { button.setObjectName(QStringLiteral("dcButPrint")); }
+    ReportExportTest() : button(QStringLiteral("报告"))
+    {
+        button.setObjectName(QStringLiteral("dcButPrint"));
+    }
 
     QAction* action(const QString& name) { return button.menu()->findChild<QAction*>(name); }
 
@@ -35,7 +38,8 @@ protected:
 
 TEST_F(ReportExportTest, SavesUtf8WithLfEndsAndAsksBeforeReplacingAFile)
 {
-    AttachReportExport(button, prompts, [this] { return report; }, QStringLiteral("报告.txt"));
+    AttachReportExport(
+        button, prompts, [this] { return report; }, QStringLiteral("报告.txt"));
     const QString path = dir.filePath(QStringLiteral("报告.txt"));
     prompts.saveAnswer = path;
     action(QStringLiteral("SaveReport"))->trigger();
