@@ -26,26 +26,12 @@
 
 namespace {
 
-// Screenshots never wait for a person: messages go to stderr, questions are answered No and
-// file dialogs are cancelled.
-class QuietPrompts final : public tabulix::Prompts {
-public:
-    void inform(QWidget*, const tabulix::UserMessage& message) override
-    {
-        QTextStream(stderr) << "message: " << message.title << ": " << message.text << '\n';
-    }
-    bool askYesNo(QWidget* parent, const tabulix::UserMessage& question) override
-    {
-        inform(parent, question);
-        return false;
-    }
-    QString openFileName(QWidget*, const tabulix::FileDialogRequest&) override { return {}; }
-    QString saveFileName(QWidget*, const tabulix::FileDialogRequest&) override { return {}; }
-};
-
 // What every window opens from: the main window after a read of its start-up sample.
 struct Scene {
-    QuietPrompts prompts;
+    // Screenshots never wait for a person: messages go to stderr.
+    tabulix::SilentPrompts prompts{[](const tabulix::UserMessage& message) {
+        QTextStream(stderr) << "message: " << message.title << ": " << message.text << '\n';
+    }};
     tabulix::FormXgChuLi main{prompts};
 };
 

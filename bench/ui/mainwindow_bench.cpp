@@ -11,16 +11,6 @@
 namespace tabulix {
 namespace {
 
-// Answers nothing: the benchmarks open no message box and no dialog.
-class SilentPrompts final : public Prompts {
-public:
-    void inform(QWidget*, const UserMessage&) override {}
-    bool askYesNo(QWidget*, const UserMessage&) override { return false; }
-    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    void openDocument(const QString&) override {}
-};
-
 // The window from its construction to shown on screen with its first paint done.
 void BM_MainWindowStartUp(benchmark::State& state)
 {

@@ -5,7 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -51,6 +53,32 @@ public:
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
+};
+
+// Prompts for programs that never wait for a person (the screenshot tool, the benchmarks):
+// messages go to the log function when one is given, questions are answered No, dialogs are
+// cancelled and nothing is opened.
+class SilentPrompts final : public Prompts {
+public:
+    explicit SilentPrompts(std::function<void(const UserMessage&)> log = {}) : m_log(std::move(log)) {}
+    void inform(QWidget*, const UserMessage& message) override
+    {
+        if (m_log)
+            m_log(message);
+    }
+    bool askYesNo(QWidget* parent, const UserMessage& question) override
+    {
+        inform(parent, question);
+        return false;
+    }
+    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
+    void openDocument(const QString&) override {}
+
+private:
+    std::function<void(const UserMessage&)> m_log;
 };
 
 } // namespace tabulix
