@@ -1,0 +1,113 @@
+#include "core/referencefit.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulix {
+namespace {
+
+// The x87 extended format carries 11 bits more than a double: the solve then loses its
+// rounding errors below the last digit that a double can show.
+using Wide = long double;
+using WideMatrix = Eigen::Matrix<Wide, Eigen::Dynamic, Eigen::Dynamic>;
+using WideVector = Eigen::Matrix<Wide, Eigen::Dynamic, 1>;
+
+// Shares below this part of the largest one do not count at their own size.
+constexpr double NegligibleShare = 1e-6;
+
+WideMatrix DesignMatrix(int n, int m, const TermMatrix& T)
+{
+    WideMatrix design(n, m + 1);
+    for (int i = 1; i <= n; ++i) {
+        design(i - 1, 0) = 1.0;
+        for (int j = 1; j <= m; ++j)
+            design(i - 1, j) = T(i, j);
+    }
+    return design;
+}
+
+bool AllFinite(const WideMatrix& design, const WideVector& y)
+{
+    return design.allFinite() && y.allFinite();
+}
+
+} // namespace
+
+ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const TermMatrix& T)
+{
+    ReferenceSolution solution;
+    if (n < 1 || m < 0 || static_cast<int>(Y.size()) <= n || T.rows() < n || T.cols() < m)
+        return solution;
+    const WideMatrix design = DesignMatrix(n, m, T);
+    WideVector y(n);
+    for (int i = 1; i <= n; ++i)
+        y(i - 1) = At(Y, i);
+    if (!AllFinite(design, y))
+        return solution;
+
+    WideVector norms = design.colwise().norm().transpose();
+    for (Eigen::Index j = 0; j < norms.size(); ++j)
+        if (norms(j) == 0.0)
+            norms(j) = 1.0;
+    const WideMatrix scaled = design * norms.cwiseInverse().asDiagonal();
+    const Eigen::ColPivHouseholderQR<WideMatrix> qr(scaled);
+    const Eigen::VectorXd coefficients = qr.solve(y).cwiseQuotient(norms).cast<double>();
+    if (!coefficients.allFinite())
+        return solution;
+
+    solution.solved = true;
+    solution.rank = static_cast<int>(qr.rank());
+    solution.fullRank = solution.rank == m + 1;
+    solution.coefficients.assign(coefficients.data(), coefficients.data() + coefficients.size());
+    return solution;
+}
+
+std::vector<double> ColumnScales(int n, int m, const TermMatrix& T)
+{
+    std::vector<double> scales(static_cast<std::size_t>(m + 1), 1.0);
+    for (int j = 1; j <= m && n > 0; ++j) {
+        double sum = 0.0;
+        for (int i = 1; i <= n; ++i)
+            sum += T(i, j) * T(i, j);
+        At(scales, j) = std::sqrt(sum / n);
+    }
+    return scales;
+}
+
+double SharedDigits(double figure, double reference, double floor)
+{
+    if (!std::isfinite(figure) || !std::isfinite(reference))
+        return 0.0;
+    const double difference = std::abs(figure - reference);
+    if (difference == 0.0)
+        return MaxSharedDigits;
+    const double scale = std::max(std::abs(reference), floor);
+    if (scale == 0.0 || !std::isfinite(scale))
+        return 0.0;
+    return std::clamp(-std::log10(difference / scale), 0.0, MaxSharedDigits);
+}
+
+double DigitsOfAgreement(const FitFiguresToCheck& figures, const FitFiguresToCheck& reference,
+                         const std::vector<double>& columnScales, double yScale)
+{
+    const std::size_t count =
+        std::min({figures.coefficients.size(), reference.coefficients.size(), columnScales.size()});
+    double largestShare = 0.0;
+    for (std::size_t j = 0; j < count; ++j)
+        largestShare = std::max(largestShare, std::abs(reference.coefficients[j]) * columnScales[j]);
+
+    double digits = MaxSharedDigits;
+    for (std::size_t j = 0; j < count; ++j) {
+        const double floor = columnScales[j] > 0.0 ? NegligibleShare * largestShare / columnScales[j] : 0.0;
+        digits = std::min(digits, SharedDigits(figures.coefficients[j], reference.coefficients[j], floor));
+    }
+    // R lies in 0…1 and S is a spread of Y: neither is measured against less than a millionth
+    // of its own scale, so a perfect fit (R = 1, S = 0) does not count as a lost digit.
+    digits = std::min(digits, SharedDigits(figures.R, reference.R, NegligibleShare));
+    digits = std::min(digits, SharedDigits(figures.S, reference.S, NegligibleShare * yScale));
+    return digits;
+}
+
+} // namespace tabulix

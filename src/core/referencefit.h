@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/leastsquares.h"
+#include "core/types.h"
+
+#include <vector>
+
+namespace tabulix {
+
+// The least-squares problem of the normal equations, solved a second time by Householder QR
+// with column pivoting on the columns scaled to unit length. The normal equations square the
+// condition number of the term matrix and Cramer's rule adds no pivoting, so on
+// ill-conditioned terms (a degree-5 polynomial, predictors that move together) the
+// program's own figures can keep no correct digit; this solve keeps about as many as the
+// data allow, and says whether the terms are independent at all.
+struct ReferenceSolution {
+    bool solved = false; // false: too few observations or a value that is not finite
+    bool fullRank = false;
+    int rank = 0;                     // of the n × (m + 1) matrix [1, T]
+    std::vector<double> coefficients; // c0…cm at positions 0…m
+};
+ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const TermMatrix& T);
+
+// The root-mean-square size of every column of [1, T] (1 for the intercept): what a
+// coefficient is multiplied by, so that |cj|·scale(j) is its share of the fitted values.
+std::vector<double> ColumnScales(int n, int m, const TermMatrix& T);
+
+// Decimal digits shared by a figure and its reference: −log10(|figure − reference| / scale)
+// with scale = max(|reference|, floor), between 0 and MaxSharedDigits.
+inline constexpr double MaxSharedDigits = 16.0;
+double SharedDigits(double figure, double reference, double floor);
+
+struct FitFiguresToCheck {
+    std::vector<double> coefficients; // c0…cm
+    double R = 0.0;
+    double S = 0.0;
+};
+
+// The fewest digits that any coefficient, R or S keeps. A coefficient whose share of the
+// fitted values is below a millionth of the largest share is measured against that
+// millionth instead of its own size: it cannot move a six-digit figure.
+double DigitsOfAgreement(const FitFiguresToCheck& figures, const FitFiguresToCheck& reference,
+                         const std::vector<double>& columnScales, double yScale);
+
+} // namespace tabulix
