@@ -22,9 +22,8 @@ struct RankingData {
     }
 };
 
-void BM_RankingReport1000Points(benchmark::State& state)
+tabulix::RankingRequest Request(const RankingData& data, const benchmark::State& state)
 {
-    const RankingData data;
     tabulix::RankingRequest request;
     request.n = 1000;
     request.Y = &data.Y;
@@ -35,9 +34,29 @@ void BM_RankingReport1000Points(benchmark::State& state)
     request.yName = QStringLiteral("第一列");
     request.xName = QStringLiteral("第二列");
     request.date = QDate(2024, 3, 5);
+    return request;
+}
+
+void BM_RankingReport1000Points(benchmark::State& state)
+{
+    const RankingData data;
+    const tabulix::RankingRequest request = Request(data, state);
     for (auto _ : state)
         benchmark::DoNotOptimize(tabulix::RankingReport(request));
 }
 BENCHMARK(BM_RankingReport1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The report and the accuracy check of its 28 fits, as the graph window shows them.
+void BM_RankingReportWithAccuracyCheck1000Points(benchmark::State& state)
+{
+    const RankingData data;
+    const tabulix::RankingRequest request = Request(data, state);
+    for (auto _ : state) {
+        std::vector<tabulix::FitResult> fits;
+        benchmark::DoNotOptimize(tabulix::RankingReport(request, &fits));
+        benchmark::DoNotOptimize(tabulix::RankingAccuracyNotes(request, fits));
+    }
+}
+BENCHMARK(BM_RankingReportWithAccuracyCheck1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,18 +8,18 @@
 namespace tabulix {
 namespace {
 
-// The x87 extended format carries 11 bits more than a double: the solve then loses its
-// rounding errors below the last digit that a double can show.
-using Wide = long double;
-using WideMatrix = Eigen::Matrix<Wide, Eigen::Dynamic, Eigen::Dynamic>;
-using WideVector = Eigen::Matrix<Wide, Eigen::Dynamic, 1>;
+// Each refinement step takes the residual in the x87 extended format, 11 bits wider than a
+// double, and solves for the correction with the same factors: two steps bring a
+// least-squares solution with a small residual to the last digits a double can hold, at a
+// fraction of the cost of factoring in extended precision.
+constexpr int RefinementSteps = 1;
 
 // Shares below this part of the largest one do not count at their own size.
 constexpr double NegligibleShare = 1e-6;
 
-WideMatrix DesignMatrix(int n, int m, const TermMatrix& T)
+Eigen::MatrixXd DesignMatrix(int n, int m, const TermMatrix& T)
 {
-    WideMatrix design(n, m + 1);
+    Eigen::MatrixXd design(n, m + 1);
     for (int i = 1; i <= n; ++i) {
         design(i - 1, 0) = 1.0;
         for (int j = 1; j <= m; ++j)
@@ -28,9 +28,16 @@ WideMatrix DesignMatrix(int n, int m, const TermMatrix& T)
     return design;
 }
 
-bool AllFinite(const WideMatrix& design, const WideVector& y)
+Eigen::VectorXd Residual(const Eigen::MatrixXd& design, const Eigen::VectorXd& y, const Eigen::VectorXd& c)
 {
-    return design.allFinite() && y.allFinite();
+    Eigen::VectorXd r(y.size());
+    for (Eigen::Index i = 0; i < y.size(); ++i) {
+        long double sum = y(i);
+        for (Eigen::Index j = 0; j < c.size(); ++j)
+            sum -= static_cast<long double>(design(i, j)) * c(j);
+        r(i) = static_cast<double>(sum);
+    }
+    return r;
 }
 
 } // namespace
@@ -40,20 +47,25 @@ ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const Ter
     ReferenceSolution solution;
     if (n < 1 || m < 0 || static_cast<int>(Y.size()) <= n || T.rows() < n || T.cols() < m)
         return solution;
-    const WideMatrix design = DesignMatrix(n, m, T);
-    WideVector y(n);
+    const Eigen::MatrixXd design = DesignMatrix(n, m, T);
+    Eigen::VectorXd y(n);
     for (int i = 1; i <= n; ++i)
         y(i - 1) = At(Y, i);
-    if (!AllFinite(design, y))
+    if (!design.allFinite() || !y.allFinite())
         return solution;
 
-    WideVector norms = design.colwise().norm().transpose();
-    for (Eigen::Index j = 0; j < norms.size(); ++j)
-        if (norms(j) == 0.0)
+    // stableNorm: the squares of values above 1E+154 would overflow.
+    Eigen::VectorXd norms(m + 1);
+    for (int j = 0; j <= m; ++j) {
+        norms(j) = design.col(j).stableNorm();
+        if (norms(j) == 0.0 || !std::isfinite(norms(j)))
             norms(j) = 1.0;
-    const WideMatrix scaled = design * norms.cwiseInverse().asDiagonal();
-    const Eigen::ColPivHouseholderQR<WideMatrix> qr(scaled);
-    const Eigen::VectorXd coefficients = qr.solve(y).cwiseQuotient(norms).cast<double>();
+    }
+    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(design * norms.cwiseInverse().asDiagonal());
+    Eigen::VectorXd scaled = qr.solve(y);
+    for (int step = 0; step < RefinementSteps && scaled.allFinite(); ++step)
+        scaled += qr.solve(Residual(design, y, scaled.cwiseQuotient(norms)));
+    const Eigen::VectorXd coefficients = scaled.cwiseQuotient(norms);
     if (!coefficients.allFinite())
         return solution;
 

@@ -252,6 +252,36 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     return result;
 }
 
+std::optional<TermMatrix> CurveFitTerms(const CurveFitRequest& request)
+{
+    const int n = request.y && request.x ? request.n : 0;
+    const Vector& y = PointsOf(request.y);
+    const Vector& x = PointsOf(request.x);
+    if (n < 2 || !Holds(y, n) || !Holds(x, n) || request.index < 0 || request.index >= CurveCount) {
+        return std::nullopt;
+    }
+    switch (CurveCatalogue(request.index).shape) {
+    case CurveShape::Constant:
+        return std::nullopt;
+    case CurveShape::StraightLine: {
+        TermMatrix columns(n, 1);
+        for (int i = 1; i <= n; ++i) {
+            columns(i, 1) = At(x, i);
+        }
+        return columns;
+    }
+    case CurveShape::TermsOnBase:
+        break;
+    }
+    const bool linear = request.linearTerm == LinearTerm::On;
+    const int letters = LetterCount(request.index);
+    const double meanOfAll = Mean(n, y);
+    if (n < letters + (linear ? 1 : 0) || meanOfAll == OverflowSentinel) {
+        return std::nullopt;
+    }
+    return TermColumns(request.index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
+}
+
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 {
     FitResult result;

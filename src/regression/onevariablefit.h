@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/curves.h"
+#include "core/leastsquares.h"
 #include "core/types.h"
+
+#include <optional>
 
 namespace tabulix {
 
@@ -51,6 +54,11 @@ struct CurveFitRequest {
 };
 
 FitResult FitCurveFunction(const CurveFitRequest& request);
+
+// The term columns FitCurveFunction solves for request: X for the straight line; [X,] u1
+// [, u2] for the other functions. nullopt for the constant, a single point, or terms that
+// cannot be formed.
+std::optional<TermMatrix> CurveFitTerms(const CurveFitRequest& request);
 
 // Function 0, the constant A = mean of Y. R is 0.7 for data that vary and 1 for constant data.
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline);

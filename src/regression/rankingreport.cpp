@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/keysort.h"
 #include "core/numbertext.h"
+#include "regression/fitaccuracy.h"
 #include "regression/onevariablefit.h"
 #include "workspace/textrules.h"
 
@@ -70,8 +71,10 @@ QString DataLine(const RankingRequest& request)
 
 } // namespace
 
-QString RankingReport(const RankingRequest& request)
+QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fits)
 {
+    if (fits)
+        fits->assign(LastRanked + 1, FitResult{});
     QString text;
     text.reserve(12000);
     text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
@@ -88,6 +91,8 @@ QString RankingReport(const RankingRequest& request)
                                                 .x = request.X,
                                                 .lowerBranch = true,
                                                 .errorBaseline = request.errorBaseline});
+        if (fits)
+            At(*fits, i) = fit;
         At(keys, i) = fit.R;
         At(companions, i) = i;
         At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
@@ -107,6 +112,35 @@ QString RankingReport(const RankingRequest& request)
     text += QStringLiteral("　　　----------------  End  ----------------  ") +
             Format(request.date, QStringLiteral("yyyy-mm-dd")) + CrLf;
     return text;
+}
+
+QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<FitResult>& fits)
+{
+    QString notes;
+    for (int i = FirstRanked; i <= LastRanked && i < static_cast<int>(fits.size()); ++i) {
+        const FitResult& fit = At(fits, i);
+        const auto check = CheckCurveFit({.index = i,
+                                          .linearTerm = request.linearTerm,
+                                          .n = request.n,
+                                          .y = request.Y,
+                                          .x = request.X,
+                                          .lowerBranch = true,
+                                          .errorBaseline = request.errorBaseline},
+                                         fit);
+        if (!check || !Tells(*check))
+            continue;
+        notes += QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
+                 CurveCatalogue(i).name + CrLf;
+        if (check->accuracy.warns)
+            notes += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf +
+                     QStringLiteral("  ") +
+                     ReferenceFiguresText(check->accuracy, CurveParameterNames(i, request.linearTerm)) + CrLf;
+        if (check->branchesMixed)
+            notes += QStringLiteral("  ") + BranchNoteText(*check, fit.R) + CrLf;
+    }
+    if (notes.isEmpty())
+        return {};
+    return CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
 }
 
 QString RankingElapsedText(double elapsedDays)

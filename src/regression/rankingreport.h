@@ -2,9 +2,12 @@
 
 #include "core/curves.h"
 #include "core/types.h"
+#include "regression/onevariablefit.h"
 
 #include <QDate>
 #include <QString>
+
+#include <vector>
 
 namespace tabulix {
 
@@ -37,7 +40,14 @@ struct RankingRequest {
 // The text of TextRead: functions 1…28 fitted in turn, one block each, then the same blocks
 // again by falling R (ties in the reverse of the order KeySort leaves them, failed fits
 // last), then the closing lines. Lines end with CR LF.
-QString RankingReport(const RankingRequest& request);
+// fits, when given, receives the fit of every function at its index 1…28 (index 0 unused).
+QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fits = nullptr);
+
+// The accuracy check of every ranked fit (fits as RankingReport gives them): one entry for
+// each function whose figures cannot be trusted or whose printed formula is not the fitted
+// one, under a heading that marks the list as the program's addition to the report. Empty
+// when there is nothing to say. Lines end with CR LF.
+QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<FitResult>& fits);
 
 // LabelMiao after the report: the elapsed time in units of 1E-5 days (0.864 s).
 QString RankingElapsedText(double elapsedDays);

@@ -1,0 +1,195 @@
+#include "regression/fitaccuracy.h"
+
+#include "core/crlf.h"
+#include "core/curves.h"
+#include "core/numbertext.h"
+#include "core/referencefit.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace tabulix {
+namespace {
+
+// The spread of Y, the scale against which S is measured.
+double Spread(int n, const Vector& Y)
+{
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i)
+        sum += At(Y, i);
+    const double mean = sum / n;
+    double squares = 0.0;
+    for (int i = 1; i <= n; ++i)
+        squares += (At(Y, i) - mean) * (At(Y, i) - mean);
+    return std::isfinite(squares) ? std::sqrt(squares / n) : 0.0;
+}
+
+// Fills in the verdict once the reference figures are known.
+void Judge(AccuracyCheck& check, bool fullRank, const std::vector<double>* own, double ownR, double ownS,
+           const std::vector<double>& scales, double yScale)
+{
+    if (!own) {
+        check.ownFailed = fullRank;
+        check.warns = fullRank;
+        return;
+    }
+    check.digits =
+        DigitsOfAgreement({*own, ownR, ownS}, {check.coefficients, check.R, check.S}, scales, yScale);
+    check.warns = check.digits < TrustedDigits;
+}
+
+// A, B, C, D at 0…3 from c0…ck, which hold the parameters in the order of their names.
+std::array<double, 4> Parameters(const QStringList& names, const std::vector<double>& c)
+{
+    std::array<double, 4> p{};
+    for (qsizetype j = 0; j < names.size() && static_cast<std::size_t>(j) < c.size(); ++j)
+        p.at(static_cast<std::size_t>(names[j].at(0).unicode() - u'A')) = c[static_cast<std::size_t>(j)];
+    return p;
+}
+
+std::vector<double> CoefficientsOf(const QStringList& names, const FitResult& fit)
+{
+    const std::array<double, 4> all{fit.A, fit.B, fit.C, fit.D};
+    std::vector<double> c;
+    for (const QString& name : names)
+        c.push_back(all.at(static_cast<std::size_t>(name.at(0).unicode() - u'A')));
+    return c;
+}
+
+// Whether any point's nearest value lies on the lower branch, and R with every point on the
+// upper one (−2 when a point has no value there).
+void CheckBranches(CurveFitCheck& check, const CurveFitRequest& request, const FitResult& fit, int k)
+{
+    const int n = request.n;
+    Vector upper = MakeVector(n);
+    for (int i = 1; i <= n; ++i) {
+        const CurveValues v =
+            EvaluateCurve(request.index, request.linearTerm, At(*request.x, i), fit.A, fit.B, fit.C, fit.D);
+        if (v.count == 0)
+            return;
+        const double y = At(*request.y, i);
+        if (v.count == 2 && std::abs(v.values[2] - y) < std::abs(v.values[1] - y))
+            check.branchesMixed = true;
+        At(upper, i) = v.values[1];
+    }
+    if (check.branchesMixed)
+        check.printedR = FitFigures(n, *request.y, upper, k).R;
+}
+
+// R and S of the reference parameters as the fit measures its own: Ŷ by the curve's
+// evaluation. Without two branches that evaluation is the sum of the term columns, which
+// are at hand, so the functions of the catalogue need not be evaluated again.
+FitFiguresResult ReferenceFigures(const CurveFitRequest& request, const std::array<double, 4>& parameters,
+                                  int k, const TermMatrix& terms, const std::vector<double>& coefficients)
+{
+    const int n = request.n;
+    if (!CurveCatalogue(request.index).twoBranches) {
+        const std::optional<Vector> fitted = FittedValues(n, k, terms, coefficients);
+        return fitted ? FitFigures(n, *request.y, *fitted, k) : FitFiguresResult{};
+    }
+    const auto& [A, B, C, D] = parameters;
+    Vector fitted;
+    if (EvaluateCurveSeries(request.index, request.linearTerm, n, *request.y, *request.x, fitted, A, B, C,
+                            D) == CurveSeriesStatus::Fault)
+        return {};
+    return FitFigures(n, *request.y, fitted, k);
+}
+
+QString Digits(double digits)
+{
+    return QString::number(static_cast<int>(std::floor(digits)));
+}
+
+} // namespace
+
+std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const TermMatrix& T,
+                                            const std::vector<double>* ownCoefficients, double ownR,
+                                            double ownS)
+{
+    const ReferenceSolution reference = ReferenceLeastSquares(n, m, Y, T);
+    if (!reference.solved)
+        return std::nullopt;
+    AccuracyCheck check;
+    check.coefficients = reference.coefficients;
+    if (const auto fitted = FittedValues(n, m, T, reference.coefficients)) {
+        const FitFiguresResult figures = FitFigures(n, Y, *fitted, m);
+        check.R = figures.R;
+        check.S = figures.S;
+    }
+    Judge(check, reference.fullRank, ownCoefficients, ownR, ownS, ColumnScales(n, m, T), Spread(n, Y));
+    return check;
+}
+
+std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit)
+{
+    const std::optional<TermMatrix> terms = CurveFitTerms(request);
+    if (!terms)
+        return std::nullopt;
+    const int n = request.n;
+    const int k = terms->cols();
+    const ReferenceSolution reference = ReferenceLeastSquares(n, k, *request.y, *terms);
+    if (!reference.solved)
+        return std::nullopt;
+
+    CurveFitCheck check;
+    check.accuracy.coefficients = reference.coefficients;
+    const QStringList names = CurveParameterNames(request.index, request.linearTerm);
+    check.parameters = Parameters(names, reference.coefficients);
+    const FitFiguresResult figures =
+        ReferenceFigures(request, check.parameters, k, *terms, reference.coefficients);
+    check.accuracy.R = figures.R;
+    check.accuracy.S = figures.S;
+    const std::vector<double> own = CoefficientsOf(names, fit);
+    Judge(check.accuracy, reference.fullRank, fit.usable() ? &own : nullptr, fit.R, fit.S,
+          ColumnScales(n, k, *terms), Spread(n, *request.y));
+    if (fit.usable() && CurveCatalogue(request.index).twoBranches)
+        CheckBranches(check, request, fit, k);
+    return check;
+}
+
+QStringList CurveParameterNames(int index, LinearTerm linearTerm)
+{
+    const CurveFunction& function = CurveCatalogue(index);
+    const bool line = function.shape == CurveShape::StraightLine;
+    QStringList names{QStringLiteral("A")};
+    if (line || (function.shape == CurveShape::TermsOnBase && linearTerm == LinearTerm::On))
+        names << QStringLiteral("B");
+    if (!line)
+        for (const QChar letter : function.letters)
+            names << QString(letter);
+    return names;
+}
+
+QString AccuracyWarningLine(const AccuracyCheck& check)
+{
+    if (check.ownFailed)
+        return QStringLiteral(
+            "精度警告：克莱姆法则解法方程组失败，但各项彼此独立，稳定解法（QR 分解）可以求出结果。");
+    const QString trusted = check.digits < 1.0 ? QStringLiteral("没有一位有效数字可信")
+                                               : QStringLiteral("只有约 ") + Digits(check.digits) +
+                                                     QStringLiteral(" 位有效数字可信");
+    return QStringLiteral("精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S ") +
+           trusted + QStringLiteral("。");
+}
+
+QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names)
+{
+    QStringList parts;
+    for (std::size_t j = 0; j < check.coefficients.size(); ++j) {
+        const QString name = static_cast<qsizetype>(j) < names.size() ? names.at(static_cast<qsizetype>(j))
+                                                                      : QStringLiteral("c%1").arg(j);
+        parts << name + QStringLiteral(" = ") + RoundedNumberText(check.coefficients[j], 15);
+    }
+    parts << QStringLiteral("R = ") + NumberText(check.R) << QStringLiteral("S = ") + NumberText(check.S);
+    return QStringLiteral("稳定解法（QR 分解）的结果：") + parts.join(QStringLiteral("  "));
+}
+
+QString BranchNoteText(const CurveFitCheck& check, double shownR)
+{
+    return QStringLiteral("双值提示：各点分别取了 ±√ 的较近一支，按所列公式（取 + 号）计算 R = ") +
+           NumberText(check.printedR) + QStringLiteral("，不是所示的 R = ") + NumberText(shownR) +
+           QStringLiteral("。");
+}
+
+} // namespace tabulix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/leastsquares.h"
+#include "core/referencefit.h"
+#include "core/types.h"
+#include "regression/onevariablefit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tabulix {
+
+// Below this many shared digits a fit's figures are not to be trusted: the reports print
+// more digits than that, and a user reads them as exact.
+inline constexpr double TrustedDigits = 6.0;
+
+// A fit's own figures held against a reference solve of the very same least-squares
+// problem (see ReferenceLeastSquares). The check never changes the fit's figures.
+struct AccuracyCheck {
+    bool warns = false;
+    bool ownFailed = false;           // the fit's solve failed although the terms are independent
+    double digits = MaxSharedDigits;  // shared by coefficients, R and S when both solved
+    std::vector<double> coefficients; // the reference c0…cm
+    double R = -2.0;                  // its figures, by the fit's own definitions
+    double S = 0.0;
+};
+
+// The linear models Y ≈ c0 + Σ cj·Tj of the multivariate and combined runs. ownCoefficients
+// is null when the run's solve failed. nullopt: the reference could not be solved either
+// (a non-finite value, too few observations).
+std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const TermMatrix& T,
+                                            const std::vector<double>* ownCoefficients, double ownR,
+                                            double ownS);
+
+// A one-variable fit: the reference parameters in A, B, C, D order, and for the functions
+// with two square-root branches, whether the points were fitted on different branches.
+struct CurveFitCheck {
+    AccuracyCheck accuracy;
+    std::array<double, 4> parameters{}; // A, B, C, D of the reference solve
+    bool branchesMixed = false;         // some point's fitted value is on the lower branch −√
+    double printedR = -2.0;             // R of the formula as printed, every point on +√
+};
+
+// nullopt for a fit that solves nothing (the constant, a single point) or whose terms
+// cannot be formed; otherwise what the check found for fit, the result of FitCurveFunction
+// for request.
+std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit);
+
+// Whether a one-variable check has anything to tell the user.
+inline bool Tells(const CurveFitCheck& check)
+{
+    return check.accuracy.warns || check.branchesMixed;
+}
+
+// The parameters a fit of function index solves for, in the order of its term columns:
+// "A", then "B" with the linear term (always for the straight line), then the function's
+// own letters.
+QStringList CurveParameterNames(int index, LinearTerm linearTerm);
+
+// The texts the windows and tabulix-cli show. letters names the coefficients in order
+// (e.g. "ABCD", or the multivariate columns' names), the same count as the coefficients.
+QString AccuracyWarningLine(const AccuracyCheck& check);
+QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names);
+QString BranchNoteText(const CurveFitCheck& check, double shownR);
+
+} // namespace tabulix

@@ -1,0 +1,130 @@
+#include "regression/fitaccuracy.h"
+
+#include "core/numbertext.h"
+#include "support/nistdata.h"
+#include "support/onebased.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tabulix {
+namespace {
+
+struct Points {
+    int n = 0;
+    Vector y;
+    Vector x;
+};
+
+Points Sampled(int n, double firstX, double step, double (*f)(double))
+{
+    Points p{n, MakeVector(n), MakeVector(n)};
+    for (int i = 1; i <= n; ++i) {
+        At(p.x, i) = firstX + step * (i - 1);
+        At(p.y, i) = f(At(p.x, i));
+    }
+    return p;
+}
+
+CurveFitRequest Request(int index, LinearTerm linearTerm, const Points& p)
+{
+    return {.index = index, .linearTerm = linearTerm, .n = p.n, .y = &p.y, .x = &p.x};
+}
+
+TEST(CheckCurveFit, StaysSilentOnAWellConditionedLine)
+{
+    const Points p{6, OneBased({2.1, 3.9, 6.2, 7.8, 10.1, 12.0}), OneBased({1, 2, 3, 4, 5, 6})};
+    const CurveFitRequest request = Request(1, LinearTerm::On, p);
+    const auto check = CheckCurveFit(request, FitCurveFunction(request));
+    ASSERT_TRUE(check);
+    EXPECT_FALSE(Tells(*check));
+    EXPECT_GE(check->accuracy.digits, 10.0);
+}
+
+TEST(CheckCurveFit, WarnsOnACubicFarFromTheOriginAndGivesTheTrueParameters)
+{
+    // A + B·X + C·X² + D·X³ on X = 1000…1019: the normal equations hold sums up to 1E+19
+    // beside 20, and Cramer's rule cancels all the digits that would tell D from 0.
+    const Points p =
+        Sampled(20, 1000, 1, [](double x) { return 1.0 + 2.0 * x + 0.5 * x * x + 1e-3 * x * x * x; });
+    const CurveFitRequest request = Request(4, LinearTerm::On, p);
+    const FitResult fit = FitCurveFunction(request);
+    const auto check = CheckCurveFit(request, fit);
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->accuracy.warns);
+    EXPECT_LT(check->accuracy.digits, TrustedDigits);
+    EXPECT_NEAR(check->parameters[3], 1e-3, 1e-9);
+    EXPECT_NEAR(check->accuracy.R, 1.0, 1e-10);
+}
+
+TEST(CheckCurveFit, SaysWhenThePrintedFormulaIsNotTheFittedOne)
+{
+    // Y = ±2·√X with the sign alternating: the fit takes each point's nearer branch, which
+    // the printed "C * X^0.5" cannot reproduce.
+    Points p{10, MakeVector(10), MakeVector(10)};
+    for (int i = 1; i <= 10; ++i) {
+        At(p.x, i) = i;
+        At(p.y, i) = (i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i);
+    }
+    const CurveFitRequest request = Request(10, LinearTerm::Off, p);
+    const FitResult fit = FitCurveFunction(request);
+    const auto check = CheckCurveFit(request, fit);
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->branchesMixed);
+    EXPECT_TRUE(Tells(*check));
+    EXPECT_LT(check->printedR, fit.R);
+    EXPECT_TRUE(BranchNoteText(*check, fit.R).contains(NumberText(check->printedR)));
+
+    const CurveFitRequest line = Request(1, LinearTerm::On, p);
+    EXPECT_FALSE(CheckCurveFit(line, FitCurveFunction(line))->branchesMixed);
+}
+
+TEST(CheckCurveFit, SolvesNothingForTheConstantOrASinglePoint)
+{
+    const Points p{3, OneBased({1, 2, 3}), OneBased({1, 2, 3})};
+    const CurveFitRequest constant = Request(0, LinearTerm::On, p);
+    EXPECT_FALSE(CheckCurveFit(constant, FitCurveFunction(constant)));
+    const Points single{1, OneBased({5}), OneBased({2})};
+    const CurveFitRequest one = Request(2, LinearTerm::On, single);
+    EXPECT_FALSE(CheckCurveFit(one, FitCurveFunction(one)));
+}
+
+TEST(CheckLinearFit, WarnsOnLongleyAndWhenTheOwnSolveFailsOnIndependentTerms)
+{
+    const auto problem = testing::NistTerms(testing::LoadNistSet(QStringLiteral("Longley")));
+    std::vector<double> own;
+    double ownR = -2.0;
+    double ownS = 0.0;
+    if (const auto system = NormalEquations(problem.n, problem.m, problem.Y, problem.T)) {
+        const NormalSolution solution = SolveNormalEquations(problem.m, system->A, system->B);
+        if (solution.ok()) {
+            own = solution.coefficients;
+            const auto fitted = FittedValues(problem.n, problem.m, problem.T, own);
+            const FitFiguresResult figures = FitFigures(problem.n, problem.Y, *fitted, problem.m);
+            ownR = figures.R;
+            ownS = figures.S;
+        }
+    }
+    const auto check =
+        CheckLinearFit(problem.n, problem.m, problem.Y, problem.T, own.empty() ? nullptr : &own, ownR, ownS);
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->warns);
+    EXPECT_NEAR(check->coefficients[6], 1829.15146461355, 1e-6);
+    EXPECT_TRUE(AccuracyWarningLine(*check).startsWith(QStringLiteral("精度警告：")));
+
+    // Values near 1E+160 overflow the normal equations' sums, not the QR solve.
+    Vector Y = OneBased({1, 2, 3.5});
+    Matrix T(3, 1);
+    T(1, 1) = 1e160;
+    T(2, 1) = 2e160;
+    T(3, 1) = 3e160;
+    EXPECT_FALSE(NormalEquations(3, 1, Y, T));
+    const auto failed = CheckLinearFit(3, 1, Y, T, nullptr, -2.0, 0.0);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->ownFailed);
+    EXPECT_TRUE(failed->warns);
+}
+
+} // namespace
+} // namespace tabulix
