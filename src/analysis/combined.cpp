@@ -347,6 +347,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     }
     const std::optional<NormalSystem> system = NormalEquations(n, m, built->Y, built->T);
     if (!system) {
+        run.accuracy = CheckLinearFit(n, m, built->Y, built->T, nullptr, -2.0, 0.0);
         return Fail(run, NormalEquationsErrorText());
     }
     const CramerSolution solution = SolveByCramer(order, system->A, system->B);
@@ -358,6 +359,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
         run.coefficientTexts[0] = Format(c[0], CoefficientPattern());
     }
     if (const std::optional<QString> failure = SolveFailureText(solution)) {
+        run.accuracy = CheckLinearFit(n, m, built->Y, built->T, nullptr, -2.0, 0.0);
         return Fail(run, *failure);
     }
     for (int k = 1; k <= 3; ++k) {
@@ -377,6 +379,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     run.rText = Format(run.R, CoefficientPattern());
     run.sText = Format(run.S, CoefficientPattern());
     run.tText = PercentText(run.T);
+    run.accuracy = CheckLinearFit(n, m, built->Y, built->T, &used, run.R, run.S);
     run.ok = true;
     return run;
 }

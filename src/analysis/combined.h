@@ -3,6 +3,7 @@
 #include "analysis/checkbox.h"
 #include "core/types.h"
 #include "core/usermessage.h"
+#include "regression/fitaccuracy.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -100,6 +101,9 @@ struct CombinedRun {
     std::optional<QString> rText;                           // TextC1
     std::optional<QString> sText;                           // TextC2
     std::optional<QString> tText;                           // TextC3
+    // The run's figures held against a reference solve; none when the terms could not be
+    // built.
+    std::optional<AccuracyCheck> accuracy;
 };
 
 // The run on rows 1…RowCount of the data; keeps no state.

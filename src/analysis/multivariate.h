@@ -4,6 +4,7 @@
 #include "core/determinant.h"
 #include "core/types.h"
 #include "core/usermessage.h"
+#include "regression/fitaccuracy.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -138,6 +139,9 @@ struct MultivariateRun {
     // applies them for every status but Declined, which leaves the boxes as they were.
     std::array<QString, MaxColumns + 1> coefficientTexts;
     QString report; // TextRead, lines ending CR LF; empty unless Ok
+    // The run's figures held against a reference solve; none when nothing was solved or
+    // the run was cancelled.
+    std::optional<AccuracyCheck> accuracy;
 };
 
 // The whole run of dcButFenXi on the copied data: the selection checks, the transformed

@@ -214,12 +214,16 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     step();
     const std::optional<NormalSystem> system = NormalEquations(n, run.terms, data->Y, data->T);
     if (!system) {
+        run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, nullptr, -2.0, 0.0);
         return Finish(run, MultivariateStatus::SolveFailed);
     }
 
     step();
     const MultivariateStatus solved = SolveWithSteps(*system, hooks, step, run);
     if (solved != MultivariateStatus::Ok) {
+        if (solved != MultivariateStatus::Cancelled) {
+            run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, nullptr, -2.0, 0.0);
+        }
         return Finish(run, solved);
     }
 
@@ -237,6 +241,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     run.rText = NumberText(run.R);
     run.sText = NumberText(run.S);
     run.meanY = Mean(n, data->Y);
+    run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, &run.coefficients, run.R, run.S);
     step();
     step(); // the window writes the computing time here
 

@@ -1,3 +1,4 @@
+#include "cli/accuracy.h"
 #include "cli/command.h"
 
 #include "analysis/combined.h"
@@ -163,6 +164,8 @@ int RunCombinedCommand(Context& context)
     if (run.message)
         context.printError(run.message->text);
     PrintBoxes(context, choices, run);
+    QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    ReportAccuracy(context, run.accuracy, names.mid(0, 1 + choices.groupCount()));
     return run.ok ? ExitSuccess : ExitFailure;
 }
 
@@ -182,7 +185,8 @@ const Registrar combinedCommand({
                  .help = QStringLiteral("V as for --u, or off (also switches W off; default 0:2)")},
                 {.name = QStringLiteral("--w"),
                  .valueName = QStringLiteral("E|off"),
-                 .help = QStringLiteral("W as for --u, or off (default 0:3)")}},
+                 .help = QStringLiteral("W as for --u, or off (default 0:3)")},
+                AccurateOption()},
     .run = RunCombinedCommand,
     .details = QStringLiteral(
         "Operators work from left to right without precedence: 0:1 + 0:2 * 0:3 is (X01 + X02) * X03.\n"

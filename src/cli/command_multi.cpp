@@ -1,7 +1,9 @@
+#include "cli/accuracy.h"
 #include "cli/command.h"
 
 #include "analysis/multivariate.h"
 #include "terms/termkinds.h"
+#include "workspace/textrules.h"
 
 #include <QRegularExpression>
 
@@ -90,6 +92,15 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
     return true;
 }
 
+// "A" for the intercept, then the name of each term's data column.
+QStringList CoefficientNames(const MultivariateWorkspace& workspace, const MultivariateRun& run)
+{
+    QStringList names{QStringLiteral("A")};
+    for (int j = 1; j <= run.terms && j < static_cast<int>(run.columnMap.size()); ++j)
+        names << TrimBlanks(At(workspace.names, At(run.columnMap, j)));
+    return names;
+}
+
 int RunMulti(Context& context)
 {
     DataMatrix* data = context.requireData();
@@ -132,9 +143,11 @@ int RunMulti(Context& context)
     if (run.status != MultivariateStatus::Ok) {
         if (run.message)
             context.printError(run.message->text);
+        ReportAccuracy(context, run.accuracy, CoefficientNames(workspace, run));
         return ExitFailure;
     }
     context.print(run.report);
+    ReportAccuracy(context, run.accuracy, CoefficientNames(workspace, run));
     return ExitSuccess;
 }
 
@@ -172,7 +185,8 @@ const Registrar multiCommand({
                 {.name = QStringLiteral("--option"),
                  .valueName = QStringLiteral("COL=O"),
                  .help = QStringLiteral("pre-transform of a column, 0…7 (repeatable)"),
-                 .repeatable = true}},
+                 .repeatable = true},
+                AccurateOption()},
     .run = RunMulti,
     .details = QStringLiteral(
                    "Prints the report of the multivariate window; no confirmation question is asked.\n"

@@ -112,12 +112,15 @@ double DigitsOfAgreement(const FitFiguresToCheck& figures, const FitFiguresToChe
 
     double digits = MaxSharedDigits;
     for (std::size_t j = 0; j < count; ++j) {
-        const double floor = columnScales[j] > 0.0 ? NegligibleShare * largestShare / columnScales[j] : 0.0;
+        const double share = std::abs(reference.coefficients[j]) * columnScales[j];
+        const bool nearZero = share < NegligibleShare * largestShare && columnScales[j] > 0.0;
+        const double floor = nearZero ? largestShare / columnScales[j] : 0.0;
         digits = std::min(digits, SharedDigits(figures.coefficients[j], reference.coefficients[j], floor));
     }
-    // R lies in 0…1 and S is a spread of Y: neither is measured against less than a millionth
-    // of its own scale, so a perfect fit (R = 1, S = 0) does not count as a lost digit.
-    digits = std::min(digits, SharedDigits(figures.R, reference.R, NegligibleShare));
+    // R lies in 0…1, so its difference is measured as it is; S is a spread of Y and is
+    // measured against at least a millionth of Y's, so that a perfect fit (S = 0 against
+    // 1E-15) does not count as a lost digit.
+    digits = std::min(digits, SharedDigits(figures.R, reference.R, 1.0));
     digits = std::min(digits, SharedDigits(figures.S, reference.S, NegligibleShare * yScale));
     return digits;
 }

@@ -36,9 +36,9 @@ struct FitFiguresToCheck {
     double S = 0.0;
 };
 
-// The fewest digits that any coefficient, R or S keeps. A coefficient whose share of the
-// fitted values is below a millionth of the largest share is measured against that
-// millionth instead of its own size: it cannot move a six-digit figure.
+// The fewest digits that any coefficient, R or S keeps. A coefficient near zero (its share
+// of the fitted values, |c|·scale, below a millionth of the largest share) is measured
+// against the scale of the others: its own size is rounding noise of the solve.
 double DigitsOfAgreement(const FitFiguresToCheck& figures, const FitFiguresToCheck& reference,
                          const std::vector<double>& columnScales, double yScale);
 

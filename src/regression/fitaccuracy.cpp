@@ -173,7 +173,7 @@ QString AccuracyWarningLine(const AccuracyCheck& check)
            trusted + QStringLiteral("。");
 }
 
-QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names)
+QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& names)
 {
     QStringList parts;
     for (std::size_t j = 0; j < check.coefficients.size(); ++j) {
@@ -182,7 +182,13 @@ QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& name
         parts << name + QStringLiteral(" = ") + RoundedNumberText(check.coefficients[j], 15);
     }
     parts << QStringLiteral("R = ") + NumberText(check.R) << QStringLiteral("S = ") + NumberText(check.S);
-    return QStringLiteral("稳定解法（QR 分解）的结果：") + parts.join(QStringLiteral("  "));
+    return parts;
+}
+
+QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names)
+{
+    return QStringLiteral("稳定解法（QR 分解）的结果：") +
+           ReferenceFigures(check, names).join(QStringLiteral("  "));
 }
 
 QString BranchNoteText(const CurveFitCheck& check, double shownR)

@@ -64,6 +64,9 @@ QStringList CurveParameterNames(int index, LinearTerm linearTerm);
 // The texts the windows and tabulix-cli show. letters names the coefficients in order
 // (e.g. "ABCD", or the multivariate columns' names), the same count as the coefficients.
 QString AccuracyWarningLine(const AccuracyCheck& check);
+// "name = value" for every reference coefficient, then R and S; names beyond those given
+// are c0, c1, ….
+QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& names);
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names);
 QString BranchNoteText(const CurveFitCheck& check, double shownR);
 

@@ -146,6 +146,8 @@ TEST(RunCombined, DefaultsFitYExactly)
     EXPECT_EQ(run.rText.value_or("unset"), QStringLiteral("1.0000"));
     EXPECT_EQ(run.sText.value_or("unset"), QStringLiteral("0.0000"));
     EXPECT_EQ(run.tText.value_or("unset"), QStringLiteral("100.00％"));
+    ASSERT_TRUE(run.accuracy);
+    EXPECT_FALSE(run.accuracy->warns);
 }
 
 // Column 4 is (x1 + x2)·x3, and U = X01 + X02 * X03 computes exactly that.

@@ -1,6 +1,7 @@
 #include "analysis/multivariate.h"
 #include "core/dayclock.h"
 #include "support/datafixture.h"
+#include "support/nistdata.h"
 
 #include <gtest/gtest.h>
 
@@ -360,13 +361,27 @@ TEST(MultivariateTexts, ElapsedTimeAndResultLabel)
     const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0, 900));
     const QDateTime end(QDate(2024, 3, 5), QTime(10, 0, 9, 100));
     // Whole seconds: 9 s = 9 / 86400 day; × 100000 = 10.41666…
-    EXPECT_EQ(MultivariateElapsedText(DayCount(start), DayCount(end)),
-              QStringLiteral("算时：10.417"));
+    EXPECT_EQ(MultivariateElapsedText(DayCount(start), DayCount(end)), QStringLiteral("算时：10.417"));
     EXPECT_EQ(DayCount(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
     EXPECT_EQ(MultivariateResultBlankText(), QStringLiteral("　　　　　　　　"));
     EXPECT_EQ(MultivariateResultShownText(), QStringLiteral("显示相关分析结果"));
     EXPECT_FALSE(TextReadHoldsReport(QString(123, QLatin1Char('*'))));
     EXPECT_TRUE(TextReadHoldsReport(QString(124, QLatin1Char('*'))));
+}
+
+TEST(RunMultivariate, HoldsItsFiguresAgainstAReferenceSolve)
+{
+    // Longley's six predictors move together: the normal equations keep no correct digit.
+    const auto longley = testing::LoadNistSet(QStringLiteral("Longley"));
+    MultivariateRun run = runOn(longley.rows, DefaultMultivariateChoices());
+    ASSERT_TRUE(run.accuracy);
+    EXPECT_TRUE(run.accuracy->warns);
+    EXPECT_NEAR(run.accuracy->coefficients[1], longley.certified[1], 1e-9);
+
+    run = runOn({{1, 1, 4}, {3, 2, 1}, {2, 3, 7}, {5, 4, 2}, {4, 5, 9}}, DefaultMultivariateChoices());
+    ASSERT_EQ(run.status, MultivariateStatus::Ok);
+    ASSERT_TRUE(run.accuracy);
+    EXPECT_FALSE(run.accuracy->warns);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "cli/accuracy.h"
+
+#include "core/numbertext.h"
+
+#include <cmath>
+
+namespace tabulix::cli {
+
+OptionSpec AccurateOption()
+{
+    return {.name = QStringLiteral("--accurate"),
+            .help = QStringLiteral("also print the figures of a numerically stable reference solve")};
+}
+
+void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check, const QStringList& names)
+{
+    if (check && check->warns)
+        context.printError(AccuracyWarningLine(*check));
+    if (!context.has(QStringLiteral("--accurate")))
+        return;
+    if (!check) {
+        context.printLine(QStringLiteral("稳定解法（QR 分解）：无法求解。"));
+        return;
+    }
+    context.printLine(QString());
+    context.printLine(QStringLiteral("稳定解法（QR 分解）的结果："));
+    for (const QString& figure : ReferenceFigures(*check, names))
+        context.printLine(figure);
+    if (!check->ownFailed && check->coefficients.size() > 0)
+        context.printLine(QStringLiteral("与上面的数值共有的有效数字：") +
+                          QString::number(static_cast<int>(std::floor(check->digits))));
+}
+
+} // namespace tabulix::cli

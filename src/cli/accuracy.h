@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/command.h"
+#include "regression/fitaccuracy.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace tabulix::cli {
+
+// --accurate: print the reference figures after the normal output.
+OptionSpec AccurateOption();
+
+// The accuracy warning on standard error when the check fires; with --accurate the
+// reference figures as a block on standard output. names: the coefficients' names in order.
+void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check, const QStringList& names);
+
+} // namespace tabulix::cli

@@ -1,0 +1,61 @@
+// The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
+// NIST reference data), whose certified coefficients are the independent expectation.
+
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Output {
+    QString out;
+    QString err;
+    int exit = -1;
+};
+
+Output RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TABULIX_CLI), arguments);
+    process.waitForFinished(60'000);
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
+}
+
+const QString Longley = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/longley.txt");
+const QString StartupSample = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt");
+
+TEST(CliAccuracy, WarnsOnStandardErrorAndLeavesTheOutputAsItWas)
+{
+    const Output plain =
+        RunCli({QStringLiteral("multi"), Longley, QStringLiteral("--date"), QStringLiteral("2024-03-05")});
+    EXPECT_EQ(plain.exit, 0);
+    EXPECT_TRUE(plain.err.startsWith(QStringLiteral("精度警告：")));
+    EXPECT_EQ(plain.err.count(u'\n'), 1);
+
+    const Output accurate = RunCli({QStringLiteral("multi"), Longley, QStringLiteral("--accurate"),
+                                    QStringLiteral("--date"), QStringLiteral("2024-03-05")});
+    EXPECT_EQ(accurate.exit, 0);
+    ASSERT_TRUE(accurate.out.startsWith(plain.out));
+    const QStringList block = accurate.out.mid(plain.out.size()).split(u'\n');
+    ASSERT_GE(block.size(), 10);
+    EXPECT_EQ(block[1], QStringLiteral("稳定解法（QR 分解）的结果："));
+    // The certified B6 and residual standard deviation of the set.
+    ASSERT_TRUE(block[8].startsWith(QStringLiteral("x6 = ")));
+    EXPECT_NEAR(block[8].mid(5).toDouble(), 1829.15146461355, 1e-9);
+    ASSERT_TRUE(block[10].startsWith(QStringLiteral("S = ")));
+    EXPECT_NEAR(block[10].mid(4).toDouble(), 304.854073561965, 1e-8);
+}
+
+TEST(CliAccuracy, StaysSilentWhereTheFiguresHold)
+{
+    for (const char* command : {"multi", "combined"}) {
+        SCOPED_TRACE(command);
+        const Output output = RunCli({QString::fromLatin1(command), StartupSample});
+        EXPECT_EQ(output.exit, 0);
+        EXPECT_TRUE(output.err.isEmpty()) << output.err.toStdString();
+    }
+}
+
+} // namespace
