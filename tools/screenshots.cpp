@@ -1,14 +1,18 @@
 // Writes one PNG per window, each in a realistic state, for the README and for looking at
 // layouts without a desktop: screenshots [output directory, default "screenshots"].
 
+#include "analysis/errorreport.h"
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
+#include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
+#include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
+#include "workspace/datamatrix.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +78,21 @@ QWidget* AfterRun(tabulix::FormTest* window, const char* button)
     return window;
 }
 
+// Shown, and past the timer with which the window makes its first computation.
+QWidget* AfterFirstComputation(QWidget* window)
+{
+    window->show();
+    Settle(400);
+    return window;
+}
+
+// The error report on columns 1 and 2, as the main window prepares it with its default lists.
+QWidget* ErrorReportOfFirstColumns(Scene& scene)
+{
+    tabulix::PrepareErrorSelection(tabulix::TheSettings(), tabulix::TheDataMatrix(), 1, 2);
+    return AfterFirstComputation(new tabulix::FormWuCha(tabulix::TheSettings(), scene.prompts, &scene.main));
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -88,6 +107,8 @@ const Shot Shots[] = {
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
+    {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(tabulix::TheDataMatrix(), scene.prompts, &scene.main)); }},
+    {"errorreportwindow.png", ErrorReportOfFirstColumns},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/numbertext.h"
 #include "core/statistics.h"
+#include "workspace/clipboardtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,28 @@ void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QSt
             grid.setCell(row++, j + 1, StatisticsValueText(figure, pattern));
         }
     }
+}
+
+QString StatisticsGridClipboardText(const SpreadsheetGrid& grid)
+{
+    int lastColumn = 1;
+    for (int column = StatisticsGridColumns; column > 1 && lastColumn == 1; --column) {
+        for (int row = 1; row <= StatisticsGridRows; ++row) {
+            if (!IsEmptyCell(grid.cell(row, column))) {
+                lastColumn = column;
+                break;
+            }
+        }
+    }
+    CellBlock block;
+    for (int row = 1; row <= StatisticsGridRows; ++row) {
+        QStringList cells;
+        for (int column = 1; column <= lastColumn; ++column) {
+            cells << CellText(grid.cell(row, column));
+        }
+        block << cells;
+    }
+    return ClipboardText(block);
 }
 
 } // namespace tabulix

@@ -9,6 +9,7 @@
 namespace tabulix {
 
 inline constexpr int StatisticsGridRows = 12;
+inline constexpr int StatisticsGridColumns = MaxColumns + 1; // the labels and one per data column
 
 // The decimals list of the statistics window ("1 位小数" … "9 位小数", "最大位数") and the
 // item the window chooses when nothing is chosen yet ("4 位小数").
@@ -33,5 +34,10 @@ void WriteStatisticsTemplate(SpreadsheetGrid& grid);
 // fails shows OverflowSentinel under the pattern, and so does a variance that cannot be
 // formed. Cells beyond column ValidColumnCount + 1 are left as they are.
 void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QString& pattern);
+
+// The whole table as a spreadsheet takes it from the clipboard (TAB between cells, CR LF
+// after each row): rows 1…12, columns A up to the last one of the table that holds anything,
+// as the grid shows them, whatever the user typed over them included.
+QString StatisticsGridClipboardText(const SpreadsheetGrid& grid);
 
 } // namespace tabulix

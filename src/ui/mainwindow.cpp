@@ -4,6 +4,7 @@
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "ui/calculatorwindow.h"
+#include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/accessibleids.h"
@@ -14,6 +15,7 @@
 #include "ui/platform/spreadsheetview.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/startupsample.h"
+#include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
 #include "ui/toolwindow.h"
 #include "workspace/datafile.h"
@@ -493,7 +495,7 @@ void FormXgChuLi::errorAnalysisClicked()
         return;
     }
     PrepareErrorSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    // FormWuCha opens here once it exists.
+    ShowToolWindow(new FormWuCha(TheSettings(), m_prompts, this));
 }
 
 void FormXgChuLi::multivariateClicked()
@@ -519,7 +521,7 @@ void FormXgChuLi::combinedClicked()
 void FormXgChuLi::statisticsClicked()
 {
     applyErrorBaseline();
-    // FormTongJi opens here once it exists.
+    ShowToolWindow(new FormTongJi(TheDataMatrix(), m_prompts, this));
 }
 
 void FormXgChuLi::determinantClicked(int button)

@@ -115,6 +115,34 @@ TEST_F(StatisticsGridTest, AVarianceThatCannotBeFormedShowsAsAFailedStatistic)
     EXPECT_EQ(text(7, 2), QStringLiteral("1.79769313486231E+308"));
 }
 
+TEST_F(StatisticsGridTest, CopiesTheWholeTableForASpreadsheet)
+{
+    // Two data columns: the template's third heading still shows, so the copy ends at D.
+    FillStatisticsGrid(grid, *data, StatisticsPattern(2));
+    grid.setCell(12, 3, QStringLiteral("a\tb")); // typed over a figure, with a TAB in it
+    const QString text = StatisticsGridClipboardText(grid);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_TRUE(lines[12].isEmpty()); // every row ends with CR LF
+    EXPECT_EQ(lines[0], QStringLiteral("（统计项目）\t长度\t偏差\t第三列"));
+    EXPECT_EQ(lines[1], QStringLiteral(" 频 数 (N)\t8\t8\t"));
+    EXPECT_EQ(lines[4], QStringLiteral("平均值 (Avg)\t5.00\t0.00\t"));
+    EXPECT_EQ(lines[11], QStringLiteral("总体变异系数(C)\t0.40\t\"a\tb\"\t"));
+
+    // A cell typed far right widens the copy to it, and the last column of the table counts.
+    grid.setCell(7, StatisticsGridColumns, QStringLiteral("x"));
+    grid.setCell(7, StatisticsGridColumns + 1, QStringLiteral("beyond the table"));
+    const QStringList wide = StatisticsGridClipboardText(grid).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(wide[6].split(u'\t').size(), StatisticsGridColumns);
+    EXPECT_TRUE(wide[6].endsWith(QStringLiteral("\tx")));
+}
+
+TEST(StatisticsGridCopy, AnEmptyGridCopiesItsTwelveEmptyRows)
+{
+    MemoryGrid grid;
+    EXPECT_EQ(StatisticsGridClipboardText(grid), QString(QStringLiteral("\r\n")).repeated(12));
+}
+
 TEST(StatisticsPattern, FollowsTheDecimalsList)
 {
     const QStringList& items = StatisticsDecimalsItems();

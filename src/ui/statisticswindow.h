@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QTimer;
+
+namespace tabulix {
+
+class GridModel;
+class Prompts;
+class SpreadsheetView;
+struct DataMatrix;
+
+// The statistics window: eleven descriptive figures of every data column in a grid, at the
+// decimals the user chooses, filled for the first time shortly after the window appears.
+class FormTongJi : public QDialog {
+    Q_OBJECT
+public:
+    // data is read at every fill; it cannot change while this modal window is open.
+    FormTongJi(const DataMatrix& data, Prompts& prompts, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    QLayout* buildTitleRow();
+    void buildSheet();
+    void decimalsChosen();
+    void fillGrid(const QString& pattern);
+    void copyGrid();
+
+    const DataMatrix& m_data;
+    Prompts& m_prompts;
+    QString m_pattern; // the current number pattern, "0" for the most digits
+
+    QComboBox* m_comboWei = nullptr;
+    GridModel* m_model = nullptr;
+    SpreadsheetView* m_sheetB = nullptr;
+    QTimer* m_timerB = nullptr;
+};
+
+} // namespace tabulix

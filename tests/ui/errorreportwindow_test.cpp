@@ -1,0 +1,204 @@
+#include "launchcheck.h"
+#include "recordingprompts.h"
+#include "support/qtprinting.h"
+
+#include "analysis/errorreport.h"
+#include "ui/errorreportwindow.h"
+#include "ui/knowledgewindow.h"
+#include "ui/mainwindow.h"
+#include "workspace/datamatrix.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tabulix {
+namespace {
+
+using testing::RecordingPrompts;
+
+const QDate ReportDay(2024, 3, 5);
+
+SharedSettings Selection(const std::vector<double>& y, const std::vector<double>& x)
+{
+    SharedSettings settings;
+    settings.Selection.PointCount = static_cast<int>(y.size());
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        settings.Selection.YValues[i + 1] = y[i];
+        settings.Selection.XValues[i + 1] = x[i];
+    }
+    settings.Selection.YName = QStringLiteral("测量值");
+    settings.Selection.XName = QStringLiteral("标准值");
+    return settings;
+}
+
+// What `tabulix-cli error` prints for the same selection: the report with LF line ends.
+QString CliReport(const SharedSettings& settings, int decimals, const QDate& day)
+{
+    return ErrorReportText(settings, decimals, day).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+class ErrorReportWindowTest : public ::testing::Test {
+protected:
+    void open()
+    {
+        form = std::make_unique<FormWuCha>(settings, prompts, nullptr, [] { return ReportDay; });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    template <class Control> Control* control(const char* name) const
+    {
+        auto* found = form->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QComboBox* decimals() const { return control<QComboBox>("ComboWei"); }
+    QString report() const { return control<QPlainTextEdit>("TextB")->toPlainText(); }
+    bool waitForFirstReport() const
+    {
+        return QTest::qWaitFor([this] { return decimals()->currentIndex() >= 0; }, 5000);
+    }
+    void exportBy(const char* action) const
+    {
+        auto* button = control<QPushButton>("dcButDaoChu");
+        ASSERT_NE(button->menu(), nullptr);
+        auto* chosen = button->menu()->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(chosen, nullptr) << action;
+        chosen->trigger();
+    }
+
+    RecordingPrompts prompts;
+    SharedSettings settings = Selection({1.1, 2.2, 3.3, 4.4, 5.5}, {1, 2, 3, 4, 5});
+    std::unique_ptr<FormWuCha> form;
+};
+
+TEST_F(ErrorReportWindowTest, ShowsTheDesignTextsUntilTheFirstReport)
+{
+    open();
+    EXPECT_EQ(form->objectName(), QStringLiteral("FormWuCha"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" Tabulix"));
+    EXPECT_TRUE(form->isModal());
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(control<QLabel>("LabelName")->text(), QStringLiteral("系 统 误 差 分 析"));
+    EXPECT_EQ(control<QLabel>("LabBaoLiu")->text(), QStringLiteral("保留"));
+    EXPECT_EQ(control<QLabel>("LabBaoLiu")->toolTip(), QStringLiteral("误差分析及回归分析的误差基线"));
+    EXPECT_EQ(control<QPushButton>("dcButZhiShi")->text(), QStringLiteral("基础知识"));
+    EXPECT_EQ(decimals()->toolTip(), QStringLiteral("统一设定输出系数的小数格式"));
+    QStringList items;
+    for (int i = 0; i < decimals()->count(); ++i)
+        items << decimals()->itemText(i);
+    EXPECT_EQ(items, ErrorReportDecimalsItems());
+    EXPECT_EQ(control<QPlainTextEdit>("TextB")->font().pointSize(), 18);
+
+    EXPECT_EQ(decimals()->currentIndex(), -1);
+    EXPECT_EQ(report(), QStringLiteral("系统误差分析报告"));
+    auto* timer = control<QTimer>("TimerB");
+    EXPECT_EQ(timer->interval(), 300);
+    EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(ErrorReportWindowTest, WritesTheReportAsTheCommandPrintsItAtEachChoiceOfDecimals)
+{
+    open();
+    ASSERT_TRUE(waitForFirstReport());
+    EXPECT_EQ(decimals()->currentText(), QStringLiteral("4 位小数"));
+    EXPECT_EQ(report(), CliReport(settings, 4, ReportDay));
+    decimals()->setCurrentIndex(11); // "14 位小数"
+    EXPECT_EQ(report(), CliReport(settings, 14, ReportDay));
+    decimals()->setCurrentIndex(0);
+    EXPECT_EQ(report(), CliReport(settings, 3, ReportDay));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(ErrorReportWindowTest, SavesCopiesAndPrintsWhatTheBoxShows)
+{
+    open();
+    ASSERT_TRUE(waitForFirstReport());
+    auto* box = control<QPlainTextEdit>("TextB");
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral(" checked"));
+    const QString shown = CliReport(settings, 4, ReportDay) + QStringLiteral(" checked");
+    ASSERT_EQ(report(), shown);
+
+    exportBy("CopyReport");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown + u'\n');
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    prompts.saveAnswer = QDir(folder.path()).filePath(QStringLiteral("report.txt"));
+    exportBy("SaveReport");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs.front().fileName, QStringLiteral("误差分析报告.txt"));
+    QFile saved(prompts.saveAnswer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), shown + u'\n');
+
+    exportBy("PrintReport");
+    EXPECT_EQ(prompts.printDialogs, 1);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// Values at the edge of a double and a million characters typed into the report: the
+// window shows finite figures and keeps working.
+TEST_F(ErrorReportWindowTest, ExtremeValuesAndHugeEditsKeepTheWindowUsable)
+{
+    settings = Selection({1.7e308, -1.7e308, 1e-308}, {-1.7e308, 1.7e308, 0});
+    open();
+    ASSERT_TRUE(waitForFirstReport());
+    EXPECT_EQ(report(), CliReport(settings, 4, ReportDay));
+    for (const char* fault : {"inf", "nan", "INF", "NAN"})
+        EXPECT_FALSE(report().contains(QString::fromLatin1(fault))) << fault;
+
+    control<QPlainTextEdit>("TextB")->setPlainText(QString(1'000'000, u'9'));
+    exportBy("CopyReport");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 1'000'001);
+    decimals()->setCurrentIndex(11);
+    EXPECT_EQ(report(), CliReport(settings, 14, ReportDay));
+}
+
+TEST_F(ErrorReportWindowTest, KnowledgeButtonOpensTheKnowledgePage)
+{
+    open();
+    QTest::mouseClick(control<QPushButton>("dcButZhiShi"), Qt::LeftButton);
+    ExpectLaunchedOnce<FormZhiShi>(*form, QStringLiteral("FormZhiShi"));
+}
+
+TEST(ErrorReportWindowLaunch, ReportsTheChosenColumnsOfTheMainWindow)
+{
+    RecordingPrompts prompts;
+    FormXgChuLi main(prompts);
+    main.show();
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
+    main.findChild<QComboBox*>(QStringLiteral("ComboYZ"))->setCurrentIndex(0); // column 1
+    main.findChild<QComboBox*>(QStringLiteral("ComboXZ"))->setCurrentIndex(2); // column 2
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButWuCha")), Qt::LeftButton);
+    EXPECT_TRUE(prompts.boxes.empty());
+    auto* window = main.findChild<FormWuCha*>(QStringLiteral("FormWuCha"));
+    ASSERT_NE(window, nullptr);
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("TextB"));
+    const QDate today = QDate::currentDate();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return box->toPlainText() != QStringLiteral("系统误差分析报告"); }, 5000));
+    EXPECT_EQ(box->toPlainText(), CliReport(TheSettings(), 4, today));
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("Y 代表 {第一列} 数据列；X 代表 {第二列}")));
+    ExpectLaunchedOnce<FormWuCha>(main, QStringLiteral("FormWuCha"));
+}
+
+} // namespace
+} // namespace tabulix
