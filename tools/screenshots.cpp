@@ -4,11 +4,13 @@
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
+#include "ui/combinedwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
 #include "ui/timingwindow.h"
+#include "workspace/datamatrix.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +76,12 @@ QWidget* AfterRun(tabulix::FormTest* window, const char* button)
     return window;
 }
 
+QWidget* Clicked(QWidget* window, const char* button)
+{
+    Click(*window, QString::fromLatin1(button));
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -87,6 +95,7 @@ const Shot Shots[] = {
     {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
+    {"combinedwindow.png", [](Scene& scene) -> QWidget* { return Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi"); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
 };
 // clang-format on
