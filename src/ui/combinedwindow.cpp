@@ -208,6 +208,7 @@ QLayout* FormXgHunYuan::buildCoefficientRow()
         for (QPushButton* step : {less, more}) {
             step->setEnabled(false);
             step->setAutoDefault(false);
+            step->setCursor(Qt::PointingHandCursor);
             step->setFixedWidth(28);
         }
         QLineEdit* value = MakeLockedBox(Indexed("TextCS", k), {}, this, tip);
@@ -373,22 +374,24 @@ void FormXgHunYuan::showExpressions(const CombinedChoices& choices)
     }
 }
 
+// Setting the list back to the linear kind after a refusal is a choice of its own, with its
+// own check; a list already on that kind does not change, and so is not checked again.
 void FormXgHunYuan::selectorChosen(int selector)
 {
-    clearResults();
-    CombinedChoices choices = readChoices();
-    showExpressions(choices);
-    const DomainCheck check = ChooseCombinedSelector(choices, m_data, selector);
-    if (check.accepted())
-        return;
-    if (check.message)
-        m_prompts.inform(this, *check.message);
     QComboBox* kind = At(m_comboFx, selector);
-    // Setting the list back to the linear kind is a choice of its own, with its own check;
-    // a list already on it does not change, and so does not check again.
-    if (kind->currentIndex() != At(choices.selectors, selector).kind) {
-        kind->setCurrentIndex(At(choices.selectors, selector).kind);
-        selectorChosen(selector);
+    while (true) {
+        clearResults();
+        CombinedChoices choices = readChoices();
+        showExpressions(choices);
+        const DomainCheck check = ChooseCombinedSelector(choices, m_data, selector);
+        if (check.accepted())
+            return;
+        if (check.message)
+            m_prompts.inform(this, *check.message);
+        const int fallback = At(choices.selectors, selector).kind;
+        if (kind->currentIndex() == fallback)
+            return;
+        kind->setCurrentIndex(fallback);
     }
 }
 

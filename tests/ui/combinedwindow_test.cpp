@@ -266,6 +266,25 @@ TEST_F(CombinedWindowTest, ARefusedKindShowsItsMessageAndFallsBackToLinear)
     EXPECT_EQ(box(QStringLiteral("TextB1"))->text(), QStringLiteral("U = X03"));
 }
 
+// A value beyond the linear kind's bounds is refused even for the linear kind: by the load's
+// own choice of V's column, and twice after another kind, once for it and once for the
+// linear kind it falls back to.
+TEST_F(CombinedWindowTest, AColumnBeyondTheLinearBoundsIsRefusedAtEveryChoice)
+{
+    open(MakeDataMatrix({{1, 2}, {2, 5e301}, {3, 1}}));
+    Vector column = MakeVector(3);
+    for (int i = 1; i <= 3; ++i)
+        At(column, i) = At(At(data->V, i), 2);
+    const QString linear = CheckColumnDomain(2, 3, column, 0, 0).message.value().text;
+    const QString logarithm = CheckColumnDomain(2, 3, column, 16, 0).message.value().text;
+    EXPECT_EQ(boxTexts(), std::vector<QString>{linear});
+    Choose(list("ComboXZ", 1), 1);
+    Choose(list("ComboFx", 1), 16);
+    EXPECT_EQ(boxTexts(), (std::vector<QString>{linear, linear, logarithm, linear}));
+    EXPECT_EQ(list("ComboFx", 1)->currentIndex(), 0);
+    EXPECT_EQ(box(QStringLiteral("TextB1"))->text(), QStringLiteral("U = X02"));
+}
+
 TEST_F(CombinedWindowTest, EveryKindOnHostileValuesEndsInAMessageOrFiniteFigures)
 {
     // Zero, signs, a value near the top of the double range, one near the bottom.
@@ -302,8 +321,11 @@ TEST_F(CombinedWindowTest, TypingIntoAnyControlChangesNoLockedBox)
     EXPECT_EQ(results(), shown);
     EXPECT_EQ(box(QStringLiteral("TextA0"))->text(), QStringLiteral("Y = A + B * U + C * V + D * W"));
     // In a list, typing looks for an item that begins with the text, as a choice would.
-    for (QComboBox* list : form->findChildren<QComboBox*>())
+    // A blank opens a list's popup.
+    for (QComboBox* list : form->findChildren<QComboBox*>()) {
         QTest::keyClicks(list, typed);
+        list->hidePopup();
+    }
     for (int k = 0; k < CombinedOperatorCount; ++k)
         EXPECT_GE(list("ComboFuHao", k)->currentIndex(), 0);
     run();
@@ -346,6 +368,17 @@ TEST_F(CombinedWindowTest, FailedRunsShowTheStagedMessagesAndKeepTheOtherBoxes)
                   "Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！")});
     EXPECT_EQ(results(), Shown(merge, before));
     EXPECT_EQ(results(), before);
+}
+
+TEST_F(CombinedWindowTest, AWindowWithoutDataRunsIntoAMessage)
+{
+    open(MakeDataMatrix({}));
+    EXPECT_EQ(list("ComboXZ", 4)->count(), 0);
+    run();
+    const CombinedRun expected = RunCombined(*data, DefaultCombinedChoices(0), 0.15);
+    ASSERT_TRUE(expected.message.has_value());
+    EXPECT_EQ(boxTexts(), std::vector<QString>{expected.message->text});
+    EXPECT_EQ(results(), Shown(expected));
 }
 
 TEST_F(CombinedWindowTest, ClearingVClearsWAndHidesTheirCoefficients)
