@@ -5,6 +5,7 @@
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
+#include "ui/combinedwindow.h"
 #include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
@@ -93,6 +94,12 @@ QWidget* ErrorReportOfFirstColumns(Scene& scene)
     return AfterFirstComputation(new tabulix::FormWuCha(tabulix::TheSettings(), scene.prompts, &scene.main));
 }
 
+QWidget* Clicked(QWidget* window, const char* button)
+{
+    Click(*window, QString::fromLatin1(button));
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -106,6 +113,7 @@ const Shot Shots[] = {
     {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
+    {"combinedwindow.png", [](Scene& scene) -> QWidget* { return Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi"); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(tabulix::TheDataMatrix(), scene.prompts, &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},

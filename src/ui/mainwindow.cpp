@@ -4,6 +4,7 @@
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "ui/calculatorwindow.h"
+#include "ui/combinedwindow.h"
 #include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
@@ -515,7 +516,7 @@ void FormXgChuLi::combinedClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    // FormXgHunYuan opens here once it exists.
+    ShowToolWindow(new FormXgHunYuan(m_prompts, TheDataMatrix(), TheSettings(), this));
 }
 
 void FormXgChuLi::statisticsClicked()
