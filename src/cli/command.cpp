@@ -25,13 +25,6 @@ std::vector<std::unique_ptr<Command>>& Registry()
     return commands;
 }
 
-QString ToLf(QString text)
-{
-    text.replace(CrLf, QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 const QStringList& SeparatorItems()
 {
     static const QStringList items = {QStringLiteral(","), QStringLiteral("/"), QStringLiteral("%"),

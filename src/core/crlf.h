@@ -14,4 +14,13 @@ inline QString JoinCrLf(const QStringList& lines)
     return lines.join(CrLf) + CrLf;
 }
 
+// The text with LF line ends, as tabulix-cli prints and report files hold the window texts:
+// every CR LF, and any lone CR, becomes LF.
+inline QString ToLf(QString text)
+{
+    text.replace(CrLf, QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 } // namespace tabulix

@@ -26,14 +26,6 @@ namespace {
 constexpr int FirstReportDelay = 300; // ms after the window appears, so that it shows at once
 constexpr int ReportFontPoints = 18;
 
-// The text box keeps LF line ends, as tabulix-cli prints the report; a CR would show as an
-// extra character.
-QString ForTextBox(QString report)
-{
-    report.replace(CrLf, QStringLiteral("\n"));
-    return report.replace(u'\r', u'\n');
-}
-
 } // namespace
 
 FormWuCha::FormWuCha(const SharedSettings& settings, Prompts& prompts, QWidget* parent,
@@ -122,7 +114,7 @@ void FormWuCha::decimalsChosen()
         return;
     }
     m_decimals = ErrorReportDecimals(item);
-    m_textB->setPlainText(ForTextBox(ErrorReportText(m_settings, m_decimals, m_today())));
+    m_textB->setPlainText(ToLf(ErrorReportText(m_settings, m_decimals, m_today())));
 }
 
 } // namespace tabulix

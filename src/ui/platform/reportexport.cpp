@@ -19,7 +19,7 @@ namespace {
 
 QString WithLfLineEnds(QString text)
 {
-    text.replace(CrLf, QStringLiteral("\n"));
+    text = ToLf(std::move(text));
     if (!text.endsWith(u'\n'))
         text += u'\n';
     return text;
