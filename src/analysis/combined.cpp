@@ -334,6 +334,13 @@ DomainCheck ChooseCombinedSelector(CombinedChoices& choices, const DataMatrix& d
     return check;
 }
 
+QStringList CombinedCoefficientNames(const CombinedChoices& choices)
+{
+    const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                              QStringLiteral("D")};
+    return letters.mid(0, 1 + choices.groupCount());
+}
+
 CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, double errorBaseline)
 {
     CombinedRun run;

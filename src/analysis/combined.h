@@ -106,6 +106,10 @@ struct CombinedRun {
     std::optional<AccuracyCheck> accuracy;
 };
 
+// The names of the coefficients a run solves for: A, B, then C and D for the groups that
+// are on.
+QStringList CombinedCoefficientNames(const CombinedChoices& choices);
+
 // The run on rows 1…RowCount of the data; keeps no state.
 CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, double errorBaseline);
 

@@ -164,8 +164,7 @@ int RunCombinedCommand(Context& context)
     if (run.message)
         context.printError(run.message->text);
     PrintBoxes(context, choices, run);
-    QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    ReportAccuracy(context, run.accuracy, names.mid(0, 1 + choices.groupCount()));
+    ReportAccuracy(context, run.accuracy, CombinedCoefficientNames(choices));
     return run.ok ? ExitSuccess : ExitFailure;
 }
 

@@ -198,4 +198,24 @@ QString BranchNoteText(const CurveFitCheck& check, double shownR)
            QStringLiteral("。");
 }
 
+AccuracyNotice LinearFitNotice(const std::optional<AccuracyCheck>& check, const QStringList& names)
+{
+    if (!check || !check->warns)
+        return {};
+    return {AccuracyWarningLine(*check) + u'\n' + ReferenceFiguresText(*check, names),
+            ReferenceFigures(*check, names).join(u'\n') + u'\n'};
+}
+
+AccuracyNotice CurveFitNotice(const std::optional<CurveFitCheck>& check, const QStringList& names,
+                              double shownR)
+{
+    if (!check || !Tells(*check))
+        return {};
+    AccuracyNotice notice = LinearFitNotice(check->accuracy, names);
+    if (check->branchesMixed)
+        notice.text +=
+            (notice.text.isEmpty() ? QString() : QStringLiteral("\n")) + BranchNoteText(*check, shownR);
+    return notice;
+}
+
 } // namespace tabulix

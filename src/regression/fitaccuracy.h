@@ -70,4 +70,14 @@ QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& name
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names);
 QString BranchNoteText(const CurveFitCheck& check, double shownR);
 
+// What a window's accuracy strip says (empty: the strip stays hidden) and what its copy
+// button puts on the clipboard (the reference figures, one a line).
+struct AccuracyNotice {
+    QString text;
+    QString referenceFigures;
+};
+AccuracyNotice LinearFitNotice(const std::optional<AccuracyCheck>& check, const QStringList& names);
+AccuracyNotice CurveFitNotice(const std::optional<CurveFitCheck>& check, const QStringList& names,
+                              double shownR);
+
 } // namespace tabulix

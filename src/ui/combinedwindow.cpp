@@ -4,6 +4,7 @@
 
 #include "core/crlf.h"
 #include "terms/termkinds.h"
+#include "ui/accuracystrip.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/pushbutton.h"
@@ -134,6 +135,8 @@ void FormXgHunYuan::buildControls()
     whole->addLayout(frames);
     whole->addLayout(buildCoefficientRow());
     whole->addLayout(buildRunArea());
+    m_accuracy = new AccuracyStrip(this);
+    whole->addWidget(m_accuracy);
 }
 
 QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
@@ -363,6 +366,7 @@ void FormXgHunYuan::clearResults()
         box->clear();
     for (QLineEdit* box : {m_textC1, m_textC2, m_textC3})
         box->clear();
+    m_accuracy->showNotice({});
 }
 
 // Only the box of the group that changed differs; rewriting all four shows the same.
@@ -424,8 +428,10 @@ void FormXgHunYuan::errorBaselineChosen(int index)
 
 void FormXgHunYuan::runClicked()
 {
-    const CombinedRun run = RunCombined(m_data, readChoices(), m_settings.ErrorBaseline);
+    const CombinedChoices choices = readChoices();
+    const CombinedRun run = RunCombined(m_data, choices, m_settings.ErrorBaseline);
     showRun(run);
+    m_accuracy->showNotice(LinearFitNotice(run.accuracy, CombinedCoefficientNames(choices)));
     if (run.message)
         m_prompts.inform(this, *run.message);
 }

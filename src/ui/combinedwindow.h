@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace tabulix {
 
+class AccuracyStrip;
 class Prompts;
 struct DataMatrix;
 struct SharedSettings;
@@ -71,6 +72,7 @@ private:
     QLabel* m_label6 = nullptr;
     QComboBox* m_comboWCX = nullptr;
     QPushButton* m_dcButFenXi = nullptr;
+    AccuracyStrip* m_accuracy = nullptr;
 };
 
 } // namespace tabulix

@@ -28,6 +28,14 @@ void FinishToolWindow(QDialog& window)
     PublishObjectNames(window);
 }
 
+void RefitToolWindow(QDialog& window)
+{
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.adjustSize();
+    window.setFixedSize(window.size());
+}
+
 void ShowToolWindow(QDialog* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,6 +13,10 @@ void SetUpToolWindow(QDialog& window, const QString& objectName, const QString& 
 // centred on its screen and the control names published.
 void FinishToolWindow(QDialog& window);
 
+// Fits a finished tool window again to what its layout asks for, after a part of it was
+// shown or hidden.
+void RefitToolWindow(QDialog& window);
+
 // Shows a new tool window without waiting for it: modal, it blocks the other windows while
 // it is open, and it deletes itself when closed.
 void ShowToolWindow(QDialog* window);

@@ -13,8 +13,10 @@
 #include "workspace/readdata.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -202,6 +204,37 @@ TEST_F(CombinedWindowTest, DefaultRunOnTheStartupSampleShowsTheFunctionsResult)
     EXPECT_EQ(box(QStringLiteral("TextC1"))->text(), QStringLiteral("1.0000")); // Y is U
     // The choices survive the run.
     EXPECT_EQ(expressions(), QStringList({"Y = X01", "U = X01", "V = X02", "W = X03"}));
+}
+
+TEST_F(CombinedWindowTest, TheAccuracyStripShowsOnlyWhenTheFiguresCannotBeTrusted)
+{
+    open(StartupSampleData());
+    run();
+    auto* strip = control<QWidget>(QStringLiteral("FrameJingDu"));
+    EXPECT_FALSE(strip->isVisible());
+
+    // Y = X01 a cubic of X02 = 1000…1019, with X03 = X02² and X04 = X02³ as U, V, W: the
+    // normal equations of these columns lose every digit that tells D.
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < 20; ++i) {
+        const double x = 1000 + i;
+        rows.push_back({1 + 2 * x + 0.5 * x * x + 1e-3 * x * x * x, x, x * x, x * x * x});
+    }
+    open(MakeDataMatrix(rows));
+    Choose(list("ComboXZ", 1), 1);
+    Choose(list("ComboXZ", 4), 2);
+    Choose(list("ComboXZ", 7), 3);
+    run();
+    strip = control<QWidget>(QStringLiteral("FrameJingDu"));
+    ASSERT_TRUE(strip->isVisible());
+    EXPECT_TRUE(
+        control<QLabel>(QStringLiteral("LabelJingDu"))->text().startsWith(QStringLiteral("精度警告：")));
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("dcButFuZhiCanKao")), Qt::LeftButton);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("A = ")));
+    EXPECT_GE(form->height(), strip->geometry().bottom());
+
+    Choose(list("ComboXZ", 7), 1); // any change clears the result, the strip with it
+    EXPECT_FALSE(strip->isVisible());
 }
 
 TEST_F(CombinedWindowTest, AnExpressionWithEveryOperatorIsWrittenOutAndFitted)
