@@ -4,6 +4,7 @@
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
+#include "ui/equationwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/fonts.h"
@@ -74,6 +75,17 @@ QWidget* AfterRun(tabulix::FormTest* window, const char* button)
     return window;
 }
 
+// The example system as the window opens on it, solved.
+QWidget* AfterSolve(tabulix::FormFangCheng* window)
+{
+    Click(*window, QStringLiteral("dcButJiSuan"));
+    QElapsedTimer waited;
+    waited.start();
+    while (window->isSolving() && waited.elapsed() < 60'000)
+        Settle(10);
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -87,6 +99,7 @@ const Shot Shots[] = {
     {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
+    {"equationwindow.png", [](Scene& scene) -> QWidget* { return AfterSolve(new tabulix::FormFangCheng(scene.prompts, &scene.main)); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
 };
 // clang-format on
