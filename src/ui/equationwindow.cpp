@@ -28,6 +28,7 @@ namespace {
 // The sheet's rows and columns: the heading row, 24 equation rows and the row of the hint.
 constexpr GridSize SheetSize{MaxEquationCount + 2, LastEquationColumn};
 constexpr int SheetPointSize = 14;
+constexpr int ResultPointSize = 12;
 
 // The progress marks shown before the worker starts: the right-hand sides and the
 // coefficients have been read. Each step the solve reports adds one more.
@@ -158,13 +159,17 @@ void FormFangCheng::buildControls()
     run->addWidget(m_dcButCancel);
 
     m_labelJieGuo = MakeLabel(QStringLiteral("LabelJieGuo"), {}, this);
+    QFont resultFont = m_labelJieGuo->font();
+    resultFont.setPointSize(ResultPointSize);
+    m_labelJieGuo->setFont(resultFont);
     m_labelJieGuo->setTextFormat(Qt::PlainText);
     m_labelJieGuo->setWordWrap(true);
     m_labelJieGuo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelJieGuo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_labelJieGuo->setFrameShape(QFrame::Panel);
     m_labelJieGuo->setFrameShadow(QFrame::Sunken);
-    m_labelJieGuo->setMinimumHeight(6 * m_labelJieGuo->fontMetrics().lineSpacing());
+    m_labelJieGuo->setMargin(6);
+    m_labelJieGuo->setMinimumHeight(7 * m_labelJieGuo->fontMetrics().lineSpacing());
 
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(labelName);
