@@ -235,6 +235,40 @@ TEST_F(EquationWindowTest, PasteBeyondTheLastEquationIsCutWithAMessage)
     EXPECT_EQ(prompts.boxes[0].message.text, EquationPasteCutMessage().text);
 }
 
+// Whatever the clipboard holds, the paste writes user cells only and the solve that follows
+// shows a result or the failure text.
+TEST_F(EquationWindowTest, HostileClipboardTextFillsOnlyUserCells)
+{
+    const struct {
+        const char* name;
+        QString text;
+        int count; // equations after the paste
+    } cases[] = {
+        {"a million blanks", QString(1'000'000, QLatin1Char(' ')), 3},
+        {"a line of half a million fields", QStringLiteral("1 ").repeated(500'000), 3},
+        {"a hundred thousand lines", QStringLiteral("2\t1\n").repeated(100'000), 24},
+        {"an unclosed quote", QStringLiteral("\"5\t1\n9\t2"), 24},
+        {"only TABs and line ends", QStringLiteral("\t\t\r\n\t\r"), 24},
+        {"letters and 1E999", QStringLiteral("abc\t1E999\tx\n1E999 1E999"), 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.boxes.clear();
+        pasteAt(2, 2, c.text);
+        EXPECT_EQ(list().currentIndex(), c.count - 2);
+        for (int row = 2; row <= c.count + 1; ++row) {
+            EXPECT_EQ(cell(row, 3), QStringLiteral("="));
+            EXPECT_EQ(cell(row, 3 * c.count + 2), QStringLiteral("* X%1").arg(c.count));
+        }
+        ASSERT_TRUE(solve());
+        MemoryGrid expected;
+        for (int row = 2; row <= c.count + 1; ++row)
+            for (int column = 2; column <= LastEquationColumn; ++column)
+                expected.setCell(row, column, model().cell(row, column));
+        EXPECT_EQ(result().text(), SolveEquationSheet(expected, c.count).text);
+    }
+}
+
 TEST_F(EquationWindowTest, DenseSystemOfTwentyFourGivesTheResultOfTheCommandLine)
 {
     pasteAt(1, 1, DenseSystemFile("equations.txt"));
