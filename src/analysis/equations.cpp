@@ -169,6 +169,11 @@ QString EquationProgressText(int marks)
     return text;
 }
 
+int EquationMarksAfterStep(int done)
+{
+    return EquationMarksWhenRead + 1 + done;
+}
+
 QString EquationFailureText()
 {
     return CrLf + CrLf + QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");

@@ -39,6 +39,12 @@ QString EquationHintText();        // LabRead
 // after a failed solve. Line breaks are CR LF.
 QString EquationPlaceholderText();
 QString EquationProgressText(int marks);
+
+// The marks while solving: two once the sheet has been read (the right-hand sides, then the
+// coefficients), then one for the pre-test and one per step a Cramer solve reports through
+// CramerControl::progress (D, then each numerator), so the solve of n unknowns ends at n + 4.
+inline constexpr int EquationMarksWhenRead = 2;
+int EquationMarksAfterStep(int done);
 QString EquationFailureText();
 
 // Rewrites the generated cells for n equations (clamped to 2…24), normalises every user

@@ -30,10 +30,6 @@ constexpr GridSize SheetSize{MaxEquationCount + 2, LastEquationColumn};
 constexpr int SheetPointSize = 14;
 constexpr int ResultPointSize = 12;
 
-// The progress marks shown before the worker starts: the right-hand sides and the
-// coefficients have been read. Each step the solve reports adds one more.
-constexpr int MarksWhenRead = 2;
-
 bool IsUserColumn(int column) // 1-based
 {
     return column == 2 || (column >= 4 && column % 3 == 1);
@@ -234,7 +230,7 @@ void FormFangCheng::solveClicked()
         m_labelJieGuo->setText(EquationFailureText());
         return;
     }
-    m_labelJieGuo->setText(EquationProgressText(MarksWhenRead));
+    m_labelJieGuo->setText(EquationProgressText(EquationMarksWhenRead));
     m_cancel = false;
     CramerControl control;
     control.cancel = &m_cancel;
@@ -273,8 +269,7 @@ void FormFangCheng::showProgress(int done, int total)
         return;
     m_progress->setRange(0, total);
     m_progress->setValue(done);
-    // The pre-test has passed once the solve reports; D is the first step it reports.
-    m_labelJieGuo->setText(EquationProgressText(MarksWhenRead + 1 + done));
+    m_labelJieGuo->setText(EquationProgressText(EquationMarksAfterStep(done)));
 }
 
 void FormFangCheng::showOutcome()

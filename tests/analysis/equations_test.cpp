@@ -318,6 +318,8 @@ TEST(EquationTexts, MatchTheWindow)
                              "显示方程组的解。。。。。。"));
     EXPECT_EQ(EquationProgressText(2),
               QStringLiteral("\r\n　　请等待。。。。。。正在计算中。。。。。。。。。。。。。。"));
+    EXPECT_EQ(EquationMarksAfterStep(1), 4) << "after D";
+    EXPECT_EQ(EquationMarksAfterStep(3 + 1), 3 + 4) << "after the last of three numerators";
     EXPECT_EQ(
         EquationSolveButtonText(),
         QStringLiteral("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组"));
