@@ -6,6 +6,7 @@
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
+#include "ui/equationwindow.h"
 #include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
@@ -100,6 +101,17 @@ QWidget* Clicked(QWidget* window, const char* button)
     return window;
 }
 
+// The example system as the window opens on it, solved.
+QWidget* AfterSolve(tabulix::FormFangCheng* window)
+{
+    Click(*window, QStringLiteral("dcButJiSuan"));
+    QElapsedTimer waited;
+    waited.start();
+    while (window->isSolving() && waited.elapsed() < 60'000)
+        Settle(10);
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -114,6 +126,7 @@ const Shot Shots[] = {
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
     {"combinedwindow.png", [](Scene& scene) -> QWidget* { return Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi"); }},
+    {"equationwindow.png", [](Scene& scene) -> QWidget* { return AfterSolve(new tabulix::FormFangCheng(scene.prompts, &scene.main)); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(tabulix::TheDataMatrix(), scene.prompts, &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},

@@ -5,6 +5,8 @@
 #include "core/format.h"
 #include "core/numbertext.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +86,24 @@ EquationOutcome Failure()
     return {false, EquationFailureText()};
 }
 
+qsizetype LongestRow(const CellBlock& rows)
+{
+    qsizetype width = 0;
+    for (const QStringList& row : rows)
+        width = std::max(width, row.size());
+    return width;
+}
+
+// The user column of the pasted field at position `field` of a line anchored at `anchor`:
+// column 2 for Y, 3k + 1 for Xk; 0 beyond unknown n.
+int PastedColumn(EquationPasteAnchor anchor, qsizetype field, int n)
+{
+    const qsizetype unknown = anchor.unknown + field;
+    if (unknown > n)
+        return 0;
+    return unknown == 0 ? 2 : UserColumnOf(static_cast<int>(unknown));
+}
+
 } // namespace
 
 void WriteEquationExample(SpreadsheetGrid& sheet)
@@ -149,6 +169,11 @@ QString EquationProgressText(int marks)
     return text;
 }
 
+int EquationMarksAfterStep(int done)
+{
+    return EquationMarksWhenRead + 1 + done;
+}
+
 QString EquationFailureText()
 {
     return CrLf + CrLf + QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
@@ -191,6 +216,8 @@ EquationOutcome SolveEquations(const EquationSystem& system, const CramerControl
 {
     // Every way a solve can fail, a cancel included, shows the one failure text.
     const CramerSolution solution = SolveByCramer(system.order, system.m, system.b, control);
+    if (solution.status == SolveStatus::Cancelled)
+        return {false, EquationFailureText(), true};
     if (!solution.ok())
         return Failure();
     Vector x = MakeVector(system.order);
@@ -205,6 +232,62 @@ EquationOutcome SolveEquationSheet(SpreadsheetGrid& sheet, int n, const CramerCo
     if (!system)
         return Failure();
     return SolveEquations(*system, control);
+}
+
+CellBlock EquationPasteRows(const QString& text)
+{
+    static const QRegularExpression blank(QStringLiteral("^[ \t]*$"));
+    static const QRegularExpression separator(QStringLiteral("[ ,]+"));
+    CellBlock rows;
+    for (const QStringList& cells : ClipboardCells(text)) {
+        const QString joined = cells.join(u'\t');
+        if (blank.match(joined).hasMatch())
+            continue;
+        if (cells.size() > 1)
+            rows.append(cells);
+        else
+            rows.append(joined.split(separator, Qt::SkipEmptyParts));
+    }
+    return rows;
+}
+
+EquationPasteAnchor EquationPasteAnchorAt(int row, int column)
+{
+    return {std::clamp(row - 1, 1, MaxEquationCount),
+            column <= 3 ? 0 : std::min(column / 3, MaxEquationCount)};
+}
+
+int EquationCountForPaste(int n, EquationPasteAnchor anchor, const CellBlock& rows)
+{
+    const qsizetype lastEquation = anchor.equation + rows.size() - 1;
+    return static_cast<int>(
+        std::clamp<qsizetype>(std::max<qsizetype>(n, lastEquation), MinEquationCount, MaxEquationCount));
+}
+
+void PasteEquationRows(SpreadsheetGrid& sheet, int n, EquationPasteAnchor anchor, const CellBlock& rows)
+{
+    const qsizetype width = LongestRow(rows);
+    const qsizetype count = std::min<qsizetype>(rows.size(), n - anchor.equation + 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const int row = FirstEquationRow + anchor.equation - 1 + static_cast<int>(i);
+        const QStringList& fields = rows.at(i);
+        for (qsizetype field = 0; field < width; ++field) {
+            const int column = PastedColumn(anchor, field, n);
+            if (column == 0)
+                break;
+            sheet.setCell(row, column, CellValue{fields.value(field)});
+        }
+    }
+}
+
+bool PasteReachesBeyondLastEquation(EquationPasteAnchor anchor, const CellBlock& rows)
+{
+    return anchor.equation + rows.size() - 1 > MaxEquationCount;
+}
+
+UserMessage EquationPasteCutMessage()
+{
+    return ProgramMessage(QStringLiteral("粘贴的方程超过了 24 个，第 24 个以后的方程没有粘贴。"));
 }
 
 QString EquationResultLine(const Vector& x, int n)

@@ -2,6 +2,8 @@
 
 #include "core/determinant.h"
 #include "core/types.h"
+#include "core/usermessage.h"
+#include "workspace/clipboardtext.h"
 #include "workspace/spreadsheetgrid.h"
 
 #include <QString>
@@ -37,6 +39,12 @@ QString EquationHintText();        // LabRead
 // after a failed solve. Line breaks are CR LF.
 QString EquationPlaceholderText();
 QString EquationProgressText(int marks);
+
+// The marks while solving: two once the sheet has been read (the right-hand sides, then the
+// coefficients), then one for the pre-test and one per step a Cramer solve reports through
+// CramerControl::progress (D, then each numerator), so the solve of n unknowns ends at n + 4.
+inline constexpr int EquationMarksWhenRead = 2;
+int EquationMarksAfterStep(int done);
 QString EquationFailureText();
 
 // Rewrites the generated cells for n equations (clamped to 2…24), normalises every user
@@ -58,7 +66,8 @@ std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, i
 
 struct EquationOutcome {
     bool ok = false;
-    QString text; // LabelJieGuo after the solve: the result, or EquationFailureText()
+    QString text;           // LabelJieGuo after the solve: the result, or EquationFailureText()
+    bool cancelled = false; // the solve stopped at the caller's cancel; text is the failure text
 };
 
 // Cramer's rule: the pre-test, the determinant D, then the n numerators. No unique solution
@@ -75,5 +84,37 @@ QString EquationResultLine(const Vector& x, int n);
 // The result is pushed down in the label when short: one CR LF in front below 200
 // characters, and a second one when it is then still below 100.
 QString PadEquationResult(QString result);
+
+// Pasting a system, one equation a line: Y, then the coefficients of X1, X2, …. A line
+// holding a TAB comes from a spreadsheet and gives one field per cell (an empty cell is an
+// empty field); any other line is split at runs of blanks and commas, as tabulix-cli solve
+// reads its file. Blank lines are skipped.
+CellBlock EquationPasteRows(const QString& text);
+
+// Where a paste lands: the first pasted line is equation `equation` (1…24), and the first
+// field of each line is its Y when `unknown` is 0, else the coefficient of X(unknown).
+struct EquationPasteAnchor {
+    int equation = 1;
+    int unknown = 0;
+};
+
+// The anchor of the sheet cell (row, column), 1-based: the equation of its row (the
+// heading row counts as equation 1) and the Y or the unknown whose three cells hold column.
+EquationPasteAnchor EquationPasteAnchorAt(int row, int column);
+
+// The number of equations that holds `rows` pasted at `anchor` while n are laid out: n, or
+// more when the lines reach beyond equation n (at most 24). Fields beyond the last unknown
+// are left out, as tabulix-cli solve ignores extra fields.
+int EquationCountForPaste(int n, EquationPasteAnchor anchor, const CellBlock& rows);
+
+// Writes the pasted fields into the user cells of n equations and nothing else: a line
+// shorter than the longest one empties the user cells its missing fields would fill, and
+// whatever lies beyond n equations or n unknowns is left out. The generated cells keep what
+// the layout wrote.
+void PasteEquationRows(SpreadsheetGrid& sheet, int n, EquationPasteAnchor anchor, const CellBlock& rows);
+
+// Shown when pasted lines reach beyond equation 24: those lines are left out.
+bool PasteReachesBeyondLastEquation(EquationPasteAnchor anchor, const CellBlock& rows);
+UserMessage EquationPasteCutMessage();
 
 } // namespace tabulix

@@ -5,6 +5,7 @@
 #include "analysis/leadingminors.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
+#include "ui/equationwindow.h"
 #include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
@@ -310,7 +311,8 @@ void FormXgChuLi::connectControls()
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         connect(At(m_dcButHls, k), &QPushButton::clicked, this, [this, k] { determinantClicked(k); });
     connect(m_dcButHanShu, &QPushButton::clicked, this, &FormXgChuLi::functionViewClicked);
-    // FormFangCheng opens from its button once it exists.
+    connect(m_dcButFangCheng, &QPushButton::clicked, this,
+            [this] { ShowToolWindow(new FormFangCheng(m_prompts, this)); });
     connect(m_dcButJiSuan, &QPushButton::clicked, this, [this] { ShowToolWindow(new FormHanShuJSQ(this)); });
     connect(m_dcButZhiShi, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormZhiShi(m_prompts, this)); });

@@ -184,7 +184,13 @@ TEST(EquationSolve, CancelledSolveFails)
     control.cancel = &cancel;
     const EquationOutcome outcome = SolveEquationSheet(sheet, 3, control);
     EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(outcome.text, failureText);
+
+    cancel = false;
+    const EquationOutcome solved = SolveEquationSheet(sheet, 3, control);
+    EXPECT_TRUE(solved.ok);
+    EXPECT_FALSE(solved.cancelled);
 }
 
 // M = J + diag(1…12) with the solution Xj = j: every determinant is an integer far below 2^53,
@@ -231,6 +237,76 @@ TEST(EquationResult, ShortResultsArePushedDownByOneOrTwoLineBreaks)
     }
 }
 
+TEST(EquationPaste, SplitsSpreadsheetCellsAtTabsAndTextAtBlanksAndCommas)
+{
+    const struct {
+        const char* name;
+        QString text;
+        CellBlock rows;
+    } cases[] = {
+        {"spreadsheet rows", QStringLiteral("5\t1\t1\r\n9\t\t3\r\n"), {{"5", "1", "1"}, {"9", "", "3"}}},
+        {"typed text", QStringLiteral("5 1,  1\n\n 9,2 3 \n"), {{"5", "1", "1"}, {"9", "2", "3"}}},
+        {"blank lines and empty rows skipped", QStringLiteral("\n  \n\t\t\n7 8\r"), {{"7", "8"}}},
+        {"a quoted cell keeps its blanks", QStringLiteral("\"1 2\"\t3"), {{"1 2", "3"}}},
+        {"nothing", QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EquationPasteRows(c.text), c.rows);
+    }
+}
+
+TEST(EquationPaste, AnchorsAtTheEquationAndTheUnknownOfTheCurrentCell)
+{
+    const struct {
+        int row, column;
+        int equation, unknown;
+    } cases[] = {
+        {1, 1, 1, 0}, {2, 2, 1, 0}, {3, 3, 2, 0},     {2, 4, 1, 1},   {2, 5, 1, 1},
+        {4, 6, 3, 2}, {4, 8, 3, 2}, {25, 74, 24, 24}, {26, 1, 24, 0}, {0, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(c.row).arg(c.column).toStdString());
+        const EquationPasteAnchor anchor = EquationPasteAnchorAt(c.row, c.column);
+        EXPECT_EQ(anchor.equation, c.equation);
+        EXPECT_EQ(anchor.unknown, c.unknown);
+    }
+}
+
+TEST(EquationPaste, FillsOnlyUserCellsAndGrowsTheSystemToHoldTheLines)
+{
+    MemoryGrid sheet;
+    WriteEquationExample(sheet);
+    LayOutEquationSheet(sheet, 3);
+    const CellBlock rows = {{"4", "1", "2", "3", "4", "99"}, {"8", "5"}, {"x", "1", "1", "1", "1"}, {"1"}};
+    EXPECT_EQ(EquationCountForPaste(3, {1, 0}, rows), 4);
+    EXPECT_EQ(EquationCountForPaste(6, {1, 0}, rows), 6);
+    EXPECT_EQ(EquationCountForPaste(3, {22, 0}, rows), 24);
+    EXPECT_FALSE(PasteReachesBeyondLastEquation({21, 0}, rows));
+    EXPECT_TRUE(PasteReachesBeyondLastEquation({22, 0}, rows));
+
+    LayOutEquationSheet(sheet, 4);
+    PasteEquationRows(sheet, 4, {1, 0}, rows);
+    EXPECT_EQ(Text(sheet, 2, 2), QStringLiteral("4"));
+    EXPECT_EQ(Text(sheet, 2, 13), QStringLiteral("4"));
+    EXPECT_TRUE(IsEmptyCell(sheet.cell(2, 16))) << "the field beyond X4 is left out";
+    EXPECT_EQ(Text(sheet, 3, 4), QStringLiteral("5"));
+    EXPECT_TRUE(IsEmptyCell(sheet.cell(3, 7))) << "a short line empties the rest of its row";
+    EXPECT_EQ(Text(sheet, 4, 2), QStringLiteral("x"));
+    EXPECT_EQ(Text(sheet, 2, 3), QStringLiteral("="));
+    EXPECT_EQ(Text(sheet, 2, 5), QStringLiteral("* X1"));
+    EXPECT_EQ(Text(sheet, 3, 6), QStringLiteral("+"));
+
+    // At X2 of equation 2: the first field of each line is a coefficient of X2.
+    PasteEquationRows(sheet, 4, {2, 2}, {{"-1", "-2"}, {"-3"}});
+    EXPECT_EQ(Text(sheet, 3, 7), QStringLiteral("-1"));
+    EXPECT_EQ(Text(sheet, 3, 10), QStringLiteral("-2"));
+    EXPECT_EQ(Text(sheet, 4, 7), QStringLiteral("-3"));
+    EXPECT_TRUE(IsEmptyCell(sheet.cell(4, 10)));
+    EXPECT_EQ(Text(sheet, 3, 4), QStringLiteral("5"));
+    EXPECT_EQ(Text(sheet, 4, 9), QStringLiteral("+"));
+}
+
 TEST(EquationTexts, MatchTheWindow)
 {
     const QStringList items = EquationCountItems();
@@ -242,6 +318,8 @@ TEST(EquationTexts, MatchTheWindow)
                              "显示方程组的解。。。。。。"));
     EXPECT_EQ(EquationProgressText(2),
               QStringLiteral("\r\n　　请等待。。。。。。正在计算中。。。。。。。。。。。。。。"));
+    EXPECT_EQ(EquationMarksAfterStep(1), 4) << "after D";
+    EXPECT_EQ(EquationMarksAfterStep(3 + 1), 3 + 4) << "after the last of three numerators";
     EXPECT_EQ(
         EquationSolveButtonText(),
         QStringLiteral("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组"));

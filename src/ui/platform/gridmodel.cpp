@@ -15,7 +15,7 @@ namespace {
 // A cell can hold a million characters; a cell on the screen shows a few dozen.
 constexpr qsizetype DisplayedTextLimit = 1000;
 
-// A grid step can hold every cell of A1:Z2000 twice.
+// A grid step can hold every cell of the grid twice.
 constexpr int UndoLimit = 50;
 
 CellValue StoredValue(const CellValue& value)
@@ -25,15 +25,6 @@ CellValue StoredValue(const CellValue& value)
         return value;
     // The value NumberText shows for it, so that no infinity or NaN is ever kept.
     return std::isinf(*number) && *number < 0 ? -OverflowSentinel : OverflowSentinel;
-}
-
-// The rectangle around the changed cells, as (column, row) from 0.
-QRect ChangedRectangle(const std::vector<CellChange>& changes)
-{
-    QRect rectangle;
-    for (const CellChange& change : changes)
-        rectangle |= QRect(change.key % GridModel::Columns, change.key / GridModel::Columns, 1, 1);
-    return rectangle;
 }
 
 bool SameCell(const CellValue& a, const CellValue& b)
@@ -68,9 +59,33 @@ private:
     bool m_skipRedo;
 };
 
-GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
+QString ColumnHeading(int column)
+{
+    QString heading;
+    for (int rest = column + 1; rest > 0; rest = (rest - 1) / 26)
+        heading.prepend(QChar(static_cast<char16_t>(u'A' + (rest - 1) % 26)));
+    return heading;
+}
+
+GridModel::GridModel(QObject* parent) : GridModel(GridSize{}, parent) {}
+
+GridModel::GridModel(GridSize size, QObject* parent) : QAbstractTableModel(parent), m_size(size)
 {
     m_undoStack.setUndoLimit(UndoLimit);
+}
+
+QString GridModel::rangeName() const
+{
+    return QStringLiteral("A1:") + ColumnHeading(m_size.columns - 1) + QString::number(m_size.rows);
+}
+
+// The rectangle around the changed cells, as (column, row) from 0.
+QRect GridModel::changedRectangle(const std::vector<CellChange>& changes) const
+{
+    QRect rectangle;
+    for (const CellChange& change : changes)
+        rectangle |= QRect(change.key % m_size.columns, change.key / m_size.columns, 1, 1);
+    return rectangle;
 }
 
 QUndoStack& GridModel::undoStack()
@@ -99,14 +114,14 @@ void GridModel::clearRange(int firstRow, int firstColumn, int lastRow, int lastC
     m_editWrote = true;
     const int top = std::max(firstRow, 1) - 1;
     const int left = std::max(firstColumn, 1) - 1;
-    const int bottom = std::min(lastRow, Rows) - 1;
-    const int right = std::min(lastColumn, Columns) - 1;
+    const int bottom = std::min(lastRow, m_size.rows) - 1;
+    const int right = std::min(lastColumn, m_size.columns) - 1;
     if (top > bottom || left > right)
         return;
     std::vector<int> doomed;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
-        const int row = it.key() / Columns;
-        const int column = it.key() % Columns;
+        const int row = it.key() / m_size.columns;
+        const int column = it.key() % m_size.columns;
         if (row >= top && row <= bottom && column >= left && column <= right)
             doomed.push_back(it.key());
     }
@@ -146,7 +161,7 @@ void GridModel::endProgramEdit()
     }
     m_editBefore.clear();
     if (!changes.empty()) {
-        const QRect rectangle = ChangedRectangle(changes);
+        const QRect rectangle = changedRectangle(changes);
         m_undoStack.push(new GridCommand(*this, std::move(changes), m_editText, true));
         signalChanged(rectangle);
     } else if (m_editWrote) {
@@ -179,8 +194,8 @@ void GridModel::writeUserBlock(int firstRow, int firstColumn, const CellBlock& b
     qsizetype width = 0;
     for (const QStringList& line : block)
         width = std::max(width, line.size());
-    const int rows = static_cast<int>(std::min<qsizetype>(block.size(), Rows - firstRow));
-    const int columns = static_cast<int>(std::min<qsizetype>(width, Columns - firstColumn));
+    const int rows = static_cast<int>(std::min<qsizetype>(block.size(), m_size.rows - firstRow));
+    const int columns = static_cast<int>(std::min<qsizetype>(width, m_size.columns - firstColumn));
     std::vector<CellChange> changes;
     for (int i = 0; i < rows; ++i) {
         const QStringList& line = block.at(i);
@@ -199,7 +214,7 @@ void GridModel::clearUserCells(const QList<QRect>& rectangles)
 {
     std::vector<CellChange> changes;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
-        const QPoint place(it.key() % Columns, it.key() / Columns);
+        const QPoint place(it.key() % m_size.columns, it.key() / m_size.columns);
         const bool selected = std::any_of(rectangles.cbegin(), rectangles.cend(),
                                           [&](const QRect& r) { return r.contains(place); });
         if (selected)
@@ -210,7 +225,7 @@ void GridModel::clearUserCells(const QList<QRect>& rectangles)
 
 CellBlock GridModel::cellTexts(const QRect& rectangle) const
 {
-    const QRect inside = rectangle & QRect(0, 0, Columns, Rows);
+    const QRect inside = rectangle & QRect(0, 0, m_size.columns, m_size.rows);
     CellBlock block;
     block.reserve(inside.height());
     for (int row = inside.top(); row <= inside.bottom(); ++row) {
@@ -241,7 +256,7 @@ void GridModel::applyChanges(const std::vector<CellChange>& changes, bool after)
 {
     for (const CellChange& change : changes)
         store(change.key, after ? change.after : change.before);
-    signalChanged(ChangedRectangle(changes));
+    signalChanged(changedRectangle(changes));
 }
 
 void GridModel::signalChanged(const QRect& rectangle)
@@ -256,12 +271,12 @@ void GridModel::signalChanged(const QRect& rectangle)
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : Rows;
+    return parent.isValid() ? 0 : m_size.rows;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : Columns;
+    return parent.isValid() ? 0 : m_size.columns;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
@@ -309,9 +324,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (orientation == Qt::Horizontal && section >= 0 && section < Columns)
-        return QString(QChar(static_cast<char16_t>(u'A' + section)));
-    if (orientation == Qt::Vertical && section >= 0 && section < Rows)
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_size.columns)
+        return ColumnHeading(section);
+    if (orientation == Qt::Vertical && section >= 0 && section < m_size.rows)
         return section + 1;
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QRect>
 #include <QUndoStack>
 
 #include <vector>
@@ -20,19 +21,29 @@ struct CellChange {
     CellValue after;
 };
 
-// A1:Z2000 (columns A…Z as headers, rows 1…2000), sparse storage, a number stays a number.
-// Typed and pasted cells are stored as the text the user gave; the display is the cell text.
+// The rows and columns of a grid; the main window's is A1:Z2000.
+struct GridSize {
+    int rows = 2000;
+    int columns = 26;
+};
+
+// The column heading of 0-based column: "A" … "Z", "AA", "AB", ….
+QString ColumnHeading(int column);
+
+// A fixed rectangle of cells from A1 (A1:Z2000 unless given; columns lettered as in
+// spreadsheets), sparse storage, a number stays a number. Typed and pasted cells are stored
+// as the text the user gave; the display is the cell text.
 class GridModel : public QAbstractTableModel, public SpreadsheetGrid {
     Q_OBJECT
 public:
-    static constexpr int Rows = 2000;
-    static constexpr int Columns = 26;
-
     explicit GridModel(QObject* parent = nullptr);
+    explicit GridModel(GridSize size, QObject* parent = nullptr);
 
     QUndoStack& undoStack();
+    GridSize size() const { return m_size; }
+    QString rangeName() const; // "A1:Z2000"
 
-    // SpreadsheetGrid, 1-based. Cells outside A1:Z2000 read empty and ignore writes.
+    // SpreadsheetGrid, 1-based. Cells outside the grid read empty and ignore writes.
     // Every change (user edit, paste, clear, undo/redo, program write) raises the
     // SpreadsheetGrid change handler and contentChanged() once, after the change. A program
     // write notifies even when the cells already held those values, as the in-memory grid
@@ -59,7 +70,7 @@ public:
 
     // User actions, each one undo step: block's texts from (firstRow, firstColumn) on, an
     // empty text or a missing cell of a short row clearing its cell; whatever lies beyond
-    // A1:Z2000 is left out.
+    // the grid is left out.
     void writeUserBlock(int firstRow, int firstColumn, const CellBlock& block, const QString& undoText);
     void clearUserCells(const QList<QRect>& rectangles); // 0-based (row, column) rectangles
     CellBlock cellTexts(const QRect& rectangle) const;   // 0-based, as copied
@@ -78,11 +89,12 @@ private:
     friend class GridCommand;
 
     // 0-based row and column.
-    static int cellKey(int row, int column) { return row * Columns + column; }
-    static bool contains(int row, int column)
+    int cellKey(int row, int column) const { return row * m_size.columns + column; }
+    bool contains(int row, int column) const
     {
-        return row >= 0 && row < Rows && column >= 0 && column < Columns;
+        return row >= 0 && row < m_size.rows && column >= 0 && column < m_size.columns;
     }
+    QRect changedRectangle(const std::vector<CellChange>& changes) const;
 
     CellValue cellAt(int key) const;
     void store(int key, const CellValue& value);
@@ -94,6 +106,7 @@ private:
     void applyChanges(const std::vector<CellChange>& changes, bool after);
     void signalChanged(const QRect& rectangle); // (column, row) from 0; empty: no cell changed
 
+    GridSize m_size;
     QHash<int, CellValue> m_cells;
     QUndoStack m_undoStack;
 

@@ -14,9 +14,9 @@ namespace tabulix {
 
 namespace {
 
-QString PasteCutText()
+QString PasteCutText(const QString& range)
 {
-    return QStringLiteral("粘贴的数据超出了表格范围（A1:Z2000），超出部分没有粘贴。");
+    return QStringLiteral("粘贴的数据超出了表格范围（%1），超出部分没有粘贴。").arg(range);
 }
 
 qsizetype BlockWidth(const CellBlock& block)
@@ -76,13 +76,14 @@ void SpreadsheetView::pasteText(const QString& text)
     const int column = current.isValid() ? current.column() : 0;
     m_model.writeUserBlock(row, column, block, QStringLiteral("粘贴"));
 
-    const int lastRow = static_cast<int>(std::min<qsizetype>(row + block.size(), GridModel::Rows)) - 1;
+    const GridSize size = m_model.size();
+    const int lastRow = static_cast<int>(std::min<qsizetype>(row + block.size(), size.rows)) - 1;
     const int lastColumn =
-        static_cast<int>(std::min<qsizetype>(column + BlockWidth(block), GridModel::Columns)) - 1;
+        static_cast<int>(std::min<qsizetype>(column + BlockWidth(block), size.columns)) - 1;
     selectionModel()->select(QItemSelection(m_model.index(row, column), m_model.index(lastRow, lastColumn)),
                              QItemSelectionModel::ClearAndSelect);
-    if (row + block.size() > GridModel::Rows || column + BlockWidth(block) > GridModel::Columns)
-        Q_EMIT messageRaised(ProgramMessage(PasteCutText()));
+    if (row + block.size() > size.rows || column + BlockWidth(block) > size.columns)
+        Q_EMIT messageRaised(ProgramMessage(PasteCutText(m_model.rangeName())));
 }
 
 void SpreadsheetView::clearSelectedCells()
@@ -106,8 +107,8 @@ void SpreadsheetView::moveCurrent(int rowStep, int columnStep)
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
-    const int row = std::clamp(current.row() + rowStep, 0, GridModel::Rows - 1);
-    const int column = std::clamp(current.column() + columnStep, 0, GridModel::Columns - 1);
+    const int row = std::clamp(current.row() + rowStep, 0, m_model.size().rows - 1);
+    const int column = std::clamp(current.column() + columnStep, 0, m_model.size().columns - 1);
     selectionModel()->setCurrentIndex(m_model.index(row, column), QItemSelectionModel::ClearAndSelect);
 }
 

@@ -21,12 +21,12 @@ public:
     void copySelection();  // Ctrl+C
     void pasteAtCurrent(); // Ctrl+V, from QGuiApplication::clipboard()
     // What Ctrl+V does with that text: one undo step from the current cell (A1 when there is
-    // none), cut to A1:Z2000 with a message; the pasted cells are selected after.
+    // none), cut to the grid with a message; the pasted cells are selected after.
     void pasteText(const QString& text);
     void clearSelectedCells(); // Delete
 
 Q_SIGNALS:
-    // A message for the window to show through its prompts (e.g. a paste cut to A1:Z2000).
+    // A message for the window to show through its prompts (e.g. a paste cut to the grid).
     void messageRaised(const tabulix::UserMessage& message);
 
 protected:

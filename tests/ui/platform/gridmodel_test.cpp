@@ -36,6 +36,37 @@ TEST_F(GridModelTest, ShowsColumnLettersAndRowNumbersOverA1ToZ2000)
     EXPECT_EQ(model.headerData(1999, Qt::Vertical).toString(), "2000");
 }
 
+TEST(GridModelSize, AGivenSizeIsLetteredAsSpreadsheetsAreAndKeepsItsEdge)
+{
+    GridModel model(GridSize{26, 74});
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    EXPECT_EQ(model.rowCount(), 26);
+    EXPECT_EQ(model.columnCount(), 74);
+    EXPECT_EQ(model.rangeName(), QStringLiteral("A1:BV26"));
+    const struct {
+        int column;
+        const char* heading;
+    } headings[] = {{0, "A"},   {25, "Z"},  {26, "AA"},  {51, "AZ"},
+                    {52, "BA"}, {73, "BV"}, {701, "ZZ"}, {702, "AAA"}};
+    for (const auto& h : headings)
+        EXPECT_EQ(ColumnHeading(h.column), QString::fromLatin1(h.heading)) << h.column;
+    EXPECT_EQ(model.headerData(73, Qt::Horizontal).toString(), "BV");
+
+    model.setCell(26, 74, CellValue{QStringLiteral("corner")});
+    model.setCell(27, 1, CellValue{QStringLiteral("below")});
+    model.setCell(1, 75, CellValue{QStringLiteral("right")});
+    EXPECT_EQ(CellText(model.cell(26, 74)), QStringLiteral("corner"));
+    EXPECT_TRUE(IsEmptyCell(model.cell(27, 1)));
+    EXPECT_TRUE(IsEmptyCell(model.cell(1, 75)));
+    EXPECT_EQ(model.data(model.index(25, 73)).toString(), QStringLiteral("corner"));
+
+    model.writeUserBlock(25, 72, {{"a", "b", "c"}, {"d"}}, QStringLiteral("粘贴"));
+    EXPECT_EQ(CellText(model.cell(26, 73)), QStringLiteral("a"));
+    EXPECT_EQ(CellText(model.cell(26, 74)), QStringLiteral("b"));
+    model.clearRange(1, 1, 100, 100);
+    EXPECT_TRUE(IsEmptyCell(model.cell(26, 74)));
+}
+
 TEST_F(GridModelTest, NumberStaysNumberAndTextStaysText)
 {
     model.setCell(2, 3, 1.5);

@@ -1,0 +1,103 @@
+#include "ui/equationwindow.h"
+#include "ui/platform/prompts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+namespace tabulix {
+namespace {
+
+// The dense system of 24 unknowns whose solve takes seconds; __FILE__ is relative to the
+// build folder when the build names its sources so.
+QString DenseSystem()
+{
+    const std::filesystem::path path =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+        "tests/data/equations/dense_24/equations.txt";
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The longest time in milliseconds that the event loop goes without running a 1 ms timer,
+// from `start` (run from the loop) until `running` returns false.
+double LongestStall(const std::function<void()>& start, const std::function<bool()>& running)
+{
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 stall = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        stall = std::max(stall, now - lastTick);
+        lastTick = now;
+    });
+    clock.start();
+    ticker.start();
+    QTimer::singleShot(0, start);
+    QApplication::processEvents();
+    while (running() || lastTick == 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return static_cast<double>(stall) / 1e6;
+}
+
+// From the click on the solve button (its layout and read included) to the result shown.
+// The goal is below 50 ms.
+void BM_EquationWindowLongestStallDuringDenseSolve(benchmark::State& state)
+{
+    SilentPrompts prompts;
+    FormFangCheng form(prompts);
+    form.show();
+    QApplication::processEvents();
+    const QString system = DenseSystem();
+    if (system.isEmpty()) {
+        state.SkipWithError(
+            "tests/data/equations/dense_24/equations.txt not found (run from the build folder)");
+        return;
+    }
+    form.pasteSystem(system);
+    auto* solve = form.findChild<QPushButton*>(QStringLiteral("dcButJiSuan"));
+    auto* result = form.findChild<QLabel*>(QStringLiteral("LabelJieGuo"));
+
+    double longest = 0;
+    for (auto _ : state) {
+        longest = std::max(longest,
+                           LongestStall([solve] { solve->click(); }, [&form] { return form.isSolving(); }));
+        if (!result->text().contains(QStringLiteral("X24="))) {
+            state.SkipWithError("the solve gave no result");
+            break;
+        }
+    }
+    state.counters["longest_stall_ms"] = longest;
+}
+BENCHMARK(BM_EquationWindowLongestStallDuringDenseSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same window for five seconds without a solve: what the machine alone costs the loop.
+void BM_EquationWindowLongestStallWhenIdle(benchmark::State& state)
+{
+    SilentPrompts prompts;
+    FormFangCheng form(prompts);
+    form.show();
+    QApplication::processEvents();
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer idle;
+        idle.start();
+        longest = std::max(longest, LongestStall([] {}, [&idle] { return idle.elapsed() < 5000; }));
+    }
+    state.counters["longest_stall_ms"] = longest;
+}
+BENCHMARK(BM_EquationWindowLongestStallWhenIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace tabulix
