@@ -312,6 +312,36 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
               QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 
+// The question comes after the checks for X and Y columns, so a run that stops at those
+// is never asked about.
+TEST(NeedsLongRunQuestion, OnlyForARunThatGetsPastItsChecksWithMoreThanSevenTerms)
+{
+    MultivariateChoices noY = DefaultMultivariateChoices();
+    SetYColumn(noY, 1, CheckBox::Cleared);
+    MultivariateChoices yBeyondData = DefaultMultivariateChoices();
+    SetYColumn(yBeyondData, 12, CheckBox::Ticked);
+    MultivariateChoices onlyY = DefaultMultivariateChoices();
+    for (int j = 2; j <= MaxColumns; ++j)
+        SetColumnUsed(onlyY, j, CheckBox::Cleared);
+    const struct {
+        const char* name;
+        int columns;
+        MultivariateChoices choices;
+        bool expected;
+    } cases[] = {
+        {"defaults, 9 columns: 8 terms", 9, DefaultMultivariateChoices(), true},
+        {"defaults, 8 columns: 7 terms", 8, DefaultMultivariateChoices(), false},
+        {"no Y column", 12, noY, false},
+        {"Y beyond the data", 10, yBeyondData, false},
+        {"no X column", 12, onlyY, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = MakeDataMatrix({std::vector<double>(static_cast<std::size_t>(c.columns), 1.0)});
+        EXPECT_EQ(NeedsLongRunQuestion(PrepareMultivariate(*data), c.choices), c.expected);
+    }
+}
+
 TEST(ProgressTrail, GrowsByThreeSignsAndStartsOverAt124)
 {
     QString trail;
@@ -360,8 +390,7 @@ TEST(MultivariateTexts, ElapsedTimeAndResultLabel)
     const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0, 900));
     const QDateTime end(QDate(2024, 3, 5), QTime(10, 0, 9, 100));
     // Whole seconds: 9 s = 9 / 86400 day; × 100000 = 10.41666…
-    EXPECT_EQ(MultivariateElapsedText(DayCount(start), DayCount(end)),
-              QStringLiteral("算时：10.417"));
+    EXPECT_EQ(MultivariateElapsedText(DayCount(start), DayCount(end)), QStringLiteral("算时：10.417"));
     EXPECT_EQ(DayCount(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
     EXPECT_EQ(MultivariateResultBlankText(), QStringLiteral("　　　　　　　　"));
     EXPECT_EQ(MultivariateResultShownText(), QStringLiteral("显示相关分析结果"));
