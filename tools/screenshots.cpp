@@ -1,16 +1,20 @@
 // Writes one PNG per window, each in a realistic state, for the README and for looking at
 // layouts without a desktop: screenshots [output directory, default "screenshots"].
 
+#include "analysis/multivariate.h"
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/multivariatewindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
 #include "ui/timingwindow.h"
+#include "workspace/datamatrix.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -74,6 +78,25 @@ QWidget* AfterRun(tabulix::FormTest* window, const char* button)
     return window;
 }
 
+// The multivariate window after a run on the start-up sample, its report shown. Column 9 is
+// left out: with seven X columns no long-run question comes, which the silent prompts would
+// answer No.
+QWidget* AfterMultivariateRun(Scene& scene)
+{
+    auto* window = new tabulix::FormXgDuoYuan(
+        scene.prompts, tabulix::PrepareMultivariate(tabulix::TheDataMatrix()), &scene.main);
+    window->show();
+    Settle();
+    if (auto* check = window->findChild<QCheckBox*>(QStringLiteral("CheckCS_9")))
+        check->click();
+    Click(*window, QStringLiteral("dcButFenXi"));
+    QElapsedTimer waited;
+    waited.start();
+    while (window->isRunning() && waited.elapsed() < 60'000)
+        Settle(10);
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -87,6 +110,7 @@ const Shot Shots[] = {
     {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
+    {"multivariatewindow.png", AfterMultivariateRun},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
 };
 // clang-format on

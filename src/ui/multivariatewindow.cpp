@@ -29,6 +29,7 @@ namespace tabulix {
 namespace {
 
 constexpr int FramesPerRow = 5;
+constexpr int ReportFirstRow = 2;
 constexpr int NameLength = 12;
 constexpr int FigureLength = 25;
 
@@ -139,18 +140,13 @@ void FormXgDuoYuan::buildControls()
     m_labelRead->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_columnArea = buildColumnArea();
-    m_frameRead = buildReportFrame();
 
-    auto* whole = new QGridLayout(this);
-    whole->addWidget(labelName, 0, 0);
-    whole->addWidget(m_labelRead, 1, 0);
-    // The report lies over the column frames while it is shown.
-    whole->addWidget(m_columnArea, 2, 0);
-    whole->addWidget(m_frameRead, 2, 0);
-    whole->addLayout(buildResultRow(), 3, 0);
-    whole->addLayout(buildCommandRow(), 4, 0);
-    m_frameRead->raise();
-    m_frameRead->hide();
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(labelName);
+    whole->addWidget(m_labelRead);
+    whole->addWidget(m_columnArea);
+    whole->addLayout(buildResultRow());
+    whole->addLayout(buildCommandRow());
 }
 
 QWidget* FormXgDuoYuan::buildColumnArea()
@@ -161,6 +157,12 @@ QWidget* FormXgDuoYuan::buildColumnArea()
     for (int column = 1; column <= MaxColumns; ++column)
         grid->addWidget(buildColumnFrame(column, area), (column - 1) / FramesPerRow,
                         (column - 1) % FramesPerRow);
+    // The report lies over the lower rows of frames while it is shown, so that the first ten
+    // columns and their coefficients stay in sight.
+    m_frameRead = buildReportFrame(area);
+    grid->addWidget(m_frameRead, ReportFirstRow, 0, grid->rowCount() - ReportFirstRow, FramesPerRow);
+    m_frameRead->raise();
+    m_frameRead->hide();
     return area;
 }
 
@@ -206,9 +208,9 @@ QGroupBox* FormXgDuoYuan::buildColumnFrame(int column, QWidget* parent)
     return frame;
 }
 
-QGroupBox* FormXgDuoYuan::buildReportFrame()
+QGroupBox* FormXgDuoYuan::buildReportFrame(QWidget* parent)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" 分析成果 "), this);
+    auto* frame = new QGroupBox(QStringLiteral(" 分析成果 "), parent);
     frame->setObjectName(QStringLiteral("FrameRead"));
     frame->setAutoFillBackground(true);
     m_textRead = new QPlainTextEdit(frame);

@@ -70,7 +70,7 @@ private:
     void buildControls();
     QWidget* buildColumnArea();
     QGroupBox* buildColumnFrame(int column, QWidget* parent);
-    QGroupBox* buildReportFrame();
+    QGroupBox* buildReportFrame(QWidget* parent);
     QLayout* buildResultRow();
     QLayout* buildCommandRow();
     void connectControls();
