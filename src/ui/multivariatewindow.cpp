@@ -1,6 +1,5 @@
 #include "ui/multivariatewindow.h"
 
-#include "core/crlf.h"
 #include "core/format.h"
 #include "terms/termkinds.h"
 #include "ui/platform/controls.h"
@@ -23,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <initializer_list>
 #include <utility>
 
 namespace tabulix {
