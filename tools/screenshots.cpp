@@ -2,6 +2,7 @@
 // layouts without a desktop: screenshots [output directory, default "screenshots"].
 
 #include "analysis/errorreport.h"
+#include "analysis/multivariate.h"
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
@@ -10,6 +11,7 @@
 #include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/multivariatewindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
@@ -17,6 +19,7 @@
 #include "workspace/datamatrix.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -69,14 +72,20 @@ QWidget* TypedAndPressed(QWidget* window, const char* typed, const char* button)
     return window;
 }
 
+// Lets events run while busy() holds, for at most a minute: a worker's run ends on its own.
+template <typename Busy> void SettleWhile(Busy busy)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (busy() && waited.elapsed() < 60'000)
+        Settle(10);
+}
+
 // A run of the real loop: the double tests take a fraction of a second.
 QWidget* AfterRun(tabulix::FormTest* window, const char* button)
 {
     Click(*window, QString::fromLatin1(button));
-    QElapsedTimer waited;
-    waited.start();
-    while (window->isRunning() && waited.elapsed() < 60'000)
-        Settle(10);
+    SettleWhile([window] { return window->isRunning(); });
     return window;
 }
 
@@ -105,10 +114,23 @@ QWidget* Clicked(QWidget* window, const char* button)
 QWidget* AfterSolve(tabulix::FormFangCheng* window)
 {
     Click(*window, QStringLiteral("dcButJiSuan"));
-    QElapsedTimer waited;
-    waited.start();
-    while (window->isSolving() && waited.elapsed() < 60'000)
-        Settle(10);
+    SettleWhile([window] { return window->isSolving(); });
+    return window;
+}
+
+// The multivariate window after a run on the start-up sample, its report shown. Column 9 is
+// left out: with seven X columns no long-run question comes, which the silent prompts would
+// answer No.
+QWidget* AfterMultivariateRun(Scene& scene)
+{
+    auto* window = new tabulix::FormXgDuoYuan(
+        scene.prompts, tabulix::PrepareMultivariate(tabulix::TheDataMatrix()), &scene.main);
+    window->show();
+    Settle();
+    if (auto* check = window->findChild<QCheckBox*>(QStringLiteral("CheckCS_9")))
+        check->click();
+    Click(*window, QStringLiteral("dcButFenXi"));
+    SettleWhile([window] { return window->isRunning(); });
     return window;
 }
 
@@ -127,6 +149,7 @@ const Shot Shots[] = {
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
     {"combinedwindow.png", [](Scene& scene) -> QWidget* { return Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi"); }},
     {"equationwindow.png", [](Scene& scene) -> QWidget* { return AfterSolve(new tabulix::FormFangCheng(scene.prompts, &scene.main)); }},
+    {"multivariatewindow.png", AfterMultivariateRun},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(tabulix::TheDataMatrix(), scene.prompts, &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},

@@ -76,6 +76,11 @@ int FindMultivariateYColumn(const MultivariateChoices& choices, int q);
 bool NeedsLongRunConfirmation(int terms);
 QString LongRunQuestion();
 
+// Whether a run with these choices would reach the long-run question: it has X columns, a Y
+// column and more than seven terms. A window asks on its own thread before it hands the run
+// to a worker, which cannot show a dialog.
+bool NeedsLongRunQuestion(const MultivariateWorkspace& workspace, const MultivariateChoices& choices);
+
 // The ProgressTrail after one more step: grows by "*@#" and starts over once it has
 // reached 124 characters.
 QString NextProgressTrail(const QString& trail);

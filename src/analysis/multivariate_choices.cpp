@@ -133,6 +133,13 @@ bool NeedsLongRunConfirmation(int terms)
     return terms > 7;
 }
 
+bool NeedsLongRunQuestion(const MultivariateWorkspace& workspace, const MultivariateChoices& choices)
+{
+    const int terms = CountMultivariateTerms(choices, workspace.columns);
+    return terms > 0 && FindMultivariateYColumn(choices, workspace.columns) != 0 &&
+           NeedsLongRunConfirmation(terms);
+}
+
 QString LongRunQuestion()
 {
     return QStringLiteral(

@@ -9,6 +9,7 @@
 #include "ui/errorreportwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
+#include "ui/multivariatewindow.h"
 #include "ui/platform/accessibleids.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/gridmodel.h"
@@ -508,7 +509,7 @@ void FormXgChuLi::multivariateClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    // FormXgDuoYuan opens here once it exists, on a copy of the data (PrepareMultivariate).
+    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), this));
 }
 
 void FormXgChuLi::combinedClicked()

@@ -313,6 +313,36 @@ TEST(RunMultivariate, LongRunIsConfirmedFirstAndCanBeDeclinedOrCancelled)
               QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！"));
 }
 
+// The question comes after the checks for X and Y columns, so a run that stops at those
+// is never asked about.
+TEST(NeedsLongRunQuestion, OnlyForARunThatGetsPastItsChecksWithMoreThanSevenTerms)
+{
+    MultivariateChoices noY = DefaultMultivariateChoices();
+    SetYColumn(noY, 1, CheckBox::Cleared);
+    MultivariateChoices yBeyondData = DefaultMultivariateChoices();
+    SetYColumn(yBeyondData, 12, CheckBox::Ticked);
+    MultivariateChoices onlyY = DefaultMultivariateChoices();
+    for (int j = 2; j <= MaxColumns; ++j)
+        SetColumnUsed(onlyY, j, CheckBox::Cleared);
+    const struct {
+        const char* name;
+        int columns;
+        MultivariateChoices choices;
+        bool expected;
+    } cases[] = {
+        {"defaults, 9 columns: 8 terms", 9, DefaultMultivariateChoices(), true},
+        {"defaults, 8 columns: 7 terms", 8, DefaultMultivariateChoices(), false},
+        {"no Y column", 12, noY, false},
+        {"Y beyond the data", 10, yBeyondData, false},
+        {"no X column", 12, onlyY, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = MakeDataMatrix({std::vector<double>(static_cast<std::size_t>(c.columns), 1.0)});
+        EXPECT_EQ(NeedsLongRunQuestion(PrepareMultivariate(*data), c.choices), c.expected);
+    }
+}
+
 TEST(ProgressTrail, GrowsByThreeSignsAndStartsOverAt124)
 {
     QString trail;

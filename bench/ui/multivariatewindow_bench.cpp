@@ -1,0 +1,125 @@
+#include "analysis/multivariate.h"
+#include "core/format.h"
+#include "ui/multivariatewindow.h"
+#include "ui/platform/prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+namespace tabulix {
+namespace {
+
+// The long-run question answered Yes, every other prompt left alone.
+class YesPrompts final : public Prompts {
+public:
+    void inform(QWidget*, const UserMessage&) override {}
+    bool askYesNo(QWidget*, const UserMessage&) override { return true; }
+    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
+    void openDocument(const QString&) override {}
+};
+
+// 1000 rows of 24 columns, Y a noisy linear mix of the other 23: a solve of order 24, the
+// largest the window can ask for.
+MultivariateWorkspace LargestWorkspace()
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> value(0.5, 100.0);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    auto data = std::make_unique<DataMatrix>();
+    data->RowCount = MaxRows;
+    data->ValidColumnCount = MaxColumns;
+    data->MaxColumnCount = MaxColumns;
+    for (int i = 1; i <= MaxRows; ++i) {
+        double y = 3.0;
+        for (int j = 2; j <= MaxColumns; ++j) {
+            const double x = value(random);
+            At(At(data->V, i), j) = x;
+            y += static_cast<double>(j) * x;
+        }
+        At(At(data->V, i), 1) = y + noise(random);
+    }
+    for (int j = 1; j <= MaxColumns; ++j)
+        At(data->ColumnNames, j) = QStringLiteral("X") + TwoDigits(j);
+    return PrepareMultivariate(*data);
+}
+
+MultivariateChoices EveryColumn()
+{
+    MultivariateChoices choices = DefaultMultivariateChoices();
+    for (int j = 1; j <= MaxColumns; ++j)
+        SetColumnUsed(choices, j, CheckBox::Ticked);
+    return choices;
+}
+
+// Clicks the run button and turns the event loop until the report is shown, with a 1 ms
+// timer on the loop; returns the longest time the loop went without a tick, which is how long
+// the window could not repaint or take a click.
+qint64 RunAndMeasureLongestStall(FormXgDuoYuan& form)
+{
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (!form.isRunning())
+            loop.quit();
+    });
+    clock.start();
+    tick.start();
+    form.findChild<QPushButton*>(QStringLiteral("dcButFenXi"))->click();
+    loop.exec();
+    return longest;
+}
+
+// The window's run button on the largest data, timed from the click to the shown report.
+// The window has been painted once before: its first paint is the opening's cost, not the run's.
+void BM_MultivariateWindowRunOrder24(benchmark::State& state)
+{
+    YesPrompts prompts;
+    FormXgDuoYuan form(prompts, LargestWorkspace());
+    form.show();
+    for (int j = 11; j <= MaxColumns; ++j)
+        form.findChild<QCheckBox*>(QStringLiteral("CheckCS_%1").arg(j))->click();
+    QApplication::processEvents();
+    qint64 longestStall = 0;
+    for (auto _ : state)
+        longestStall = std::max(longestStall, RunAndMeasureLongestStall(form));
+    state.counters["longest_stall_ms"] = static_cast<double>(longestStall);
+}
+BENCHMARK(BM_MultivariateWindowRunOrder24)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same run as tabulix-cli multi makes it: one call on the calling thread.
+void BM_MultivariateBatchRunOrder24(benchmark::State& state)
+{
+    const MultivariateWorkspace workspace = LargestWorkspace();
+    const MultivariateChoices choices = EveryColumn();
+    for (auto _ : state) {
+        const MultivariateRun run = RunMultivariate(workspace, choices, BaselineSetting{}, QDate(2024, 3, 5));
+        if (run.status != MultivariateStatus::Ok)
+            state.SkipWithError("the run failed");
+        benchmark::DoNotOptimize(run.report.data());
+    }
+}
+BENCHMARK(BM_MultivariateBatchRunOrder24)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tabulix
