@@ -156,6 +156,9 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
                                 const BaselineSetting& baseline, const QDate& date,
                                 const MultivariateHooks& hooks = {});
 
+// The names of a run's coefficients: "A" for the intercept, then each term's column name.
+QStringList MultivariateCoefficientNames(const MultivariateWorkspace& workspace, const MultivariateRun& run);
+
 // TextRead after a successful run: the report dated `date`, lines ending CR LF.
 QString MultivariateReport(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
                            const MultivariateRun& run, const BaselineSetting& baseline, const QDate& date);

@@ -1,4 +1,5 @@
 #include "analysis/multivariate.h"
+#include "workspace/textrules.h"
 
 #include "core/cramer.h"
 #include "core/fitquality.h"
@@ -150,6 +151,15 @@ MultivariateStatus SolveWithSteps(const NormalSystem& system, const Multivariate
 }
 
 } // namespace
+
+QStringList MultivariateCoefficientNames(const MultivariateWorkspace& workspace, const MultivariateRun& run)
+{
+    QStringList names{QStringLiteral("A")};
+    for (int j = 1; j <= run.terms && j < static_cast<int>(run.columnMap.size()); ++j) {
+        names << TrimBlanks(At(workspace.names, At(run.columnMap, j)));
+    }
+    return names;
+}
 
 QString NextProgressTrail(const QString& trail)
 {

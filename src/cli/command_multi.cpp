@@ -3,7 +3,6 @@
 
 #include "analysis/multivariate.h"
 #include "terms/termkinds.h"
-#include "workspace/textrules.h"
 
 #include <QRegularExpression>
 
@@ -92,15 +91,6 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
     return true;
 }
 
-// "A" for the intercept, then the name of each term's data column.
-QStringList CoefficientNames(const MultivariateWorkspace& workspace, const MultivariateRun& run)
-{
-    QStringList names{QStringLiteral("A")};
-    for (int j = 1; j <= run.terms && j < static_cast<int>(run.columnMap.size()); ++j)
-        names << TrimBlanks(At(workspace.names, At(run.columnMap, j)));
-    return names;
-}
-
 int RunMulti(Context& context)
 {
     DataMatrix* data = context.requireData();
@@ -143,11 +133,11 @@ int RunMulti(Context& context)
     if (run.status != MultivariateStatus::Ok) {
         if (run.message)
             context.printError(run.message->text);
-        ReportAccuracy(context, run.accuracy, CoefficientNames(workspace, run));
+        ReportAccuracy(context, run.accuracy, MultivariateCoefficientNames(workspace, run));
         return ExitFailure;
     }
     context.print(run.report);
-    ReportAccuracy(context, run.accuracy, CoefficientNames(workspace, run));
+    ReportAccuracy(context, run.accuracy, MultivariateCoefficientNames(workspace, run));
     return ExitSuccess;
 }
 

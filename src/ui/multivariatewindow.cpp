@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "terms/termkinds.h"
+#include "ui/accuracystrip.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/pushbutton.h"
@@ -146,6 +147,8 @@ void FormXgDuoYuan::buildControls()
     whole->addWidget(m_labelRead);
     whole->addWidget(m_columnArea);
     whole->addLayout(buildResultRow());
+    m_accuracy = new AccuracyStrip(this);
+    whole->addWidget(m_accuracy);
     whole->addLayout(buildCommandRow());
 }
 
@@ -399,6 +402,7 @@ void FormXgDuoYuan::resetResult()
     display.reportShown = false;
     display.exportEnabled = false;
     showResultDisplay(display);
+    m_accuracy->showNotice({});
 }
 
 void FormXgDuoYuan::restoreDefaults()
@@ -554,6 +558,7 @@ void FormXgDuoYuan::showRun()
     for (int column = 1; column <= m_workspace.columns; ++column)
         At(m_columns, column).textCS->setText(At(run.coefficientTexts, column));
     m_labelMiao->setText(MultivariateElapsedText(m_runStart, m_clock()));
+    m_accuracy->showNotice(LinearFitNotice(run.accuracy, MultivariateCoefficientNames(m_workspace, run)));
     if (run.status == MultivariateStatus::Ok) {
         m_textRR->setText(run.rText);
         m_textQQ->setText(run.sText);

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace tabulix {
 
+class AccuracyStrip;
 class Prompts;
 
 // The multivariate window: one frame per data column with its part in the fit (Y, used),
@@ -129,6 +130,7 @@ private:
     QLabel* m_labelMiao = nullptr;
     QPushButton* m_dcButYinCang = nullptr;
     QPushButton* m_dcButPrint = nullptr;
+    AccuracyStrip* m_accuracy = nullptr;
 };
 
 } // namespace tabulix

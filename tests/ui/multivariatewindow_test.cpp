@@ -1,6 +1,7 @@
 #include "launchcheck.h"
 #include "recordingprompts.h"
 #include "support/datafixture.h"
+#include "support/nistdata.h"
 #include "workspace/startupsample.h"
 
 #include "analysis/multivariate.h"
@@ -471,6 +472,25 @@ TEST_F(MultivariateWindowTest, RunOnTheStartupSampleShowsWhatTheBatchRunPrints)
     click(label("LabelRR"));
     EXPECT_FALSE(frameRead()->isVisible());
     EXPECT_EQ(control<QLineEdit>("TextCS", 3)->text(), At(expected.coefficientTexts, 3));
+}
+
+TEST_F(MultivariateWindowTest, TheAccuracyStripShowsOnLongleyAndNotOnTheStartupSample)
+{
+    ASSERT_TRUE(runs());
+    auto* strip = control<QWidget>(QStringLiteral("FrameJingDu"));
+    EXPECT_FALSE(strip->isVisible());
+
+    const auto longley = testing::LoadNistSet(QStringLiteral("Longley"));
+    open(*MakeDataMatrix(longley.rows, {"y", "x1", "x2", "x3", "x4", "x5", "x6"}));
+    ASSERT_TRUE(runs());
+    strip = control<QWidget>(QStringLiteral("FrameJingDu"));
+    ASSERT_TRUE(strip->isVisible());
+    const QString text = label("LabelJingDu")->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("精度警告：")));
+    EXPECT_TRUE(text.contains(QStringLiteral("x6 = 1829.1514646")));
+
+    clickCheck("CheckCS", 7); // a change of the choices makes the result stale
+    EXPECT_FALSE(strip->isVisible());
 }
 
 TEST_F(MultivariateWindowTest, LongRunQuestionAnsweredNoComputesNothing)
