@@ -4,6 +4,7 @@
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "ui/calculatorwindow.h"
+#include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
 #include "ui/platform/accessibleids.h"
@@ -480,7 +481,7 @@ void FormXgChuLi::oneVariableClicked()
         return;
     }
     PrepareGraphSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    // FormXgFenXi opens here once it exists.
+    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
 }
 
 void FormXgChuLi::errorAnalysisClicked()
@@ -532,7 +533,7 @@ void FormXgChuLi::determinantClicked(int button)
 void FormXgChuLi::functionViewClicked()
 {
     PrepareFunctionView(TheSettings());
-    // FormXgFenXi opens here in its function-view mode once it exists.
+    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
 }
 
 bool FormXgChuLi::eventFilter(QObject* watched, QEvent* event)
