@@ -1,14 +1,18 @@
 // Writes one PNG per window, each in a realistic state, for the README and for looking at
 // layouts without a desktop: screenshots [output directory, default "screenshots"].
 
+#include "analysis/graphpoints.h"
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
+#include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindowrules.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
 #include "ui/timingwindow.h"
+#include "workspace/datamatrix.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +78,22 @@ QWidget* AfterRun(tabulix::FormTest* window, const char* button)
     return window;
 }
 
+// The graph window as the main window opens it: on the start-up sample's first two columns
+// after its first fit (with the ranking report open when asked), or as the function viewer.
+QWidget* GraphWindow(Scene& scene, bool withData, bool withReport)
+{
+    if (withData)
+        tabulix::PrepareGraphSelection(tabulix::TheSettings(), tabulix::TheDataMatrix(), 1, 2);
+    else
+        tabulix::PrepareFunctionView(tabulix::TheSettings());
+    auto* window = new tabulix::FormXgFenXi(scene.prompts, tabulix::TheSettings(), &scene.main);
+    window->show();
+    Settle();
+    if (withReport)
+        Click(*window, QStringLiteral("dcButRead"));
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -87,6 +107,9 @@ const Shot Shots[] = {
     {"mainwindow.png", [](Scene& scene) -> QWidget* { return &scene.main; }},
     {"calculatorwindow.png", [](Scene& scene) -> QWidget* { return TypedAndPressed(new tabulix::FormHanShuJSQ(&scene.main), "30", "Command5"); }},
     {"timingwindow.png", [](Scene& scene) -> QWidget* { return AfterRun(new tabulix::FormTest(&scene.main), "Command1"); }},
+    {"graphwindow.png", [](Scene& scene) { return GraphWindow(scene, true, false); }},
+    {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
+    {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
 };
 // clang-format on
