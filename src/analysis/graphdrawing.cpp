@@ -52,7 +52,7 @@ std::vector<CurvePoint> CurvePositions(const GraphGeometry& g, const GraphAxes& 
     std::vector<CurvePoint> positions;
     for (const CurvePoint& value : CurvePoints(request.index, request.linearTerm, drawing.A, drawing.B,
                                                drawing.C, drawing.D, axes.y, axes.x)) {
-        const CurvePoint position{XPosition(g, axes.x, value.x), YPosition(g, axes.y, value.y)};
+        const CurvePoint position{XPosition(g, axes.x, value.x), YPosition(g, axes.y, value.y), value.branch};
         if (Finite(position.x, position.y))
             positions.push_back(position);
     }

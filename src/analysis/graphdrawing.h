@@ -54,7 +54,8 @@ struct GraphPicture {
     PlacedText horizontalTitle;            // text size; empty text when none
     std::vector<PlacedText> verticalTitle; // text size, one character each
     std::vector<CurvePoint> points;        // positions of the data points drawn, radius geometry->r
-    std::vector<CurvePoint> curve;         // positions of the curve's circles, radius CurveDotRadius
+    std::vector<CurvePoint> curve;         // positions of the curve's circles, radius CurveDotRadius,
+                                           // by ascending x within each branch
     PlacedText correlation;                // text size; empty in the function viewer
 };
 

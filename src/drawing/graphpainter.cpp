@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -102,19 +104,39 @@ void PaintPoints(QPainter& painter, const GraphPicture& picture, const GraphGeom
         painter.drawEllipse(QPointF(point.x, point.y), g.r, g.r);
 }
 
-// About ten thousand circles too small to show their hole: round dots of the same extent.
+// About ten thousand circles too small to show their hole. Circles that touch their
+// neighbour on the same branch form a line of the same width; the rest stay single dots, as
+// where a steep curve leaves gaps between them. Far fewer primitives, the same picture.
 void PaintCurve(QPainter& painter, const GraphPicture& picture)
 {
     if (picture.curve.empty())
         return;
     QPen pen(CurveBlue, CurveDotWidth);
     pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
-    std::vector<QPointF> dots;
-    dots.reserve(picture.curve.size());
+    int branches = 1;
     for (const CurvePoint& point : picture.curve)
-        dots.emplace_back(point.x, point.y);
-    painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+        branches = std::max(branches, point.branch);
+    QPolygonF run;
+    const auto flush = [&] {
+        if (run.size() == 1)
+            painter.drawPoint(run.front());
+        else if (run.size() > 1)
+            painter.drawPolyline(run);
+        run.clear();
+    };
+    for (int branch = 1; branch <= branches; ++branch) {
+        for (const CurvePoint& point : picture.curve) {
+            if (point.branch != branch)
+                continue;
+            const QPointF at(point.x, point.y);
+            if (!run.isEmpty() && QLineF(run.back(), at).length() > CurveDotWidth)
+                flush();
+            run.append(at);
+        }
+        flush();
+    }
 }
 
 std::optional<QString> Commit(QSaveFile& file)

@@ -35,6 +35,9 @@ namespace {
 const QSize PictureSize(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
                         static_cast<int>(GraphPictureHeight / TwipsPerPixel));
 
+// Wide enough for a 15-digit value.
+constexpr int NumberBoxWidth = 150;
+
 const QStringList MultipleItems = {
     QStringLiteral("1.0倍"), QStringLiteral("1.1倍"), QStringLiteral("1.2倍"), QStringLiteral("1.3倍"),
     QStringLiteral("1.4倍"), QStringLiteral("1.5倍"), QStringLiteral("1.6倍"), QStringLiteral("1.8倍"),
@@ -340,6 +343,7 @@ FormXgFenXi::AxisEnd FormXgFenXi::addAxisEnd(QGridLayout& grid, int row, const Q
         QStringLiteral("Comm") + name + QStringLiteral("Xiao"), QStringLiteral("《"),
         upper ? QStringLiteral("把终点值再减少一个格宽") : QStringLiteral("把起点值再减少一个格宽"), this);
     end.box = MakeTextBox(QStringLiteral("Text") + name, {}, this);
+    end.box->setMinimumWidth(NumberBoxWidth);
     end.box->setToolTip(boxTip);
     end.up = MakeNudgeButton(
         QStringLiteral("Comm") + name + QStringLiteral("Da"), QStringLiteral("》"),
@@ -361,6 +365,7 @@ void FormXgFenXi::addParameterRows(QGridLayout& grid, int& row)
         QPushButton* down = MakeNudgeButton(QStringLiteral("CommMin_") + index, QStringLiteral("《"),
                                             QStringLiteral("减小 10%"), this);
         QLineEdit* box = MakeTextBox(QStringLiteral("TextCS_") + index, {}, this);
+        box->setMinimumWidth(NumberBoxWidth);
         box->setToolTip(QStringLiteral("参数 ") + letter);
         QPushButton* up = MakeNudgeButton(QStringLiteral("CommMax_") + index, QStringLiteral("》"),
                                           QStringLiteral("增大 10%"), this);
