@@ -2,9 +2,7 @@
 #include "cli/graphsession.h"
 
 #include "analysis/fittexts.h"
-#include "analysis/graphaxes.h"
-#include "core/curves.h"
-#include "core/numbertext.h"
+#include "analysis/graphdrawing.h"
 
 #include <array>
 
@@ -14,52 +12,17 @@ namespace {
 
 int RunFit(Context& context)
 {
-    const std::optional<int> function = ChosenFunction(context);
-    if (!function)
+    std::optional<GraphSession> session;
+    const std::optional<GraphDrawingRequest> request = FitDrawingRequest(context, session);
+    if (!request)
         return ExitUsage;
-    std::optional<std::array<double, 4>> params;
-    if (context.has(QStringLiteral("--params"))) {
-        params = HandSetParameters(context);
-        if (!params)
-            return ExitUsage;
-    }
-    const std::optional<GraphSession> session = OpenGraphSession(context);
-    if (!session)
-        return ExitUsage;
-    const GraphPoints& points = session->points;
-
-    // One drawing with the window's start-up controls: automatic axes, then the fit.
-    GraphAxisControls controls;
-    controls.yMin = points.YMin;
-    controls.yMax = points.YMax;
-    controls.xMin = points.XMin;
-    controls.xMax = points.XMax;
-    if (const GraphAxes axes = ComputeGraphAxes(controls); axes.message)
-        context.printError(axes.message->text);
-
-    const SharedSettings& settings = context.settings();
-    GraphFitRequest request;
-    request.index = *function;
-    request.linearTerm = session->linearTerm;
-    request.n = points.n;
-    request.Y = &points.Y;
-    request.X = &points.X;
-    request.errorBaseline = settings.ErrorBaseline;
-    request.errorBaselineText = settings.ErrorBaselineText;
-    if (params) {
-        request.handSet = true;
-        request.A = (*params)[0];
-        request.B = (*params)[1];
-        request.C = (*params)[2];
-        request.D = (*params)[3];
-    }
-    const GraphFitOutcome outcome = DrawnFit(request);
-    if (outcome.message)
-        context.printError(outcome.message->text);
-
+    const GraphDrawing drawing = DrawGraph(*request);
+    for (const UserMessage& message : drawing.messages)
+        context.printError(message.text);
+    const GraphFitOutcome& outcome = *drawing.fit;
     const std::array<QString, 4> boxes = outcome.parameterTexts
                                              ? *outcome.parameterTexts
-                                             : ParameterTexts(request.A, request.B, request.C, request.D);
+                                             : ParameterTexts(outcome.A, outcome.B, outcome.C, outcome.D);
     const char* const letters[] = {"A", "B", "C", "D"};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         context.printLine(QLatin1String(letters[i]) + QStringLiteral(" = ") + boxes[i]);

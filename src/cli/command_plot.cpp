@@ -74,29 +74,16 @@ int RunPlot(Context& context)
     const std::optional<QString> xDivisions =
         yDivisions ? DivisionsOption(context, QStringLiteral("--divisions-x")) : std::nullopt;
     const std::optional<QString> multiple = xDivisions ? MultipleOption(context) : std::nullopt;
-    const std::optional<int> function = multiple ? ChosenFunction(context) : std::nullopt;
-    if (!function)
+    if (!multiple)
         return ExitUsage;
-    const bool handSet = context.has(QStringLiteral("--params"));
-    if (handSet && !HandSetParameters(context))
+    std::optional<GraphSession> session;
+    std::optional<GraphDrawingRequest> request = FitDrawingRequest(context, session);
+    if (!request)
         return ExitUsage;
-    const std::optional<GraphSession> session = OpenGraphSession(context);
-    if (!session)
-        return ExitUsage;
-
-    GraphDrawingRequest request = StartUpDrawing(session->points, context.settings());
-    request.axisControls.yDivisions = *yDivisions;
-    request.axisControls.xDivisions = *xDivisions;
-    request.axisControls.multiple = *multiple;
-    request.index = *function;
-    request.linearTerm = session->linearTerm;
-    if (handSet) {
-        request.handSet = true;
-        const QStringList fields = context.value(QStringLiteral("--params")).split(u',');
-        for (qsizetype i = 0; i < 4; ++i)
-            request.parameterTexts[static_cast<std::size_t>(i)] = fields[i];
-    }
-    const GraphDrawing drawing = DrawGraph(request);
+    request->axisControls.yDivisions = *yDivisions;
+    request->axisControls.xDivisions = *xDivisions;
+    request->axisControls.multiple = *multiple;
+    const GraphDrawing drawing = DrawGraph(*request);
     for (const UserMessage& message : drawing.messages)
         context.printError(message.text);
     if (const std::optional<QString> reason = WriteGraphPicture(drawing.picture, *out, *size)) {

@@ -112,4 +112,27 @@ std::optional<std::array<double, 4>> HandSetParameters(Context& context)
     return std::nullopt;
 }
 
+std::optional<GraphDrawingRequest> FitDrawingRequest(Context& context, std::optional<GraphSession>& session)
+{
+    const std::optional<int> function = ChosenFunction(context);
+    if (!function)
+        return std::nullopt;
+    const bool handSet = context.has(QStringLiteral("--params"));
+    if (handSet && !HandSetParameters(context))
+        return std::nullopt;
+    session = OpenGraphSession(context);
+    if (!session)
+        return std::nullopt;
+    GraphDrawingRequest request = StartUpDrawing(session->points, context.settings());
+    request.index = *function;
+    request.linearTerm = session->linearTerm;
+    if (handSet) {
+        request.handSet = true;
+        const QStringList fields = context.value(QStringLiteral("--params")).split(u',');
+        for (qsizetype i = 0; i < 4; ++i)
+            request.parameterTexts[static_cast<std::size_t>(i)] = fields[i];
+    }
+    return request;
+}
+
 } // namespace tabulix::cli

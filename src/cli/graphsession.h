@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/graphdrawing.h"
 #include "analysis/graphpoints.h"
 #include "cli/command.h"
 #include "core/curves.h"
@@ -38,5 +39,11 @@ std::optional<std::array<double, 4>> HandSetParameters(Context& context);
 // window's launch button does and loads the points. nullopt: a message went to stderr
 // (return ExitUsage).
 std::optional<GraphSession> OpenGraphSession(Context& context);
+
+// The session's points, the chosen function and the hand-set parameters of --params, in one
+// drawing of the window as it stands after its load: what `fit` prints and `plot` draws. The
+// request points into session, which must outlive it. nullopt: a message went to stderr
+// (return ExitUsage).
+std::optional<GraphDrawingRequest> FitDrawingRequest(Context& context, std::optional<GraphSession>& session);
 
 } // namespace tabulix::cli
