@@ -107,5 +107,33 @@ void BM_RankingReportInPanel(benchmark::State& state)
 }
 BENCHMARK(BM_RankingReportInPanel)->Unit(benchmark::kMillisecond);
 
+// The user who answers Yes when the report asks before a long run.
+class PatientPrompts final : public Prompts {
+public:
+    void inform(QWidget*, const UserMessage&) override {}
+    bool askYesNo(QWidget*, const UserMessage&) override { return true; }
+    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
+    void openDocument(const QString&) override {}
+};
+
+// The same on 1000 points, after the question: whether the report must leave the UI thread.
+void BM_RankingReportInPanel1000Points(benchmark::State& state)
+{
+    PatientPrompts prompts;
+    const SharedSettings settings = ThousandPoints();
+    FormXgFenXi form(prompts, settings);
+    form.show();
+    QApplication::processEvents();
+    auto* report = form.findChild<QPushButton*>(QStringLiteral("dcButRead"));
+    for (auto _ : state) {
+        report->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RankingReportInPanel1000Points)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace tabulix
