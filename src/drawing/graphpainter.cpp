@@ -158,6 +158,12 @@ QString ProgramFontFamily()
     return QStringLiteral("Noto Serif CJK SC");
 }
 
+QString ReportFontFamily()
+{
+    const QString family = ProgramFontFamily();
+    return family == QLatin1String("Noto Serif CJK SC") ? QStringLiteral("Noto Sans Mono CJK SC") : family;
+}
+
 QColor BackgroundColour(GraphBackground background)
 {
     return background == GraphBackground::White ? QColor(Qt::white) : QColor(255, 224, 192);

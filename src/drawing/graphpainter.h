@@ -17,6 +17,10 @@ namespace tabulix {
 // The face of the program's texts: 宋体 where the system has it, else Noto Serif CJK SC (the
 // Debian package fonts-noto-cjk), which draws the same characters in the same style.
 QString ProgramFontFamily();
+// The face of report texts whose columns are padded with blanks: 宋体 sets a Latin character
+// at half the width of a Chinese one, and Noto Sans Mono CJK SC does the same where 宋体 is
+// missing.
+QString ReportFontFamily();
 
 // The picture's background colour.
 QColor BackgroundColour(GraphBackground background);

@@ -2,6 +2,7 @@
 
 #include "analysis/graphcontrols.h"
 #include "core/crlf.h"
+#include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
 #include "ui/graphexport.h"
 #include "ui/graphview.h"
@@ -26,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace tabulix {
@@ -207,6 +209,9 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
     m_textRead->setReadOnly(true);
     m_textRead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_textRead->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont reportFont = m_textRead->font();
+    reportFont.setFamily(ReportFontFamily());
+    m_textRead->setFont(reportFont);
 
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
     m_dcButPrRead =
@@ -482,6 +487,7 @@ void FormXgFenXi::load()
         m_comboFx->setCurrentIndex(2);
         functionChosen();
     }
+    m_dcButFenXi->setFocus();
     draw();
 }
 
@@ -598,9 +604,13 @@ GraphDrawingRequest FormXgFenXi::readDrawing() const
 void FormXgFenXi::draw()
 {
     m_frameRead->hide();
-    WaitPointer wait;
+    std::optional<WaitPointer> wait(std::in_place);
     const GraphDrawing drawing = DrawGraph(readDrawing());
     showDrawing(drawing);
+    // The boxes come after the hourglass: the drawing is complete when they show.
+    wait.reset();
+    for (const UserMessage& message : drawing.messages)
+        m_prompts.inform(this, message);
 }
 
 void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
@@ -624,8 +634,6 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
     m_T = drawing.T;
     m_textShow->setText(drawing.show);
     m_pictSC->setPicture(drawing.picture);
-    for (const UserMessage& message : drawing.messages)
-        m_prompts.inform(this, message);
 }
 
 void FormXgFenXi::rankingClicked()
