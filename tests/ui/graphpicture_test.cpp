@@ -114,5 +114,28 @@ TEST_F(GraphPictureTest, ScalingKeepsThePictureCentredAndFillsTheBackground)
     EXPECT_EQ(wide.pixelColor(2, 2), BackgroundColour(GraphBackground::LightOrange));
 }
 
+// Values near the end of the double range: the picture holds only finite positions, and
+// painting it at any size neither crashes nor leaves the background unpainted.
+TEST(GraphPictureOfHostileData, PaintsWithoutFault)
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= 1000; ++i)
+        rows.push_back({(i % 2 ? 1 : -1) * 1E+300 * (1 + i * 1e-4), 1E+300 - i * 1E+296});
+    const auto data = MakeDataMatrix(rows);
+    SharedSettings settings;
+    PrepareGraphSelection(settings, *data, 1, 2);
+    const GraphPoints points = LoadGraphPoints(settings.Selection, false);
+    for (int index : {1, 2, 16, 19}) {
+        GraphDrawingRequest request = StartUpDrawing(points, settings);
+        request.index = index;
+        const GraphDrawing drawing = DrawGraph(request);
+        for (const QSize size : {QSize(880, 560), QSize(100, 100), QSize(4000, 300)}) {
+            const QImage image = RenderGraphImage(drawing.picture, size);
+            EXPECT_EQ(image.size(), size);
+            EXPECT_EQ(image.pixelColor(0, 0), BackgroundColour(GraphBackground::LightOrange)) << index;
+        }
+    }
+}
+
 } // namespace
 } // namespace tabulix

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -441,6 +442,8 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
 
     control<QAction>(QStringLiteral("PrintPicture"))->trigger();
     EXPECT_EQ(prompts.printDialogs, 1);
+    control<QAction>(QStringLiteral("CopyPicture"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1200, 800));
 
     click(QStringLiteral("dcButRead"));
     prompts.saveAnswer = folder.filePath(QStringLiteral("report.txt"));
