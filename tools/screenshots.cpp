@@ -2,6 +2,7 @@
 // layouts without a desktop: screenshots [output directory, default "screenshots"].
 
 #include "analysis/errorreport.h"
+#include "analysis/graphpoints.h"
 #include "analysis/multivariate.h"
 #include "core/curves.h"
 #include "terms/termkinds.h"
@@ -9,8 +10,10 @@
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
 #include "ui/errorreportwindow.h"
+#include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindowrules.h"
 #include "ui/multivariatewindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
@@ -134,6 +137,22 @@ QWidget* AfterMultivariateRun(Scene& scene)
     return window;
 }
 
+// The graph window as the main window opens it: on the start-up sample's first two columns
+// after its first fit (with the ranking report open when asked), or as the function viewer.
+QWidget* GraphWindow(Scene& scene, bool withData, bool withReport)
+{
+    if (withData)
+        tabulix::PrepareGraphSelection(tabulix::TheSettings(), tabulix::TheDataMatrix(), 1, 2);
+    else
+        tabulix::PrepareFunctionView(tabulix::TheSettings());
+    auto* window = new tabulix::FormXgFenXi(scene.prompts, tabulix::TheSettings(), &scene.main);
+    window->show();
+    Settle();
+    if (withReport)
+        Click(*window, QStringLiteral("dcButRead"));
+    return window;
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -150,6 +169,9 @@ const Shot Shots[] = {
     {"combinedwindow.png", [](Scene& scene) -> QWidget* { return Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi"); }},
     {"equationwindow.png", [](Scene& scene) -> QWidget* { return AfterSolve(new tabulix::FormFangCheng(scene.prompts, &scene.main)); }},
     {"multivariatewindow.png", AfterMultivariateRun},
+    {"graphwindow.png", [](Scene& scene) { return GraphWindow(scene, true, false); }},
+    {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
+    {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(tabulix::TheDataMatrix(), scene.prompts, &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},

@@ -158,7 +158,7 @@ std::vector<CurvePoint> CurvePoints(int index, LinearTerm linearTerm, double A, 
         for (int k = 1; k <= count; ++k) {
             const double v = At(values.values, k);
             if (y.start <= v && v <= y.end)
-                points.push_back({at, v});
+                points.push_back({at, v, k});
         }
     }
     return points;

@@ -66,6 +66,7 @@ double CurveStep(const AxisScale& x);
 struct CurvePoint {
     double x = 0;
     double y = 0;
+    int branch = 1; // which of the function's values at x: 2 for the second square-root branch
 };
 std::vector<CurvePoint> CurvePoints(int index, LinearTerm linearTerm, double A, double B, double C, double D,
                                     const AxisScale& y, const AxisScale& x);

@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/graphsession.h"
 
+#include "analysis/graphdrawing.h"
 #include "regression/rankingreport.h"
 
 namespace tabulix::cli {
@@ -12,21 +13,8 @@ int RunRank(Context& context)
     const std::optional<GraphSession> session = OpenGraphSession(context);
     if (!session)
         return ExitUsage;
-    const SharedSettings& settings = context.settings();
-    RankingRequest request;
-    request.n = session->points.n;
-    request.Y = &session->points.Y;
-    request.X = &session->points.X;
-    request.linearTerm = session->linearTerm;
-    request.swapped = session->swapped;
-    request.yColumn = settings.Selection.YColumn;
-    request.xColumn = settings.Selection.XColumn;
-    request.yName = session->points.YName;
-    request.xName = session->points.XName;
-    request.errorBaseline = settings.ErrorBaseline;
-    request.errorBaselineText = settings.ErrorBaselineText;
-    request.date = context.date();
-    context.print(RankingReport(request));
+    context.print(RankingReport(GraphRankingRequest(session->points, session->linearTerm, session->swapped,
+                                                    context.settings(), context.date())));
     return ExitSuccess;
 }
 

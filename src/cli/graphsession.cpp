@@ -1,6 +1,22 @@
 #include "cli/graphsession.h"
 
+#include "core/numbertext.h"
+
+#include <QRegularExpression>
+
 namespace tabulix::cli {
+
+namespace {
+
+QStringList CurveNames()
+{
+    QStringList names;
+    for (const CurveFunction& function : CurveCatalogue())
+        names.append(QLatin1Char('"') + function.name + QLatin1Char('"'));
+    return names;
+}
+
+} // namespace
 
 std::vector<OptionSpec> GraphOptions()
 {
@@ -44,6 +60,79 @@ std::optional<GraphSession> OpenGraphSession(Context& context)
     session.yColumn = *y;
     session.xColumn = *x;
     return session;
+}
+
+std::vector<OptionSpec> FitOptions()
+{
+    std::vector<OptionSpec> options = GraphOptions();
+    options.push_back({.name = QStringLiteral("--function"),
+                       .valueName = QStringLiteral("F"),
+                       .help = QStringLiteral("catalogue index 0…28 or exact name (default 1, 线性函数)")});
+    options.push_back({.name = QStringLiteral("--params"),
+                       .valueName = QStringLiteral("A,B,C,D"),
+                       .help = QStringLiteral("measure these hand-set parameters instead of fitting")});
+    return options;
+}
+
+// A catalogue index 0…28 or a name exactly as the function list shows it.
+std::optional<int> ChosenFunction(Context& context)
+{
+    if (!context.has(QStringLiteral("--function")))
+        return 1;
+    const QString text = context.value(QStringLiteral("--function"));
+    static const QRegularExpression index(QStringLiteral("^[0-9]{1,2}$"));
+    if (index.match(text).hasMatch() && text.toInt() < CurveCount)
+        return text.toInt();
+    const int found = FindCurveFunction(text);
+    if (found < CurveCount)
+        return found;
+    context.usageError(
+        QStringLiteral("--function: '%1' is not accepted; expected an index from 0 to %2 or one of: %3")
+            .arg(text, QString::number(CurveCount - 1), CurveNames().join(u' ')));
+    return std::nullopt;
+}
+
+// The four values typed into the parameter boxes, each a number as a box would read it.
+std::optional<std::array<double, 4>> HandSetParameters(Context& context)
+{
+    const QString text = context.value(QStringLiteral("--params"));
+    const QStringList fields = text.split(u',');
+    std::array<double, 4> values{};
+    bool valid = fields.size() == 4;
+    for (qsizetype i = 0; valid && i < 4; ++i) {
+        bool isNumber = false;
+        fields[i].trimmed().toDouble(&isNumber);
+        valid = isNumber;
+        At(values, i) = ParseNumber(fields[i]);
+    }
+    if (valid)
+        return values;
+    context.usageError(
+        QStringLiteral("--params: '%1' is not accepted; expected four numbers A,B,C,D").arg(text));
+    return std::nullopt;
+}
+
+std::optional<GraphDrawingRequest> FitDrawingRequest(Context& context, std::optional<GraphSession>& session)
+{
+    const std::optional<int> function = ChosenFunction(context);
+    if (!function)
+        return std::nullopt;
+    const bool handSet = context.has(QStringLiteral("--params"));
+    if (handSet && !HandSetParameters(context))
+        return std::nullopt;
+    session = OpenGraphSession(context);
+    if (!session)
+        return std::nullopt;
+    GraphDrawingRequest request = StartUpDrawing(session->points, context.settings());
+    request.index = *function;
+    request.linearTerm = session->linearTerm;
+    if (handSet) {
+        request.handSet = true;
+        const QStringList fields = context.value(QStringLiteral("--params")).split(u',');
+        for (qsizetype i = 0; i < 4; ++i)
+            request.parameterTexts[static_cast<std::size_t>(i)] = fields[i];
+    }
+    return request;
 }
 
 } // namespace tabulix::cli

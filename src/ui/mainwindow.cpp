@@ -7,6 +7,7 @@
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
 #include "ui/errorreportwindow.h"
+#include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindowrules.h"
 #include "ui/multivariatewindow.h"
@@ -486,7 +487,7 @@ void FormXgChuLi::oneVariableClicked()
         return;
     }
     PrepareGraphSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    // FormXgFenXi opens here once it exists.
+    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
 }
 
 void FormXgChuLi::errorAnalysisClicked()
@@ -538,7 +539,7 @@ void FormXgChuLi::determinantClicked(int button)
 void FormXgChuLi::functionViewClicked()
 {
     PrepareFunctionView(TheSettings());
-    // FormXgFenXi opens here in its function-view mode once it exists.
+    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
 }
 
 bool FormXgChuLi::eventFilter(QObject* watched, QEvent* event)

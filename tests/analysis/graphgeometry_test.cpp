@@ -162,6 +162,9 @@ TEST(GraphCurve, SquareRootDrawsBothBranches)
     ASSERT_GE(curve.size(), 2u);
     EXPECT_EQ(curve[0].y, 7);
     EXPECT_EQ(curve[1].y, -5);
+    // The picture joins each branch's circles on their own, not across branches.
+    EXPECT_EQ(curve[0].branch, 1);
+    EXPECT_EQ(curve[1].branch, 2);
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+#include "analysis/graphdrawing.h"
+#include "drawing/graphpainter.h"
+#include "ui/graphwindow.h"
+#include "ui/platform/prompts.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace tabulix {
+namespace {
+
+// 1000 points scattered about a line, as the main window hands them over.
+SharedSettings ThousandPoints()
+{
+    SharedSettings settings;
+    OneVariableSelection& selection = settings.Selection;
+    selection.YColumn = 1;
+    selection.XColumn = 2;
+    selection.PointCount = 1000;
+    for (int i = 1; i <= 1000; ++i) {
+        At(selection.XValues, i) = 0.05 * i;
+        At(selection.YValues, i) = 3 + 2 * 0.05 * i + 0.8 * std::sin(0.37 * i);
+    }
+    selection.YName = QStringLiteral("第一列");
+    selection.XName = QStringLiteral("第二列");
+    selection.AnalysisTitle = QStringLiteral("一元相关分析");
+    return settings;
+}
+
+// The start-up sample's first two columns.
+SharedSettings StartUpSample()
+{
+    const double y[] = {0.2, 1.4, 2.4, 3.3, 4.4, 4.9, 6.6, 7.7, 8.8, 9.9};
+    const double x[] = {41.988, 52.993, 65.787, 78.729, 81.983, 96.971, 105.783, 138.724, 146.359, 164.329};
+    SharedSettings settings;
+    OneVariableSelection& selection = settings.Selection;
+    selection.YColumn = 1;
+    selection.XColumn = 2;
+    selection.PointCount = 10;
+    for (int i = 1; i <= 10; ++i) {
+        At(selection.YValues, i) = y[i - 1];
+        At(selection.XValues, i) = x[i - 1];
+    }
+    selection.YName = QStringLiteral("第一列");
+    selection.XName = QStringLiteral("第二列");
+    selection.AnalysisTitle = QStringLiteral("一元相关分析");
+    return settings;
+}
+
+// The button 执行数据分析 on 1000 points: axes, fit, the picture computed and painted into the
+// window's pixmap, every box written.
+void BM_GraphWindowDrawing1000Points(benchmark::State& state)
+{
+    SilentPrompts prompts;
+    const SharedSettings settings = ThousandPoints();
+    FormXgFenXi form(prompts, settings);
+    form.show();
+    QApplication::processEvents();
+    auto* draw = form.findChild<QPushButton*>(QStringLiteral("dcButFenXi"));
+    for (auto _ : state) {
+        draw->click();
+        QApplication::processEvents(); // the repaint from the pixmap
+    }
+}
+BENCHMARK(BM_GraphWindowDrawing1000Points)->Unit(benchmark::kMillisecond);
+
+// The two halves of that drawing: the pure computation, and the painting of its picture.
+void BM_DrawGraph1000Points(benchmark::State& state)
+{
+    const SharedSettings settings = ThousandPoints();
+    const GraphPoints points = LoadGraphPoints(settings.Selection, false);
+    const GraphDrawingRequest request = StartUpDrawing(points, settings);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawGraph(request));
+}
+BENCHMARK(BM_DrawGraph1000Points)->Unit(benchmark::kMillisecond);
+
+void BM_PaintGraph1000Points(benchmark::State& state)
+{
+    const SharedSettings settings = ThousandPoints();
+    const GraphPoints points = LoadGraphPoints(settings.Selection, false);
+    const GraphDrawing drawing = DrawGraph(StartUpDrawing(points, settings));
+    const QSize size(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
+                     static_cast<int>(GraphPictureHeight / TwipsPerPixel));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderGraphImage(drawing.picture, size));
+}
+BENCHMARK(BM_PaintGraph1000Points)->Unit(benchmark::kMillisecond);
+
+// The button 函数逐项分析 on the start-up sample: 28 fits, the report in the panel's text box.
+void BM_RankingReportInPanel(benchmark::State& state)
+{
+    SilentPrompts prompts;
+    const SharedSettings settings = StartUpSample();
+    FormXgFenXi form(prompts, settings);
+    form.show();
+    QApplication::processEvents();
+    auto* report = form.findChild<QPushButton*>(QStringLiteral("dcButRead"));
+    for (auto _ : state) {
+        report->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RankingReportInPanel)->Unit(benchmark::kMillisecond);
+
+// The user who answers Yes when the report asks before a long run.
+class PatientPrompts final : public Prompts {
+public:
+    void inform(QWidget*, const UserMessage&) override {}
+    bool askYesNo(QWidget*, const UserMessage&) override { return true; }
+    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
+    void openDocument(const QString&) override {}
+};
+
+// The same on 1000 points, after the question: whether the report must leave the UI thread.
+void BM_RankingReportInPanel1000Points(benchmark::State& state)
+{
+    PatientPrompts prompts;
+    const SharedSettings settings = ThousandPoints();
+    FormXgFenXi form(prompts, settings);
+    form.show();
+    QApplication::processEvents();
+    auto* report = form.findChild<QPushButton*>(QStringLiteral("dcButRead"));
+    for (auto _ : state) {
+        report->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RankingReportInPanel1000Points)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tabulix

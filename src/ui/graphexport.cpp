@@ -1,0 +1,88 @@
+#include "ui/graphexport.h"
+
+#include "drawing/graphpainter.h"
+#include "ui/platform/prompts.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace tabulix {
+namespace {
+
+QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::function<void()> run)
+{
+    QAction* action = menu.addAction(text);
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, &menu, std::move(run));
+    return action;
+}
+
+// A name without one of the three extensions is saved as PNG.
+QString WithPictureSuffix(const QString& path)
+{
+    return PictureFormatOf(path) ? path : path + QStringLiteral(".png");
+}
+
+} // namespace
+
+void SaveGraphPicture(QWidget* parent, Prompts& prompts, const GraphPicture& picture)
+{
+    const QString chosen =
+        prompts.saveFileName(parent, {QStringLiteral("保存图片"),
+                                      QStringLiteral("图片 PNG、SVG、PDF|*.png *.svg *.pdf"),
+                                      QStringLiteral(".png"),
+                                      {},
+                                      QStringLiteral("相关分析图.png")});
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithPictureSuffix(chosen);
+    if (QFileInfo::exists(path) &&
+        !prompts.askYesNo(
+            parent, {QStringLiteral("是否覆盖？"), QStringLiteral("该图片文件已经存在！是否覆盖此文件？")}))
+        return;
+    const std::optional<QSize> size =
+        prompts.askPictureSize(parent, QSize(ExportPictureWidth, ExportPictureHeight));
+    if (!size)
+        return;
+    if (const std::optional<QString> reason = WriteGraphPicture(picture, path, *size))
+        prompts.inform(parent, {ProgramTitle(), QStringLiteral("图片没有保存成功！"), *reason});
+}
+
+void CopyGraphPicture(const GraphPicture& picture)
+{
+    QGuiApplication::clipboard()->setImage(
+        RenderGraphImage(picture, QSize(ExportPictureWidth, ExportPictureHeight)));
+}
+
+void PrintGraphPicture(QWidget* parent, Prompts& prompts, const GraphPicture& picture)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!prompts.choosePrinter(parent, printer))
+        return;
+    QPainter painter(&printer);
+    PaintGraph(painter, picture, QRectF(painter.viewport()));
+}
+
+void AttachPictureExport(QPushButton& button, Prompts& prompts, std::function<const GraphPicture&()> picture)
+{
+    auto* menu = new QMenu(&button);
+    menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
+    QWidget* parent = button.window();
+    AddAction(*menu, QStringLiteral("SavePicture"), QStringLiteral("保存图片…"),
+              [parent, &prompts, picture] { SaveGraphPicture(parent, prompts, picture()); });
+    AddAction(*menu, QStringLiteral("CopyPicture"), QStringLiteral("复制图片"),
+              [picture] { CopyGraphPicture(picture()); });
+    AddAction(*menu, QStringLiteral("PrintPicture"), QStringLiteral("打印图片…"),
+              [parent, &prompts, picture] { PrintGraphPicture(parent, prompts, picture()); });
+    button.setMenu(menu);
+}
+
+} // namespace tabulix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analysis/graphdrawing.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tabulix {
+
+// PictSC: shows a picture of the fit graph. The picture is painted once into a pixmap at the
+// screen's pixel ratio, so that covering and uncovering the window costs a copy and stays
+// sharp on high-density screens.
+class GraphView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphView(QWidget* parent = nullptr);
+
+    void setPicture(GraphPicture picture);
+    const GraphPicture& picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void renderPixmap();
+
+    GraphPicture m_picture;
+    QPixmap m_pixmap;
+};
+
+} // namespace tabulix

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "analysis/graphdrawing.h"
+#include "analysis/graphpoints.h"
+#include "core/dayclock.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QGridLayout;
+
+namespace tabulix {
+
+class GraphView;
+class Prompts;
+
+// The one-variable regression window: the points of a Y column against an X column, the
+// chosen catalogue function fitted and drawn, hand-set axes and parameters, and the ranking
+// report of every function. Opened without points it shows catalogue functions with
+// parameters the user types.
+class FormXgFenXi : public QDialog {
+    Q_OBJECT
+public:
+    // settings: the one-variable selection and the error baseline, read at load only.
+    FormXgFenXi(Prompts& prompts, const SharedSettings& settings, QWidget* parent = nullptr,
+                DayClock clock = SystemDayClock);
+
+    const GraphPicture& picture() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // One end of an axis: its label, 《, box and 》.
+    struct AxisEnd {
+        QLineEdit* box = nullptr;
+        QPushButton* down = nullptr;
+        QPushButton* up = nullptr;
+    };
+
+    void buildControls();
+    QLayout* buildTitleRow();
+    QWidget* buildPicture();
+    QFrame* buildReportPanel(QWidget* parent);
+    QLayout* buildSettings();
+    void addAxisRows(QGridLayout& grid, int& row, bool vertical);
+    AxisEnd addAxisEnd(QGridLayout& grid, int row, const QString& letter, const QString& name,
+                       const QString& boxTip);
+    void addParameterRows(QGridLayout& grid, int& row);
+    QLayout* buildButtons();
+    void connectControls();
+    void load();
+
+    void loadPoints();
+    void orderClicked();
+    void functionChosen();
+    void draw();
+    void showDrawing(const GraphDrawing& drawing);
+    GraphDrawingRequest readDrawing() const;
+    void rankingClicked();
+    void backgroundClicked();
+    void customAxisToggled(bool vertical);
+    void handSetToggled();
+
+    Prompts& m_prompts;
+    const SharedSettings& m_settings;
+    DayClock m_clock;
+    bool m_dataMode = false;
+    GraphPoints m_points;
+    double m_T = 0; // the window's T, which a failed measurement keeps
+    GraphBackground m_background = GraphBackground::LightOrange;
+    QString m_report; // TextRead's text with its CR LF line ends
+
+    QLabel* m_labelName = nullptr;
+    QLineEdit* m_textBT = nullptr;
+    GraphView* m_pictSC = nullptr;
+    QLineEdit* m_textShow = nullptr;
+    QFrame* m_frameRead = nullptr;
+    QPlainTextEdit* m_textRead = nullptr;
+    QLabel* m_labelMiao = nullptr;
+    QPushButton* m_dcButPrRead = nullptr;
+    QPushButton* m_dcButYinCang = nullptr;
+
+    QLineEdit* m_textSuBT = nullptr;
+    QLineEdit* m_textHengBT = nullptr;
+    QLabel* m_labelFn01 = nullptr;
+    QLabel* m_labelQn = nullptr;
+    QLabel* m_labelFn02 = nullptr;
+    QCheckBox* m_checkShunXu = nullptr;
+    QComboBox* m_comboBS = nullptr;
+    QCheckBox* m_checkZhouMing = nullptr;
+    QCheckBox* m_checkLianXian = nullptr;
+    QComboBox* m_comboYG = nullptr;
+    QCheckBox* m_checkYo = nullptr;
+    AxisEnd m_y9, m_yo;
+    QComboBox* m_comboXG = nullptr;
+    QCheckBox* m_checkXo = nullptr;
+    AxisEnd m_x9, m_xo;
+    QCheckBox* m_checkHanShu = nullptr;
+    QComboBox* m_comboFx = nullptr;
+    QLabel* m_labelFx = nullptr;
+    QCheckBox* m_checkCs = nullptr;
+    QComboBox* m_comboDieJia = nullptr;
+    std::array<QPushButton*, 4> m_commMin{};
+    std::array<QLineEdit*, 4> m_textCS{};
+    std::array<QPushButton*, 4> m_commMax{};
+
+    QPushButton* m_dcButFenXi = nullptr;
+    QPushButton* m_dcButRead = nullptr;
+    QPushButton* m_dcButPrint = nullptr;
+    QPushButton* m_dcButExit = nullptr;
+};
+
+} // namespace tabulix

@@ -1,0 +1,126 @@
+// tabulix-cli plot: the files it writes are read back as what their extension says, without
+// comparing pixels (fonts differ between machines).
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QString StartUpSample = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt");
+
+struct PlotRun {
+    int exitCode = -1;
+    QByteArray standardError;
+};
+
+PlotRun Plot(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TABULIX_CLI), QStringList{QStringLiteral("plot")} + arguments);
+    EXPECT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "tabulix-cli crashed";
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 BigEndian32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<quint8>(bytes.at(at + i));
+    return value;
+}
+
+TEST(CliPlot, WritesAPngOfTheRequestedSize)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("fit.png"));
+    const PlotRun run =
+        Plot({StartUpSample, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("640x480")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray png = ReadAll(out);
+    ASSERT_GT(png.size(), 33);
+    EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
+    EXPECT_EQ(BigEndian32(png, 16), 640u);
+    EXPECT_EQ(BigEndian32(png, 20), 480u);
+}
+
+TEST(CliPlot, WritesAnSvgWhoseRootIsSvg)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("fit.svg"));
+    const PlotRun run =
+        Plot({StartUpSample, QStringLiteral("--function"), QStringLiteral("2"), QStringLiteral("-o"), out});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    QXmlStreamReader xml(ReadAll(out));
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QLatin1String("svg"));
+    EXPECT_EQ(xml.attributes().value(QLatin1String("viewBox")).toString(), QStringLiteral("0 0 1200 800"));
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+TEST(CliPlot, WritesAOnePagePdf)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("fit.PDF"));
+    const PlotRun run = Plot({StartUpSample, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray pdf = ReadAll(out);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(page), 1);
+}
+
+TEST(CliPlot, AFailedFitStillWritesThePictureAndSaysWhy)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("zero.txt"));
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("*ID , Y , X\r\nD01 , 1 , 0\r\nD02 , 2 , 1\r\nD03 , 3 , 2\r\n");
+    file.close();
+    const QString out = folder.filePath(QStringLiteral("fail.png"));
+    const PlotRun run =
+        Plot({data, QStringLiteral("--function"), QStringLiteral("5"), QStringLiteral("-o"), out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(run.standardError)
+                    .contains(QStringLiteral("计算数据的相关性时出错了，数据溢出！！！")));
+    EXPECT_TRUE(ReadAll(out).startsWith("\x89PNG"));
+}
+
+TEST(CliPlot, RefusesUnknownFormatsAndSizes)
+{
+    QTemporaryDir folder;
+    for (const QStringList& arguments :
+         {QStringList{StartUpSample, QStringLiteral("-o"), folder.filePath(QStringLiteral("fit.bmp"))},
+          QStringList{StartUpSample, QStringLiteral("-o"), folder.filePath(QStringLiteral("fit.png")),
+                      QStringLiteral("--size"), QStringLiteral("12x8")},
+          QStringList{StartUpSample, QStringLiteral("-o"), folder.filePath(QStringLiteral("fit.png")),
+                      QStringLiteral("--divisions-y"), QStringLiteral("7")},
+          QStringList{StartUpSample}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const PlotRun run = Plot(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_FALSE(run.standardError.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("fit.png"))));
+}
+
+} // namespace

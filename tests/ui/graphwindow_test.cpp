@@ -1,0 +1,480 @@
+#include "launchcheck.h"
+#include "recordingprompts.h"
+
+#include "analysis/graphcontrols.h"
+#include "analysis/graphdrawing.h"
+#include "core/crlf.h"
+#include "drawing/graphpainter.h"
+#include "regression/rankingreport.h"
+#include "ui/graphview.h"
+#include "ui/graphwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/mainwindowrules.h"
+
+#include "support/datafixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tabulix {
+namespace {
+
+using testing::RecordingPrompts;
+
+// Columns 1 and 2 of the main window's start-up sample.
+std::unique_ptr<DataMatrix> StartUpColumns()
+{
+    return MakeDataMatrix({{0.2, 41.988},
+                           {1.4, 52.993},
+                           {2.4, 65.787},
+                           {3.3, 78.729},
+                           {4.4, 81.983},
+                           {4.9, 96.971},
+                           {6.6, 105.783},
+                           {7.7, 138.724},
+                           {8.8, 146.359},
+                           {9.9, 164.329}},
+                          {QStringLiteral("第一列"), QStringLiteral("第二列")});
+}
+
+std::unique_ptr<DataMatrix> Rows(int count)
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({2.0 * i + (i % 3), 1.0 * i});
+    return MakeDataMatrix(rows);
+}
+
+class GraphWindowTest : public ::testing::Test {
+protected:
+    void open(const DataMatrix& data, int yColumn = 1, int xColumn = 2)
+    {
+        PrepareGraphSelection(settings, data, yColumn, xColumn);
+        show();
+    }
+    void openViewer()
+    {
+        PrepareFunctionView(settings);
+        show();
+    }
+    void show()
+    {
+        form = std::make_unique<FormXgFenXi>(prompts, settings);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    template <class Control> Control* control(const QString& name) const
+    {
+        auto* found = form->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
+    QCheckBox* check(const QString& name) const { return control<QCheckBox>(name); }
+    QComboBox* list(const QString& name) const { return control<QComboBox>(name); }
+    QString text(const QString& name) const { return box(name)->text(); }
+    void click(const QString& name) const
+    {
+        auto* button = control<QPushButton>(name);
+        ASSERT_TRUE(button->isEnabled()) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void toggle(const QString& name) const
+    {
+        QTest::mouseClick(check(name), Qt::LeftButton, {}, QPoint(6, 6));
+    }
+    void draw() const { click(QStringLiteral("dcButFenXi")); }
+
+    GraphPoints points(bool swapped = false) const { return LoadGraphPoints(settings.Selection, swapped); }
+
+    // The drawing of the window's start-up state on points, as tabulix-cli draws it.
+    GraphDrawing startUpDrawing(const GraphPoints& loaded) const
+    {
+        return DrawGraph(StartUpDrawing(loaded, settings));
+    }
+
+    void expectShowsFit(const GraphDrawing& expected) const
+    {
+        ASSERT_TRUE(expected.fit && expected.fit->parameterTexts);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(text(QStringLiteral("TextCS_%1").arg(i)), (*expected.fit->parameterTexts)[i]) << i;
+        EXPECT_EQ(text(QStringLiteral("TextShow")), expected.fit->figuresLine);
+        EXPECT_EQ(form->picture().correlation.text, expected.fit->correlationLine);
+    }
+
+    std::vector<UserMessage> takeBoxes()
+    {
+        std::vector<UserMessage> messages;
+        for (const auto& shown : prompts.boxes)
+            messages.push_back(shown.message);
+        prompts.boxes.clear();
+        return messages;
+    }
+
+    RecordingPrompts prompts;
+    SharedSettings settings;
+    std::unique_ptr<FormXgFenXi> form;
+};
+
+TEST_F(GraphWindowTest, OpensWithDataOnTheFittedLineWithAutomaticAxes)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(list(QStringLiteral("ComboFx"))->count(), CurveCount);
+    EXPECT_EQ(list(QStringLiteral("ComboFx"))->currentText(), QStringLiteral("线性函数"));
+    EXPECT_EQ(list(QStringLiteral("ComboDieJia"))->currentText(), QStringLiteral("斜线 A+B*X"));
+    EXPECT_EQ(list(QStringLiteral("ComboBS"))->currentText(), QStringLiteral("1.1倍"));
+    EXPECT_EQ(list(QStringLiteral("ComboYG"))->currentText(), QStringLiteral("8 格"));
+    EXPECT_FALSE(check(QStringLiteral("CheckYo"))->isChecked());
+    EXPECT_EQ(check(QStringLiteral("CheckYo"))->text(), QStringLiteral("智能化"));
+    EXPECT_TRUE(box(QStringLiteral("TextY9"))->isReadOnly());
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("CommY9Da"))->isEnabled());
+    EXPECT_TRUE(box(QStringLiteral("TextCS_0"))->isReadOnly());
+    EXPECT_EQ(control<QLabel>(QStringLiteral("LabelQn"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("LabelName"))->text(), QStringLiteral("图解一元相关分析"));
+    EXPECT_EQ(text(QStringLiteral("TextBT")), QStringLiteral("一元相关分析"));
+    EXPECT_EQ(text(QStringLiteral("TextSuBT")), QStringLiteral("第一列"));
+    EXPECT_EQ(text(QStringLiteral("TextHengBT")), QStringLiteral("第二列"));
+    EXPECT_TRUE(control<QPushButton>(QStringLiteral("dcButRead"))->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(QStringLiteral("dcButPrint"))->isEnabled());
+    EXPECT_FALSE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+
+    const GraphDrawing expected = startUpDrawing(points());
+    expectShowsFit(expected);
+    EXPECT_EQ(text(QStringLiteral("TextYo")), expected.axisTexts.yLow);
+    EXPECT_EQ(text(QStringLiteral("TextX9")), expected.axisTexts.xHigh);
+    EXPECT_EQ(box(QStringLiteral("TextYo"))->toolTip(), expected.axisTexts.yLowTip);
+    EXPECT_EQ(form->picture().points.size(), 10u);
+}
+
+TEST_F(GraphWindowTest, OpensWithoutDataAsTheViewerOfTheSquareFunction)
+{
+    openViewer();
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(list(QStringLiteral("ComboFx"))->currentText(), QStringLiteral("平方函数"));
+    EXPECT_EQ(list(QStringLiteral("ComboDieJia"))->currentIndex(), 0);
+    EXPECT_EQ(list(QStringLiteral("ComboBS"))->currentText(), QStringLiteral("1.0倍"));
+    EXPECT_EQ(text(QStringLiteral("TextBT")), QStringLiteral("平方函数"));
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("dcButFenXi"))->text(), QStringLiteral("显示函数图形"));
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("dcButRead"))->isEnabled());
+    EXPECT_EQ(control<QLabel>(QStringLiteral("LabelName"))->text(), QStringLiteral("图解一元函数"));
+    for (const char* name : {"LabelFn01", "LabelQn", "LabelFn02"})
+        EXPECT_FALSE(control<QLabel>(QString::fromLatin1(name))->isVisible()) << name;
+    for (const char* name : {"CheckYo", "CheckXo", "CheckCs"}) {
+        EXPECT_TRUE(check(QString::fromLatin1(name))->isChecked()) << name;
+        EXPECT_FALSE(check(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    EXPECT_FALSE(check(QStringLiteral("CheckShunXu"))->isEnabled());
+    EXPECT_EQ(check(QStringLiteral("CheckYo"))->text(), QStringLiteral("自定轴"));
+    EXPECT_EQ(check(QStringLiteral("CheckCs"))->text(), QStringLiteral("定参数"));
+    for (const char* name : {"TextYo", "TextY9", "TextXo", "TextX9", "TextCS_0", "TextCS_2"})
+        EXPECT_FALSE(box(QString::fromLatin1(name))->isReadOnly()) << name;
+    EXPECT_EQ(text(QStringLiteral("TextCS_0")), QStringLiteral(" 0"));
+    EXPECT_EQ(text(QStringLiteral("TextCS_2")), QStringLiteral(" 1"));
+    EXPECT_FALSE(box(QStringLiteral("TextCS_1"))->isVisible());
+    EXPECT_FALSE(box(QStringLiteral("TextCS_3"))->isVisible());
+    // The catalogue's default ranges of C·X², scaled: Y 0…100, X −10…10.
+    EXPECT_EQ(text(QStringLiteral("TextYo")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("TextY9")), QStringLiteral("100"));
+    EXPECT_EQ(text(QStringLiteral("TextXo")), QStringLiteral("-10"));
+    EXPECT_EQ(text(QStringLiteral("TextX9")), QStringLiteral("10"));
+    EXPECT_EQ(text(QStringLiteral("TextShow")), FunctionViewerHint);
+    EXPECT_TRUE(form->picture().points.empty());
+    EXPECT_FALSE(form->picture().curve.empty());
+}
+
+TEST_F(GraphWindowTest, OrderCheckSwapsNamesAndDataAndReturnsTheAxesToAutomatic)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    toggle(QStringLiteral("CheckYo"));
+    toggle(QStringLiteral("CheckXo"));
+    ASSERT_TRUE(check(QStringLiteral("CheckYo"))->isChecked());
+
+    toggle(QStringLiteral("CheckShunXu"));
+    EXPECT_EQ(check(QStringLiteral("CheckShunXu"))->text(), QStringLiteral(" 对调原始数据顺序"));
+    EXPECT_EQ(text(QStringLiteral("TextSuBT")), QStringLiteral("第二列"));
+    EXPECT_EQ(text(QStringLiteral("TextHengBT")), QStringLiteral("第一列"));
+    EXPECT_FALSE(check(QStringLiteral("CheckYo"))->isChecked());
+    EXPECT_FALSE(check(QStringLiteral("CheckXo"))->isChecked());
+    EXPECT_TRUE(box(QStringLiteral("TextY9"))->isReadOnly());
+    draw();
+    expectShowsFit(startUpDrawing(points(true)));
+
+    toggle(QStringLiteral("CheckShunXu"));
+    EXPECT_EQ(check(QStringLiteral("CheckShunXu"))->text(), QStringLiteral(" 原始数据正常顺序"));
+    EXPECT_EQ(text(QStringLiteral("TextSuBT")), QStringLiteral("第一列"));
+    draw();
+    expectShowsFit(startUpDrawing(points(false)));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(GraphWindowTest, ParameterBoxesOfReciprocalsFollowTheLinearTermMode)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    list(QStringLiteral("ComboFx"))->setCurrentIndex(7);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("LabelFx"))->text(), QStringLiteral("C/X + D/(X*X)"));
+    const char* const withLine[] = {" 0", " 1", " 1", " 1"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(box(QStringLiteral("TextCS_%1").arg(i))->isVisible()) << i;
+        EXPECT_EQ(text(QStringLiteral("TextCS_%1").arg(i)), QString::fromLatin1(withLine[i])) << i;
+    }
+    list(QStringLiteral("ComboDieJia"))->setCurrentIndex(0);
+    EXPECT_FALSE(box(QStringLiteral("TextCS_1"))->isVisible());
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("CommMax_1"))->isVisible());
+    EXPECT_EQ(text(QStringLiteral("TextCS_1")), QStringLiteral(" 0"));
+    EXPECT_TRUE(box(QStringLiteral("TextCS_3"))->isVisible());
+}
+
+TEST_F(GraphWindowTest, NudgeButtonsMoveAnAxisEndOrAParameterByTenPercent)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    toggle(QStringLiteral("CheckYo"));
+    toggle(QStringLiteral("CheckCs"));
+    EXPECT_EQ(check(QStringLiteral("CheckYo"))->text(), QStringLiteral("自定轴"));
+    EXPECT_EQ(check(QStringLiteral("CheckCs"))->text(), QStringLiteral("定参数"));
+    struct Case {
+        const char* button;
+        const char* box;
+        const char* expected;
+    };
+    const Case cases[] = {{"CommY9Da", "TextY9", "11"},    {"CommY9Xiao", "TextY9", "9"},
+                          {"CommYoDa", "TextYo", "11"},    {"CommYoXiao", "TextYo", "9"},
+                          {"CommMax_0", "TextCS_0", "11"}, {"CommMin_1", "TextCS_1", "9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        box(QString::fromLatin1(c.box))->setText(QStringLiteral("10"));
+        click(QString::fromLatin1(c.button));
+        EXPECT_EQ(text(QString::fromLatin1(c.box)), QString::fromLatin1(c.expected));
+    }
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("CommX9Da"))->isEnabled());
+}
+
+TEST_F(GraphWindowTest, TitleClickTogglesTheBackgroundAndRedraws)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    auto* view = control<GraphView>(QStringLiteral("PictSC"));
+    const auto corner = [&] { return view->grab().toImage().pixelColor(2, 2); };
+    EXPECT_EQ(corner(), BackgroundColour(GraphBackground::LightOrange));
+    QTest::mouseClick(control<QLabel>(QStringLiteral("LabelName")), Qt::LeftButton);
+    EXPECT_EQ(form->picture().background, GraphBackground::White);
+    EXPECT_EQ(corner(), QColor(Qt::white));
+    QTest::mouseClick(control<QLabel>(QStringLiteral("LabelName")), Qt::LeftButton);
+    EXPECT_EQ(corner(), BackgroundColour(GraphBackground::LightOrange));
+}
+
+TEST_F(GraphWindowTest, FlagsChangeCaptionsAndThePicture)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    toggle(QStringLiteral("CheckLianXian"));
+    toggle(QStringLiteral("CheckHanShu"));
+    toggle(QStringLiteral("CheckZhouMing"));
+    EXPECT_EQ(check(QStringLiteral("CheckLianXian"))->text(), QStringLiteral(" 在图片中画十字线"));
+    EXPECT_EQ(check(QStringLiteral("CheckHanShu"))->text(), QStringLiteral("无曲线"));
+    EXPECT_EQ(check(QStringLiteral("CheckZhouMing"))->text(), QStringLiteral(" 不用显示数轴标题"));
+    EXPECT_FALSE(form->picture().cross.has_value()); // nothing redraws before the button
+    draw();
+    EXPECT_TRUE(form->picture().cross.has_value());
+    EXPECT_TRUE(form->picture().curve.empty());
+    EXPECT_TRUE(form->picture().verticalTitle.empty());
+}
+
+TEST_F(GraphWindowTest, HandSetParametersAreMeasuredNotRefitted)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    toggle(QStringLiteral("CheckCs"));
+    const std::array<QString, 4> typed = {QStringLiteral("-40"), QStringLiteral("0.3"), QStringLiteral(" 1"),
+                                          QStringLiteral(" 1")};
+    for (int i = 0; i < 4; ++i)
+        box(QStringLiteral("TextCS_%1").arg(i))->setText(typed[static_cast<std::size_t>(i)]);
+    draw();
+    GraphPoints loaded = points();
+    GraphDrawingRequest request = StartUpDrawing(loaded, settings);
+    request.handSet = true;
+    request.parameterTexts = typed;
+    const GraphDrawing expected = DrawGraph(request);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(text(QStringLiteral("TextCS_%1").arg(i)), typed[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(text(QStringLiteral("TextShow")), expected.show);
+    EXPECT_EQ(form->picture().correlation.text, expected.picture.correlation.text);
+}
+
+TEST_F(GraphWindowTest, CustomAxisEndsAreScaledAtTheNextDrawing)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    toggle(QStringLiteral("CheckYo"));
+    list(QStringLiteral("ComboYG"))->setCurrentIndex(2); // "10格"
+    box(QStringLiteral("TextYo"))->setText(QStringLiteral("0"));
+    box(QStringLiteral("TextY9"))->setText(QStringLiteral("7.24"));
+    draw();
+    EXPECT_EQ(text(QStringLiteral("TextYo")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("TextY9")), QStringLiteral("7.3"));
+    EXPECT_EQ(form->picture().yTicks.size(), 11u);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<double>> rows;
+        UserMessage expected;
+    };
+    const Case cases[] = {
+        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, {FitFailedTitle, FitFailedMessage}},
+        {"range beyond the doubles",
+         {{-1.7E+308, 1}, {1.7E+308, 2}},
+         {AxisFailedTitle, AxisScalingFailedMessage}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.boxes.clear();
+        const auto data = MakeDataMatrix(c.rows);
+        open(*data);
+        const std::vector<UserMessage> shown = takeBoxes();
+        ASSERT_FALSE(shown.empty());
+        const bool found = std::any_of(shown.begin(), shown.end(), [&](const UserMessage& m) {
+            return m.title == c.expected.title && m.text == c.expected.text;
+        });
+        EXPECT_TRUE(found);
+        for (const char* name :
+             {"TextShow", "TextYo", "TextY9", "TextXo", "TextX9", "TextCS_0", "TextCS_1"}) {
+            EXPECT_FALSE(text(QString::fromLatin1(name)).contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << name;
+            EXPECT_FALSE(text(QString::fromLatin1(name)).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                << name;
+        }
+        draw();
+        EXPECT_FALSE(takeBoxes().empty());
+        click(QStringLiteral("dcButRead"));
+        EXPECT_TRUE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+    }
+}
+
+TEST_F(GraphWindowTest, RankingReportFillsThePanelAsTabulixCliPrintsIt)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    list(QStringLiteral("ComboDieJia"))->setCurrentIndex(0);
+    toggle(QStringLiteral("CheckShunXu"));
+    click(QStringLiteral("dcButRead"));
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+
+    const GraphPoints swapped = points(true);
+    const QString expected =
+        RankingReport(GraphRankingRequest(swapped, LinearTerm::Off, true, settings, QDate::currentDate()));
+    EXPECT_EQ(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText(),
+              QString(expected).replace(CrLf, QStringLiteral("\n")));
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("LabelMiao"))->text().startsWith(QStringLiteral("算时：")));
+    EXPECT_TRUE(control<QPushButton>(QStringLiteral("dcButPrRead"))->isEnabled());
+
+    click(QStringLiteral("dcButYinCang"));
+    EXPECT_FALSE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+    click(QStringLiteral("dcButRead"));
+    draw();
+    EXPECT_FALSE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+}
+
+TEST_F(GraphWindowTest, RankingAsksFirstBeyondEightyNinePoints)
+{
+    const auto few = Rows(89);
+    open(*few);
+    click(QStringLiteral("dcButRead"));
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText().isEmpty());
+
+    const auto many = Rows(90);
+    open(*many);
+    prompts.answers = {false};
+    click(QStringLiteral("dcButRead"));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].message.text, RankingConfirmationQuestion);
+    EXPECT_EQ(prompts.boxes[0].message.title, ProgramTitle());
+    EXPECT_EQ(prompts.boxes[0].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_FALSE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+    EXPECT_TRUE(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
+{
+    const auto data = StartUpColumns();
+    open(*data);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    prompts.saveAnswer = folder.filePath(QStringLiteral("graph.svg"));
+    prompts.pictureSizeAnswer = QSize(600, 400);
+    control<QAction>(QStringLiteral("SavePicture"))->trigger();
+    ASSERT_EQ(prompts.pictureSizeProposals.size(), 1u);
+    EXPECT_EQ(prompts.pictureSizeProposals[0], QSize(1200, 800));
+    QFile svg(prompts.saveAnswer);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svg.readAll();
+    EXPECT_TRUE(svgText.contains("<svg"));
+    EXPECT_TRUE(svgText.contains("width=\"600"));
+
+    control<QAction>(QStringLiteral("PrintPicture"))->trigger();
+    EXPECT_EQ(prompts.printDialogs, 1);
+    control<QAction>(QStringLiteral("CopyPicture"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1200, 800));
+
+    click(QStringLiteral("dcButRead"));
+    prompts.saveAnswer = folder.filePath(QStringLiteral("report.txt"));
+    control<QAction>(QStringLiteral("SaveReport"))->trigger();
+    QFile report(prompts.saveAnswer);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    QString shown = control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText();
+    if (!shown.endsWith(u'\n'))
+        shown += u'\n';
+    EXPECT_EQ(QString::fromUtf8(report.readAll()), shown);
+}
+
+TEST(GraphWindowLaunch, OpensFromBothButtonsOfTheMainWindow)
+{
+    RecordingPrompts prompts;
+    FormXgChuLi main(prompts);
+    main.show();
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcBut002Yuan")), Qt::LeftButton);
+    auto* dataWindow = main.findChild<FormXgFenXi*>(QStringLiteral("FormXgFenXi"));
+    ASSERT_NE(dataWindow, nullptr);
+    EXPECT_TRUE(dataWindow->findChild<QPushButton*>(QStringLiteral("dcButRead"))->isEnabled());
+    ExpectLaunchedOnce<FormXgFenXi>(main, QStringLiteral("FormXgFenXi"));
+
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButHanShu")), Qt::LeftButton);
+    auto* viewer = main.findChild<FormXgFenXi*>(QStringLiteral("FormXgFenXi"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->findChild<QPushButton*>(QStringLiteral("dcButRead"))->isEnabled());
+    ExpectLaunchedOnce<FormXgFenXi>(main, QStringLiteral("FormXgFenXi"));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+} // namespace
+} // namespace tabulix
