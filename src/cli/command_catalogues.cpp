@@ -12,7 +12,8 @@ int RunFunctions(Context& context)
 {
     for (int index = 0; index < CurveCount; ++index) {
         const CurveFunction& function = CurveCatalogue(index);
-        context.printLine(QStringLiteral("%1\t%2\t%3").arg(QString::number(index), function.name, function.formula));
+        context.printLine(
+            QStringLiteral("%1\t%2\t%3").arg(QString::number(index), function.name, function.formula));
     }
     return ExitSuccess;
 }
@@ -20,7 +21,8 @@ int RunFunctions(Context& context)
 int RunKinds(Context& context)
 {
     for (const TermKind& kind : TermKindCatalogue())
-        context.printLine(QStringLiteral("%1\t%2\t%3").arg(QString::number(kind.index), kind.name, kind.formulaText));
+        context.printLine(
+            QStringLiteral("%1\t%2\t%3").arg(QString::number(kind.index), kind.name, kind.formulaText));
     return ExitSuccess;
 }
 

@@ -12,7 +12,8 @@ SavedData SavedDataText(Context& context, DataMatrix& data)
     SpreadsheetGrid* grid = context.grid();
     if (!grid)
         return {WriteDataText(data, context.storeLabelsFlag(), QStringLiteral(",")) + CrLf, {}};
-    const SaveText save = PrepareSaveText(*grid, data, nullptr, context.labelsFlag(), context.storeLabelsFlag());
+    const SaveText save =
+        PrepareSaveText(*grid, data, nullptr, context.labelsFlag(), context.storeLabelsFlag());
     if (!save.text)
         return {std::nullopt, save.refusal->text};
     return {*save.text + CrLf, {}};

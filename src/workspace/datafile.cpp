@@ -72,6 +72,10 @@ QString DataFileFilter()
 {
     return QStringLiteral("文本文件( .txt)|*.txt");
 }
+QString LoadFileFilter()
+{
+    return DataFileFilter() + QStringLiteral("|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*");
+}
 QString DataFileExtension()
 {
     return QStringLiteral(".txt");

@@ -26,9 +26,11 @@ QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& se
 // text rules come with it for the callers of the flows.
 
 // The fixed texts of the file dialogs and the overwrite question.
-QString SaveDialogTitle();       // "将数据存储为---文本文件"
-QString LoadDialogTitle();       // "提取文本文件中的数据"
-QString DataFileFilter();        // "文本文件( .txt)|*.txt"
+QString SaveDialogTitle(); // "将数据存储为---文本文件"
+QString LoadDialogTitle(); // "提取文本文件中的数据"
+QString DataFileFilter();  // "文本文件( .txt)|*.txt"
+// The load's filter: the data files first, then the tables the importer reads, then any file.
+QString LoadFileFilter();
 QString DataFileExtension();     // ".txt"
 QString DataFileInitialFolder(); // "D:\"
 QString OverwriteQuestion();     // "该文本文件已经存在！是否覆盖此文件？"

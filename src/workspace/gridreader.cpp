@@ -99,13 +99,14 @@ public:
                              .arg(QString::number(m_zeroCells), FirstFew(m_zeroNames)));
         if (m_endedRows.values > 0)
             lines.append(QStringLiteral("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
-                             .arg(QString::number(m_endedRows.rows.size()), QString::number(m_endedRows.values),
-                                  LineList(m_endedRows.rows)));
+                             .arg(QString::number(m_endedRows.rows.size()),
+                                  QString::number(m_endedRows.values), LineList(m_endedRows.rows)));
         if (m_afterEnd.values > 0) {
             const int endRow = m_layout.rowOffset + m_data.RowCount + 1;
             lines.append(QStringLiteral("数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入")
                              .arg(QString::number(endRow), CellName(endRow, m_layout.colOffset + 1),
-                                  QString::number(m_afterEnd.rows.size()), QString::number(m_afterEnd.values)));
+                                  QString::number(m_afterEnd.rows.size()),
+                                  QString::number(m_afterEnd.values)));
         }
         if (m_beyondRows.values > 0)
             lines.append(QStringLiteral("只读入前 %1 行数据，其后 %2 行的 %3 个数没有读入")
@@ -116,10 +117,11 @@ public:
                              .arg(QString::number(MaxColumns), QString::number(m_beyondColumns.rows.size()),
                                   QString::number(m_beyondColumns.values), LineList(m_beyondColumns.rows)));
         if (m_unstoredLabels > 0)
-            lines.append(QStringLiteral("A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")
+            lines.append(QStringLiteral(
+                             "A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")
                              .arg(m_unstoredLabels));
-        notice.lostValues = m_endedRows.values + m_afterEnd.values + m_beyondRows.values + m_beyondColumns.values +
-                            m_unstoredLabels;
+        notice.lostValues = m_endedRows.values + m_afterEnd.values + m_beyondRows.values +
+                            m_beyondColumns.values + m_unstoredLabels;
         notice.lostNeedsLabelBoxes = m_unstoredLabels > 0 || m_lostLabelColumn;
         return notice;
     }
@@ -152,7 +154,8 @@ private:
 
 } // namespace
 
-ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, GridLayout layout, bool storeLabels)
+ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, GridLayout layout,
+                          bool storeLabels)
 {
     GridLossCount count(data, layout);
     for (int row = layout.rowOffset + 1; row <= MainRangeRows; ++row) {

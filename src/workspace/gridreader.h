@@ -29,7 +29,8 @@ GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFl
 // would therefore drop: after an empty cell in a row, below the row where the data ended,
 // after the 1000th row or the 24th value, or taken as a label while storeLabels
 // ("存储数据是否有序号") is unticked. Those are counted in lostValues.
-ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, GridLayout layout, bool storeLabels);
+ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, GridLayout layout,
+                          bool storeLabels);
 
 // Rewrites the grid in normal form: a header row of column names, the label column when
 // storeLabels (the check box "存储数据是否有序号") is ticked, then the values as numbers.

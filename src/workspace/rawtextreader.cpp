@@ -55,7 +55,8 @@ struct RawTextSkips {
 
 constexpr qsizetype ExampleNames = 5;
 
-void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel, QChar sep, RawTextSkips& skips)
+void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel, QChar sep,
+                  RawTextSkips& skips)
 {
     if (!hasLabel)
         data.RowLabels[row] = DefaultRowLabel(row);
@@ -85,7 +86,8 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
         if (!StartsWithNumber(field)) {
             ++skips.zeroFields;
             if (skips.zeroNames.size() <= ExampleNames) // FirstFew shows five and then "等"
-                skips.zeroNames.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) + QuotedCellText(field));
+                skips.zeroNames.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
+                                       QuotedCellText(field));
         }
         ++column;
         return true;
@@ -109,8 +111,8 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
                                 .arg(QString::number(skips.zeroFields), FirstFew(skips.zeroNames)));
     if (skips.endedValues > 0)
         notice.lines.append(QStringLiteral("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
-                                .arg(QString::number(skips.endedRows.size()), QString::number(skips.endedValues),
-                                     LineList(skips.endedRows)));
+                                .arg(QString::number(skips.endedRows.size()),
+                                     QString::number(skips.endedValues), LineList(skips.endedRows)));
     if (skips.longValues > 0)
         notice.lines.append(QStringLiteral("每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4")
                                 .arg(QString::number(MaxColumns), QString::number(skips.longRows.size()),

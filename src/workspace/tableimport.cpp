@@ -282,8 +282,9 @@ TableDialect DialectOf(const QList<Record>& sample, TableSeparator separator)
     if (dialect.header) {
         const QList<Record> below = sample.mid(1);
         const qsizetype headerFields = sample.first().fields.size();
-        dialect.rowNames = sample.first().fields.first().isEmpty() ||
-                           (!below.isEmpty() && ModalFieldCount(below, FieldCount::Filled).first == headerFields + 1);
+        dialect.rowNames =
+            sample.first().fields.first().isEmpty() ||
+            (!below.isEmpty() && ModalFieldCount(below, FieldCount::Filled).first == headerFields + 1);
     }
     return dialect;
 }
@@ -420,8 +421,8 @@ ImportedTable ImportTable(QStringView text)
     const TableSeparator separator = DetectSeparator(text);
     RecordList list = ReadRecords(text, separator);
     if (list.unterminatedQuoteLine > 0)
-        table.notice.lines.append(QStringLiteral("文件第 %1 行的引号没有配对，按普通字符读入")
-                                      .arg(list.unterminatedQuoteLine));
+        table.notice.lines.append(
+            QStringLiteral("文件第 %1 行的引号没有配对，按普通字符读入").arg(list.unterminatedQuoteLine));
     QList<Record>& records = list.records;
     table.dialect = DialectOf(records.mid(0, SampleRows), separator);
     if (records.isEmpty())
@@ -462,9 +463,9 @@ ImportedTable ImportTable(QStringView text)
     if (!raggedLines.isEmpty())
         table.notice.lines.append(RaggedNotice(raggedLines, width, dialect.header));
     if (!table.leftOutLines.isEmpty())
-        table.notice.lines.append(QStringLiteral("%1 行有缺失值（空单元格、NA 等），没有读入：文件%2")
-                                      .arg(QString::number(table.leftOutLines.size()),
-                                           LineList(table.leftOutLines)));
+        table.notice.lines.append(
+            QStringLiteral("%1 行有缺失值（空单元格、NA 等），没有读入：文件%2")
+                .arg(QString::number(table.leftOutLines.size()), LineList(table.leftOutLines)));
     return table;
 }
 
@@ -483,10 +484,10 @@ ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, b
     ReadNotice notice = table.notice;
     const CellBlock& cells = table.cells;
     const int firstRow = table.dialect.header ? 1 : 0;
-    const bool leaveOutRowNames = table.dialect.rowNames && labelsFlag && AllRowNamesAreNumbers(cells, firstRow);
+    const bool leaveOutRowNames =
+        table.dialect.rowNames && labelsFlag && AllRowNamesAreNumbers(cells, firstRow);
     if (leaveOutRowNames && !IsIncreasingIntegers(cells, firstRow))
-        notice.lines.append(
-            QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格"));
+        notice.lines.append(QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格"));
     const int skipColumns = leaveOutRowNames ? 1 : 0;
 
     grid.clearMainRange();
@@ -503,11 +504,13 @@ ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, b
         }
     }
     if (cells.size() > MainRangeRows)
-        notice.lines.append(QStringLiteral("表格只有 %1 行，文件中其后的 %2 行没有放入表格")
-                                .arg(QString::number(MainRangeRows), QString::number(cells.size() - MainRangeRows)));
+        notice.lines.append(
+            QStringLiteral("表格只有 %1 行，文件中其后的 %2 行没有放入表格")
+                .arg(QString::number(MainRangeRows), QString::number(cells.size() - MainRangeRows)));
     if (widest > MainRangeColumns)
-        notice.lines.append(QStringLiteral("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
-                                .arg(QString::number(MainRangeColumns), QString::number(widest - MainRangeColumns)));
+        notice.lines.append(
+            QStringLiteral("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
+                .arg(QString::number(MainRangeColumns), QString::number(widest - MainRangeColumns)));
     return notice;
 }
 

@@ -82,14 +82,16 @@ TEST(ImportTable, ReadsEachDialectAndQuirkAsAPersonReadsTheFile)
 TEST(ImportTable, NoticesSayWhichLinesAndWhy)
 {
     const ImportedTable missing = ImportTable(Fixture("missing_markers.csv"));
-    EXPECT_EQ(missing.notice.lines,
-              QStringList{QStringLiteral("7 行有缺失值（空单元格、NA 等），没有读入：文件第 2、3、4、5、6 行等")});
+    EXPECT_EQ(
+        missing.notice.lines,
+        QStringList{QStringLiteral("7 行有缺失值（空单元格、NA 等），没有读入：文件第 2、3、4、5、6 行等")});
     const ImportedTable quote = ImportTable(Fixture("unterminated_quote.csv"));
     EXPECT_EQ(quote.notice.lines, QStringList{QStringLiteral("文件第 2 行的引号没有配对，按普通字符读入")});
     const ImportedTable ragged = ImportTable(Fixture("ragged_rows.csv"));
     ASSERT_EQ(ragged.notice.lines.size(), 2);
     EXPECT_EQ(ragged.notice.lines.at(0),
-              QStringLiteral("2 行的字段数与表头的 3 个不同：文件第 3、4 行；多出的字段没有读入，缺少的算作缺失值"));
+              QStringLiteral(
+                  "2 行的字段数与表头的 3 个不同：文件第 3、4 行；多出的字段没有读入，缺少的算作缺失值"));
 }
 
 TEST(DetectDialect, FollowsItsStatedRules)
@@ -181,7 +183,7 @@ TEST(PlaceTableInGrid, PutsCellsAsAPasteAtA1Would)
     const ReadNotice ticked = PlaceTableInGrid(grid, table, true);
     EXPECT_TRUE(IsEmptyCell(grid.cell(30, 5)));
     EXPECT_EQ(grid.cell(1, 1), CellValue(QStringLiteral("Ozone"))); // numbered row names left out
-    EXPECT_EQ(grid.cell(2, 1), CellValue(QStringLiteral("41")));   // text, as a paste stores it
+    EXPECT_EQ(grid.cell(2, 1), CellValue(QStringLiteral("41")));    // text, as a paste stores it
     EXPECT_EQ(grid.cell(4, 3), CellValue(QStringLiteral("11.5")));
     EXPECT_EQ(ticked.lines, table.notice.lines);
 
@@ -191,7 +193,8 @@ TEST(PlaceTableInGrid, PutsCellsAsAPasteAtA1Would)
     EXPECT_EQ(grid.cell(4, 1), CellValue(QStringLiteral("4")));
 
     const ReadNotice years = PlaceTableInGrid(grid, ImportTable(u",a\n1990,5\n1980,6\n"), true);
-    EXPECT_EQ(years.lines, QStringList{QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格")});
+    EXPECT_EQ(years.lines,
+              QStringList{QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格")});
 }
 
 TEST(PlaceTableInGrid, SaysWhatDidNotFitAndNeverWritesBeyondZ2000)
@@ -208,7 +211,8 @@ TEST(PlaceTableInGrid, SaysWhatDidNotFitAndNeverWritesBeyondZ2000)
               QStringList{QStringLiteral("表格只有 26 列（A～Z），第 26 列以后的 9974 列没有放入表格")});
     const ReadNotice tallNotice = PlaceTableInGrid(grid, ImportTable(tall), true);
     EXPECT_EQ(grid.filledCellCount(), 2 * MainRangeRows);
-    EXPECT_EQ(tallNotice.lines, QStringList{QStringLiteral("表格只有 2000 行，文件中其后的 100 行没有放入表格")});
+    EXPECT_EQ(tallNotice.lines,
+              QStringList{QStringLiteral("表格只有 2000 行，文件中其后的 100 行没有放入表格")});
 }
 
 TEST(ImportTable, BadInputNeverCrashes)
