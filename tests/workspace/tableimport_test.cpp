@@ -1,5 +1,9 @@
 #include "support/qtprinting.h"
 
+#include "startupsample.h"
+
+#include "workspace/datafile.h"
+#include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
 #include "workspace/tableimport.h"
 #include "workspace/textencoding.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace tabulix {
@@ -171,6 +176,19 @@ TEST(ChooseTextReader, LeavesOwnFilesAndPlainNumbersToTheRawTextReader)
         SCOPED_TRACE(QString::fromUtf16(test.text).toStdString());
         EXPECT_EQ(ChooseTextReader(QString::fromLatin1(test.fileName), QString::fromUtf16(test.text)),
                   test.expected);
+    }
+}
+
+TEST(ChooseTextReader, FilesTheProgramSavedStayWithTheRawTextReader)
+{
+    MemoryGrid grid;
+    testing::FillStartupSample(grid);
+    auto data = std::make_unique<DataMatrix>();
+    ReadGrid(grid, *data, true);
+    for (const bool withLabels : {true, false}) {
+        const QString saved = WriteDataText(*data, withLabels, QStringLiteral(",")) + QStringLiteral("\r\n");
+        EXPECT_EQ(ChooseTextReader(QStringLiteral("saved.txt"), saved), TextReaderKind::RawText)
+            << withLabels;
     }
 }
 
