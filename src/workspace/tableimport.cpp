@@ -247,16 +247,11 @@ const QRegularExpression& CommaThousandsPattern()
     return pattern;
 }
 
-bool HoldsNumber(const QString& field)
-{
-    return StartsWithNumber(field);
-}
-
 bool IsHeaderRecord(const Record& record)
 {
     const bool anyText = std::any_of(record.fields.begin(), record.fields.end(),
                                      [](const QString& field) { return !field.isEmpty(); });
-    return anyText && std::none_of(record.fields.begin(), record.fields.end(), HoldsNumber);
+    return anyText && std::none_of(record.fields.begin(), record.fields.end(), StartsWithNumber);
 }
 
 TableDialect DialectOf(const QList<Record>& sample, TableSeparator separator)
@@ -388,7 +383,8 @@ bool ShowsForeignTableSigns(QStringView text)
         const Record& record = sample.records.at(i);
         if (record.quoted)
             return true;
-        if (dialect.header && i > 0 && std::any_of(record.fields.begin(), record.fields.end(), HoldsNumber))
+        if (dialect.header && i > 0 &&
+            std::any_of(record.fields.begin(), record.fields.end(), StartsWithNumber))
             return true;
         for (qsizetype j = 0; j < record.fields.size(); ++j) {
             const QString& field = record.fields.at(j);
