@@ -84,6 +84,10 @@ public:
                 ++m_zeroCells;
                 if (m_zeroNames.size() <= ExampleNames) // FirstFew shows five and then "等"
                     m_zeroNames.append(CellName(row, column) + QuotedCellText(text));
+            } else if (!text.isEmpty() && !LeadingNumber(text)) {
+                ++m_hugeCells;
+                if (m_hugeNames.size() <= ExampleNames)
+                    m_hugeNames.append(CellName(row, column) + QuotedCellText(text));
             }
         } else if (number) {
             lose(i <= m_data.RowCount ? m_endedRows : m_afterEnd, row, false);
@@ -97,6 +101,9 @@ public:
         if (m_zeroCells > 0)
             lines.append(QStringLiteral("%1 个单元格没有数，按 0 读入：%2")
                              .arg(QString::number(m_zeroCells), FirstFew(m_zeroNames)));
+        if (m_hugeCells > 0)
+            lines.append(QStringLiteral("%1 个单元格的数超出范围，按 0 读入：%2")
+                             .arg(QString::number(m_hugeCells), FirstFew(m_hugeNames)));
         if (m_endedRows.values > 0)
             lines.append(QStringLiteral("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
                              .arg(QString::number(m_endedRows.rows.size()),
@@ -144,6 +151,8 @@ private:
     GridLayout m_layout;
     int m_zeroCells = 0;
     QStringList m_zeroNames;
+    int m_hugeCells = 0; // beyond the range of a double
+    QStringList m_hugeNames;
     Loss m_endedRows;
     Loss m_afterEnd;
     Loss m_beyondRows;

@@ -46,6 +46,8 @@ bool StartsLikeUnlabelledData(const QString& line)
 struct RawTextSkips {
     int zeroFields = 0;
     QStringList zeroNames;
+    int hugeFields = 0; // beyond the range of a double
+    QStringList hugeNames;
     QList<int> endedRows;
     int endedValues = 0;
     QList<int> longRows;
@@ -83,11 +85,14 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
         }
         data.V[row][column] = ParseNumber(field);
         data.RowValueCount[row] = column;
-        if (!StartsWithNumber(field)) {
-            ++skips.zeroFields;
-            if (skips.zeroNames.size() <= ExampleNames) // FirstFew shows five and then "等"
-                skips.zeroNames.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
-                                       QuotedCellText(field));
+        const bool noNumber = !StartsWithNumber(field);
+        if (noNumber || !LeadingNumber(field)) {
+            int& count = noNumber ? skips.zeroFields : skips.hugeFields;
+            QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
+            ++count;
+            if (names.size() <= ExampleNames) // FirstFew shows five and then "等"
+                names.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
+                             QuotedCellText(field));
         }
         ++column;
         return true;
@@ -109,6 +114,9 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
     if (skips.zeroFields > 0)
         notice.lines.append(QStringLiteral("%1 个值没有数，按 0 读入：%2")
                                 .arg(QString::number(skips.zeroFields), FirstFew(skips.zeroNames)));
+    if (skips.hugeFields > 0)
+        notice.lines.append(QStringLiteral("%1 个值超出范围，按 0 读入：%2")
+                                .arg(QString::number(skips.hugeFields), FirstFew(skips.hugeNames)));
     if (skips.endedValues > 0)
         notice.lines.append(QStringLiteral("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
                                 .arg(QString::number(skips.endedRows.size()),

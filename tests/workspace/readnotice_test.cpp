@@ -48,6 +48,7 @@ TEST(GridReadNotice, SaysWhatTheReadDidAndCountsTheNumbersItDropped)
     const Case cases[] = {
         {"the start-up sample: nothing to say", {}, true, {}, 0},
         {"text without a number reads as 0", {{u"x", u"y"}, {u"1", u"NA"}, {u"2", u"abc"}, {u"3", u"12abc"}}, true, {QStringLiteral("2 个单元格没有数，按 0 读入：B2“NA”、B3“abc”")}, 0},
+        {"a number beyond the range of a double reads as 0", {{u"1E999", u"2"}}, true, {QStringLiteral("1 个单元格的数超出范围，按 0 读入：A1“1E999”")}, 0},
         {"a row ends at an empty cell", {{u"1", u"2", nullptr, u"4"}, {u"5", u"6", u"7", u"8"}}, true, {QStringLiteral("1 行在空单元格处结束，其后的 1 个数没有读入：第 1 行")}, 1},
         {"the data end at an empty row", {{u"x", u"y"}, {u"1", u"2"}, {}, {u"3", u"4"}, {u"5", u"6"}}, true, {QStringLiteral("数据在第 3 行结束（A3 为空），其下 2 行的 4 个数没有读入")}, 4},
         {"one named column with labels reads nothing", {{u"A"}, {u"5"}, {u"6"}}, false, {QStringLiteral("数据在第 1 行结束（B1 为空），其下 2 行的 2 个数没有读入")}, 2},
@@ -87,7 +88,7 @@ TEST(GridReadNotice, RowsAfterTheThousandthAndValuesAfterTheTwentyFourth)
 
 TEST(ReadRawText, NoticeNamesZeroValuesEndedRowsAndIgnoredLines)
 {
-    QString text = QStringLiteral("*A,B\r\n1,x\r\n2,,3\r\n") + QStringLiteral("1,").repeated(30) +
+    QString text = QStringLiteral("*A,B\r\n1,x\r\n2,,3\r\n1E999,1\r\n") + QStringLiteral("1,").repeated(30) +
                    QStringLiteral("1\r\n");
     for (int i = 0; i < 1000; ++i)
         text += QStringLiteral("5,6\r\n");
@@ -97,9 +98,10 @@ TEST(ReadRawText, NoticeNamesZeroValuesEndedRowsAndIgnoredLines)
     ReadRawText(*data, text, false, QStringLiteral(","), &notice);
     EXPECT_EQ(notice.lines,
               (QStringList{QStringLiteral("1 个值没有数，按 0 读入：第 1 行第 2 个值“x”"),
+                           QStringLiteral("1 个值超出范围，按 0 读入：第 3 行第 1 个值“1E999”"),
                            QStringLiteral("1 行在空值处结束，其后的 1 个值没有读入：数据第 2 行"),
-                           QStringLiteral("每行只读入前 24 个值，1 行中其后的 7 个值没有读入：数据第 3 行"),
-                           QStringLiteral("只读入前 1000 行数据，其后 3 行没有读入")}));
+                           QStringLiteral("每行只读入前 24 个值，1 行中其后的 7 个值没有读入：数据第 4 行"),
+                           QStringLiteral("只读入前 1000 行数据，其后 4 行没有读入")}));
     EXPECT_EQ(data->RowCount, 1000);
 }
 
