@@ -8,6 +8,7 @@
 #include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
+#include "workspace/tableimport.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -158,6 +159,7 @@ bool Context::applyCommonOptions()
         m_labelsFlag = !has(QStringLiteral("--no-labels"));
         m_storeLabelsFlag = !has(QStringLiteral("--no-store-labels"));
         m_raw = has(QStringLiteral("--raw"));
+        m_asText = has(QStringLiteral("--as-text"));
         const std::optional<QString> separator =
             choiceOption(QStringLiteral("--separator"), QStringLiteral(","), SeparatorItems());
         if (!separator)
@@ -247,13 +249,21 @@ bool Context::loadFile()
         return false;
     DataMatrix& data = TheDataMatrix();
     ResetDataMatrix(data);
-    ReadRawText(data, JoinLinesCrLf(*text), m_labelsFlag, m_separatorItem);
+    auto grid = std::make_unique<MemoryGrid>();
+    ReadNotice notice;
+    if (!m_raw && !m_asText && ChooseTextReader(operand(0), *text) == TextReaderKind::Importer) {
+        notice = PlaceTableInGrid(*grid, ImportTable(*text), m_labelsFlag);
+    } else {
+        ReadRawText(data, JoinLinesCrLf(*text), m_labelsFlag, m_separatorItem, &notice);
+        if (!m_raw)
+            WriteBackGrid(*grid, data, m_storeLabelsFlag);
+    }
     if (!m_raw) {
-        auto grid = std::make_unique<MemoryGrid>();
-        WriteBackGrid(*grid, data, m_storeLabelsFlag);
-        ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag);
+        notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);
         m_grid = std::move(grid);
     }
+    for (const QString& line : NoticeLines(notice))
+        printError(line);
     return true;
 }
 

@@ -51,7 +51,7 @@ struct Command {
     QStringList operands;                 // fixed operands, e.g. {"FILE"}, {"FILE", "OUT"}, {"FUNC", "X"}
     std::vector<OptionSpec> options = {}; // options of this command
     std::function<int(Context&)> run = {};
-    // Adds --no-labels, --no-store-labels, --separator, --baseline, --date and --raw.
+    // Adds --no-labels, --no-store-labels, --separator, --baseline, --date, --raw and --as-text.
     bool commonOptions = true;
     QString details = {}; // optional paragraph printed by COMMAND --help after the options
 };
@@ -96,6 +96,7 @@ public:
     QString baselineItem() const { return m_baselineItem; }    // " 15 ％"
     QDate date() const { return m_date; }                      // --date, else today
     bool raw() const { return m_raw; }                         // --raw: no grid round trip
+    bool asText() const { return m_asText; }                   // --as-text: the raw-text reader
 
     // The process-wide settings, with SetErrorBaseline(baselineItem()) already applied.
     SharedSettings& settings();
@@ -105,9 +106,10 @@ public:
     std::optional<QString> inputText();
 
     // FILE read as the main window does after loading it and pressing the read button
-    // (raw-text reader, write-back into an in-memory grid, grid reader), into
-    // TheDataMatrix(). Loaded once, on the first call. nullptr: unreadable input, a message
-    // went to stderr (return ExitUsage).
+    // (raw-text reader and write-back, or for other tables the importer, into an in-memory
+    // grid, then the grid reader), into TheDataMatrix(). Loaded once, on the first call; what
+    // the reads did that a user may not expect goes to stderr as "注意：" lines. nullptr:
+    // unreadable input, a message went to stderr (return ExitUsage).
     DataMatrix* loadData();
     // loadData(), and also nullptr (with a message) when there is no data row or no valid
     // column. For every command that analyses data.
@@ -141,6 +143,7 @@ private:
     QString m_baselineItem;
     QDate m_date;
     bool m_raw = false;
+    bool m_asText = false;
     bool m_loadTried = false;
     bool m_loaded = false;
     std::optional<QString> m_inputText;

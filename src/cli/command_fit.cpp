@@ -41,7 +41,8 @@ const Registrar fitCommand({
         "Prints what the graph window shows after one drawing: the parameter boxes A, B, C, D,\n"
         "the correlation line (相关系数 R = …) and the figures line (拟合标准差 S = …). A failed\n"
         "fit prints the window's message to standard error, the figures of the failure\n"
-        "(R = -2) to standard output, and exits with status 1.\n"),
+        "(R = -2) to standard output, and exits with status 1.\n"
+        "tabulix-cli functions lists the catalogue functions with their indices and formulas.\n"),
 });
 
 } // namespace

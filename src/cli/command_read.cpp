@@ -7,14 +7,16 @@
 
 namespace tabulix::cli {
 
-QString SavedDataText(Context& context, DataMatrix& data)
+SavedData SavedDataText(Context& context, DataMatrix& data)
 {
-    QString text;
-    if (SpreadsheetGrid* grid = context.grid())
-        text = PrepareSaveText(*grid, data, nullptr, context.labelsFlag(), context.storeLabelsFlag());
-    else
-        text = WriteDataText(data, context.storeLabelsFlag(), QStringLiteral(","));
-    return text + CrLf;
+    SpreadsheetGrid* grid = context.grid();
+    if (!grid)
+        return {WriteDataText(data, context.storeLabelsFlag(), QStringLiteral(",")) + CrLf, {}};
+    const SaveText save =
+        PrepareSaveText(*grid, data, nullptr, context.labelsFlag(), context.storeLabelsFlag());
+    if (!save.text)
+        return {std::nullopt, save.refusal->text};
+    return {*save.text + CrLf, {}};
 }
 
 namespace {
@@ -27,7 +29,8 @@ int RunRead(Context& context)
     for (const QString& line : ReadSummaryLines(RefreshReadSummary(*data)))
         context.printLine(line);
     context.printLine(QString());
-    context.print(SavedDataText(context, *data));
+    if (const SavedData saved = SavedDataText(context, *data); saved.text)
+        context.print(*saved.text);
     return ExitSuccess;
 }
 

@@ -18,8 +18,12 @@ int RunSave(Context& context)
     DataMatrix* data = context.loadData();
     if (!data)
         return ExitUsage;
-    if (const std::optional<QString> reason =
-            WriteFileAtomically(target, EncodeDataFile(SavedDataText(context, *data)))) {
+    const SavedData saved = SavedDataText(context, *data);
+    if (!saved.text) {
+        context.printError(saved.refusal);
+        return ExitFailure;
+    }
+    if (const std::optional<QString> reason = WriteFileAtomically(target, EncodeDataFile(*saved.text))) {
         context.printError(QStringLiteral("tabulix-cli save: cannot write '%1': %2").arg(target, *reason));
         return ExitUsage;
     }
@@ -35,7 +39,9 @@ const Registrar saveCommand({
     .details = QStringLiteral(
         "OUT is written in GBK (UTF-8 with a byte-order mark when GBK cannot hold a name),\n"
         "with CR LF line ends and an empty last line, through a temporary file: a failed\n"
-        "write leaves an existing OUT unchanged. Prints nothing.\n"),
+        "write leaves an existing OUT unchanged. Prints nothing. When the save's read did not\n"
+        "keep every number of the grid, nothing is written: the reason goes to standard error\n"
+        "and the exit status is 1.\n"),
 });
 
 } // namespace

@@ -25,6 +25,8 @@ const std::vector<OptionSpec>& CommonOptions()
          .help = QStringLiteral("the date reports print (default today)")},
         {.name = QStringLiteral("--raw"),
          .help = QStringLiteral("take the raw-text reader's data, without the grid round trip")},
+        {.name = QStringLiteral("--as-text"),
+         .help = QStringLiteral("read FILE with the raw-text reader even when it is a .csv or another table")},
     };
     // clang-format on
     return options;

@@ -246,6 +246,28 @@ std::optional<double> LeadingNumber(const QString& text)
     return value == 0 ? 0.0 : value;
 }
 
+bool StartsWithNumber(const QString& text)
+{
+    BlankSkippingReader reader(text);
+    char16_t c = reader.peek();
+    if (c == u'&') {
+        reader.advance();
+        c = reader.peek();
+        reader.advance();
+        const int radix = (c == u'H' || c == u'h') ? 16 : (c == u'O' || c == u'o') ? 8 : 0;
+        return radix > 0 && RadixDigit(reader.peek(), radix) >= 0;
+    }
+    if (c == u'+' || c == u'-') {
+        reader.advance();
+        c = reader.peek();
+    }
+    if (c == u'.') {
+        reader.advance();
+        c = reader.peek();
+    }
+    return IsDigit(c);
+}
+
 double ParseNumber(const QString& text)
 {
     return LeadingNumber(text).value_or(0.0);

@@ -21,6 +21,10 @@ std::optional<double> LeadingNumber(const QString& text);
 // LeadingNumber, or 0 when that faults ("1E999" → 0).
 double ParseNumber(const QString& text);
 
+// Whether LeadingNumber finds digits at the start of text: "12abc" does, "abc", "-", "." and
+// "" do not. Tells a cell that reads as 0 because it holds 0 from one that holds no number.
+bool StartsWithNumber(const QString& text);
+
 // Bytes the text takes in code page 936 (GBK): 2 for a UTF-16 unit that GBK writes with
 // two bytes, else 1 (also for units GBK cannot represent, so a character outside the BMP
 // counts 2). Stops at 32767, the largest 16-bit count.

@@ -25,6 +25,7 @@
 #include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
 #include "workspace/readdata.h"
+#include "workspace/readnotice.h"
 #include "workspace/separatoritems.h"
 
 #include <QCheckBox>
@@ -43,9 +44,10 @@
 namespace tabulix {
 namespace {
 
-FileDialogRequest DataFileDialog(const QString& title, const QString& fileName)
+FileDialogRequest DataFileDialog(const QString& title, const QString& fileName,
+                                 const QString& filter = DataFileFilter())
 {
-    return {title, DataFileFilter(), DataFileExtension(), DataFileInitialFolder(), fileName};
+    return {title, filter, DataFileExtension(), DataFileInitialFolder(), fileName};
 }
 
 QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
@@ -215,6 +217,11 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     m_rowCount = MakeLabel(QStringLiteral("Label02"), QStringLiteral("000"), frame);
     m_validColumns = MakeLabel(QStringLiteral("Label04"), QStringLiteral("000"), frame);
     m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame);
+    m_notice = MakeLabel(QStringLiteral("LabelNotice"), QString(), frame);
+    m_notice->setWordWrap(true);
+    m_notice->setMaximumWidth(360);
+    m_notice->setStyleSheet(QStringLiteral("color: #a04000;"));
+    m_notice->hide();
     auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), QStringLiteral("Y 轴"), frame);
     auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), QStringLiteral("X 轴"), frame);
     m_comboYZ = MakeList(QStringLiteral("ComboYZ"), QStringLiteral("设定 Y 轴对应的数据列"), frame);
@@ -245,6 +252,7 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(m_dcButDuQv);
     layout->addLayout(counts);
+    layout->addWidget(m_notice);
     layout->addLayout(axes);
     return frame;
 }
@@ -350,12 +358,15 @@ void FormXgChuLi::ReadData()
     });
     showHistory();
     showReadSummary(summary);
+    showNotice(summary.notice);
 }
 
 void FormXgChuLi::ResetReadState()
 {
     for (QLabel* count : {m_rowCount, m_validColumns, m_redundantColumns})
         count->clear();
+    m_notice->clear();
+    m_notice->hide();
     for (QComboBox* list : {m_comboYZ, m_comboXZ}) {
         list->clear();
         list->setEnabled(false);
@@ -391,6 +402,12 @@ void FormXgChuLi::showReadSummary(const ReadSummary& summary)
         At(m_dcButHls, k)->setEnabled(At(summary.determinantEnabled, k));
 }
 
+void FormXgChuLi::showNotice(const ReadNotice& notice)
+{
+    m_notice->setText(NoticeLines(notice).join(u'\n'));
+    m_notice->setVisible(!notice.isEmpty());
+}
+
 void FormXgChuLi::showHistory()
 {
     m_dcButHuiFu->setText(m_history.caption());
@@ -413,19 +430,24 @@ void FormXgChuLi::saveClicked()
 {
     const bool labelsFlag = m_checkIdF->isChecked();
     const bool storeLabels = m_checkPId->isChecked();
-    QString text;
+    SaveText save;
     {
         WaitPointer wait;
         editGrid(QStringLiteral("读取数据"), [&] {
-            text = PrepareSaveText(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
+            save = PrepareSaveText(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
         });
         showHistory();
-        showReadSummary(RefreshReadSummary(TheDataMatrix()));
+        showReadSummary(save.summary);
+        showNotice(save.summary.notice);
+    }
+    if (!save.text) {
+        m_prompts.inform(this, *save.refusal);
+        return;
     }
     const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;
-    const FlowOutcome outcome = SaveDataFile(fileName, text, [this] {
+    const FlowOutcome outcome = SaveDataFile(fileName, *save.text, [this] {
         return m_prompts.askYesNo(this, {OverwriteTitle(), OverwriteQuestion()});
     });
     showFlowMessage(outcome);
@@ -433,7 +455,8 @@ void FormXgChuLi::saveClicked()
 
 void FormXgChuLi::loadClicked()
 {
-    const QString fileName = m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName));
+    const QString fileName =
+        m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilter()));
     if (fileName.isEmpty())
         return;
     m_dataFileName = fileName;
@@ -454,6 +477,7 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         });
         showHistory();
     }
+    showNotice(outcome.notice);
     showFlowMessage(outcome);
 }
 

@@ -20,6 +20,7 @@ class GridModel;
 class Prompts;
 class SpreadsheetView;
 struct ReadSummary;
+struct ReadNotice;
 struct FlowOutcome;
 
 // The main window: the raw-data grid, the read button, the counts and the Y and X lists,
@@ -53,6 +54,7 @@ private:
     void ReadData();
     void ResetReadState();
     void showReadSummary(const ReadSummary& summary);
+    void showNotice(const ReadNotice& notice);
     void showHistory();
     void gridChanged();
     // Runs the program's writes to the grid as one undo step with one change notification.
@@ -89,6 +91,7 @@ private:
     QLabel* m_rowCount = nullptr;
     QLabel* m_validColumns = nullptr;
     QLabel* m_redundantColumns = nullptr;
+    QLabel* m_notice = nullptr; // what the last read or load did that a user may not expect
     QComboBox* m_comboYZ = nullptr;
     QComboBox* m_comboXZ = nullptr;
 

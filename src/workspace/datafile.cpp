@@ -5,6 +5,7 @@
 #include "workspace/gridreader.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
+#include "workspace/tableimport.h"
 #include "workspace/textrules.h"
 
 #include <QFileInfo>
@@ -71,6 +72,10 @@ QString DataFileFilter()
 {
     return QStringLiteral("文本文件( .txt)|*.txt");
 }
+QString LoadFileFilter()
+{
+    return DataFileFilter() + QStringLiteral("|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*");
+}
 QString DataFileExtension()
 {
     return QStringLiteral(".txt");
@@ -88,11 +93,28 @@ QString OverwriteTitle()
     return QStringLiteral("是否覆盖？");
 }
 
-QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
-                        bool storeLabels)
+SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
+                         bool storeLabels)
 {
-    ReadDataFromGrid(grid, data, history, labelsFlag, storeLabels);
-    return WriteDataText(data, storeLabels, QStringLiteral(","));
+    SaveText save;
+    save.summary = ReadDataFromGrid(grid, data, history, labelsFlag, storeLabels);
+    if (save.summary.notice.lostValues > 0)
+        save.refusal = LosingSaveRefusal(save.summary.notice);
+    else
+        save.text = WriteDataText(data, storeLabels, QStringLiteral(","));
+    return save;
+}
+
+UserMessage LosingSaveRefusal(const ReadNotice& notice)
+{
+    const QString why = QStringLiteral("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
+                            .arg(notice.lostValues);
+    const QString what = notice.lostNeedsLabelBoxes
+                             ? QStringLiteral("请勾选“读取数据是否有序号”和“存储数据是否有序号”，"
+                                              "重新提取文件或读取数据后再保存。")
+                             : QStringLiteral("请删去表格中间的空行、空单元格，或把数据减到 1000 行、"
+                                              "每行 24 个数以内，再保存。");
+    return {QStringLiteral("没有保存"), why + what, notice.lines.join(u'\n')};
 }
 
 FlowOutcome SaveDataFile(const QString& fileName, const QString& text,
@@ -119,11 +141,17 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
     const TextFileResult file = ReadTextFileChecked(fileName);
     if (file.message)
         return {FlowStatus::Failed, file.message};
+    FlowOutcome outcome{FlowStatus::Done, std::nullopt};
     ResetDataMatrix(data);
-    ReadRawText(data, file.text, labelsFlag, separatorItem);
-    WriteBackGrid(grid, data, storeLabels);
+    if (file.status == TextFileResult::Status::Read &&
+        ChooseTextReader(fileName, file.text) == TextReaderKind::Importer) {
+        outcome.notice = PlaceTableInGrid(grid, ImportTable(file.text), labelsFlag);
+    } else {
+        ReadRawText(data, file.text, labelsFlag, separatorItem, &outcome.notice);
+        WriteBackGrid(grid, data, storeLabels);
+    }
     history.rewindAfterLoad();
-    return {FlowStatus::Done, std::nullopt};
+    return outcome;
 }
 
 } // namespace tabulix

@@ -3,6 +3,8 @@
 #include "core/usermessage.h"
 #include "workspace/datamatrix.h"
 #include "workspace/filebytes.h"
+#include "workspace/readdata.h"
+#include "workspace/readnotice.h"
 #include "workspace/snapshothistory.h"
 #include "workspace/spreadsheetgrid.h"
 #include "workspace/textencoding.h"
@@ -24,18 +26,32 @@ QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& se
 // text rules come with it for the callers of the flows.
 
 // The fixed texts of the file dialogs and the overwrite question.
-QString SaveDialogTitle();       // "将数据存储为---文本文件"
-QString LoadDialogTitle();       // "提取文本文件中的数据"
-QString DataFileFilter();        // "文本文件( .txt)|*.txt"
+QString SaveDialogTitle(); // "将数据存储为---文本文件"
+QString LoadDialogTitle(); // "提取文本文件中的数据"
+QString DataFileFilter();  // "文本文件( .txt)|*.txt"
+// The load's filter: the data files first, then the tables the importer reads, then any file.
+QString LoadFileFilter();
 QString DataFileExtension();     // ".txt"
 QString DataFileInitialFolder(); // "D:\"
 QString OverwriteQuestion();     // "该文本文件已经存在！是否覆盖此文件？"
 QString OverwriteTitle();        // "是否覆盖？"
 
+// What a save is about to write, after the read button's steps.
+struct SaveText {
+    std::optional<QString> text;        // nullopt: the save is refused
+    std::optional<UserMessage> refusal; // why, and what to tick
+    ReadSummary summary;                // what the main window shows after the save's read
+};
+
 // The text a save writes: the read button's steps (snapshot into history when given,
-// ReadGrid, WriteBackGrid), then WriteDataText with the separator ",".
-QString PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
-                        bool storeLabels);
+// ReadGrid, WriteBackGrid), then WriteDataText with the separator ",". When that read did
+// not keep every number of the grid, the file would hold less than the user has: the save is
+// refused (no text) and the refusal says why and what to tick.
+SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
+                         bool storeLabels);
+
+// The refusal of a save whose read lost numbers (notice.lostValues > 0).
+UserMessage LosingSaveRefusal(const ReadNotice& notice);
 
 enum class FlowStatus {
     Done,      // the file was written or loaded
@@ -46,6 +62,7 @@ enum class FlowStatus {
 struct FlowOutcome {
     FlowStatus status = FlowStatus::Cancelled;
     std::optional<UserMessage> message; // show this message box
+    ReadNotice notice = {};             // what a load's reader did that a user may not expect
 };
 
 // The save after its dialog: fileName is the dialog's answer (empty or blank: cancelled);
@@ -54,10 +71,12 @@ struct FlowOutcome {
 FlowOutcome SaveDataFile(const QString& fileName, const QString& text,
                          const std::function<bool()>& confirmOverwrite);
 
-// The load after its dialog: reads the file with the raw-text reader into data and writes
-// it back into the grid in normal form; the history's cursor goes back to its newest
-// snapshot. A file that does not exist loads as empty text (the grid is cleared); a file
-// too large or unreadable is refused and the grid and data stay as they were.
+// The load after its dialog: the program's own data files (and text the raw-text reader reads
+// as a person would) are read with the raw-text reader into data and written back into the
+// grid in normal form; other tables (ChooseTextReader) go through the importer into the grid
+// as a paste would, data reset, for the read button to read. The history's cursor goes back
+// to its newest snapshot. A file that does not exist loads as empty text (the grid is
+// cleared); a file too large or unreadable is refused and the grid and data stay as they were.
 FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMatrix& data,
                          SnapshotHistory& history, bool labelsFlag, const QString& separatorItem,
                          bool storeLabels);

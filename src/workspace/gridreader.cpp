@@ -54,9 +54,137 @@ void ReadValues(const SpreadsheetGrid& grid, DataMatrix& data, int rowOffset, in
     }
 }
 
+constexpr qsizetype ExampleNames = 5;
+
+// The numbers of the grid that a read left out, by the reason a person can act on.
+class GridLossCount {
+public:
+    GridLossCount(const DataMatrix& data, GridLayout layout) : m_data(data), m_layout(layout) {}
+
+    // A cell that holds something; text is its trimmed text unless it holds a number value.
+    void visit(int row, int column, const QString& text, bool number, bool storeLabels)
+    {
+        const int i = row - m_layout.rowOffset;
+        const int j = column - m_layout.colOffset;
+        if (j == 0) { // the label column
+            if (number && i <= m_data.RowCount && !storeLabels)
+                ++m_unstoredLabels;
+            else if (number && i > m_data.RowCount)
+                lose(m_afterEnd, row, true);
+            return;
+        }
+        if (i > MaxRows) {
+            if (number)
+                lose(m_beyondRows, row, false);
+        } else if (j > MaxColumns) {
+            if (number)
+                lose(m_beyondColumns, row, false);
+        } else if (i <= m_data.RowCount && j <= m_data.RowValueCount[static_cast<std::size_t>(i)]) {
+            if (!number) {
+                ++m_zeroCells;
+                if (m_zeroNames.size() <= ExampleNames) // FirstFew shows five and then "等"
+                    m_zeroNames.append(CellName(row, column) + QuotedCellText(text));
+            } else if (!text.isEmpty() && !LeadingNumber(text)) {
+                ++m_hugeCells;
+                if (m_hugeNames.size() <= ExampleNames)
+                    m_hugeNames.append(CellName(row, column) + QuotedCellText(text));
+            }
+        } else if (number) {
+            lose(i <= m_data.RowCount ? m_endedRows : m_afterEnd, row, false);
+        }
+    }
+
+    ReadNotice notice() const
+    {
+        ReadNotice notice;
+        QStringList& lines = notice.lines;
+        if (m_zeroCells > 0)
+            lines.append(QStringLiteral("%1 个单元格没有数，按 0 读入：%2")
+                             .arg(QString::number(m_zeroCells), FirstFew(m_zeroNames)));
+        if (m_hugeCells > 0)
+            lines.append(QStringLiteral("%1 个单元格的数超出范围，按 0 读入：%2")
+                             .arg(QString::number(m_hugeCells), FirstFew(m_hugeNames)));
+        if (m_endedRows.values > 0)
+            lines.append(QStringLiteral("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
+                             .arg(QString::number(m_endedRows.rows.size()),
+                                  QString::number(m_endedRows.values), LineList(m_endedRows.rows)));
+        if (m_afterEnd.values > 0) {
+            const int endRow = m_layout.rowOffset + m_data.RowCount + 1;
+            lines.append(QStringLiteral("数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入")
+                             .arg(QString::number(endRow), CellName(endRow, m_layout.colOffset + 1),
+                                  QString::number(m_afterEnd.rows.size()),
+                                  QString::number(m_afterEnd.values)));
+        }
+        if (m_beyondRows.values > 0)
+            lines.append(QStringLiteral("只读入前 %1 行数据，其后 %2 行的 %3 个数没有读入")
+                             .arg(QString::number(MaxRows), QString::number(m_beyondRows.rows.size()),
+                                  QString::number(m_beyondRows.values)));
+        if (m_beyondColumns.values > 0)
+            lines.append(QStringLiteral("每行只读入前 %1 个数，%2 行中其后的 %3 个数没有读入：%4")
+                             .arg(QString::number(MaxColumns), QString::number(m_beyondColumns.rows.size()),
+                                  QString::number(m_beyondColumns.values), LineList(m_beyondColumns.rows)));
+        if (m_unstoredLabels > 0)
+            lines.append(QStringLiteral(
+                             "A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")
+                             .arg(m_unstoredLabels));
+        notice.lostValues = m_endedRows.values + m_afterEnd.values + m_beyondRows.values +
+                            m_beyondColumns.values + m_unstoredLabels;
+        notice.lostNeedsLabelBoxes = m_unstoredLabels > 0 || m_lostLabelColumn;
+        return notice;
+    }
+
+private:
+    struct Loss {
+        QList<int> rows; // grid rows, each once, in order
+        int values = 0;
+    };
+
+    void lose(Loss& loss, int row, bool inLabelColumn)
+    {
+        if (loss.rows.isEmpty() || loss.rows.last() != row)
+            loss.rows.append(row);
+        ++loss.values;
+        m_lostLabelColumn = m_lostLabelColumn || inLabelColumn;
+    }
+
+    const DataMatrix& m_data;
+    GridLayout m_layout;
+    int m_zeroCells = 0;
+    QStringList m_zeroNames;
+    int m_hugeCells = 0; // beyond the range of a double
+    QStringList m_hugeNames;
+    Loss m_endedRows;
+    Loss m_afterEnd;
+    Loss m_beyondRows;
+    Loss m_beyondColumns;
+    int m_unstoredLabels = 0;
+    bool m_lostLabelColumn = false;
+};
+
 } // namespace
 
-void ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag)
+ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, GridLayout layout,
+                          bool storeLabels)
+{
+    GridLossCount count(data, layout);
+    for (int row = layout.rowOffset + 1; row <= MainRangeRows; ++row) {
+        for (int column = 1; column <= MainRangeColumns; ++column) {
+            const CellValue value = grid.cell(row, column);
+            if (std::holds_alternative<double>(value)) {
+                count.visit(row, column, QString(), true, storeLabels);
+                continue;
+            }
+            if (IsEmptyCell(value))
+                continue;
+            const QString text = TrimBlanks(CellText(value));
+            if (!IsEmptyText(text))
+                count.visit(row, column, text, StartsWithNumber(text), storeLabels);
+        }
+    }
+    return count.notice();
+}
+
+GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag)
 {
     ResetDataMatrix(data);
     const bool headerRow = HasHeaderRow(grid);
@@ -88,6 +216,7 @@ void ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag)
     ReadValues(grid, data, rowOffset, colOffset);
     SummariseRows(data);
     MeasureDataWidths(data);
+    return {rowOffset, colOffset};
 }
 
 void WriteBackGrid(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels)

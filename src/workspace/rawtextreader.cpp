@@ -25,17 +25,51 @@ template <typename Take> void ScanFields(const QString& line, QChar sep, Take ta
     }
 }
 
+// The data lines (not notes, not empty) of body from start on.
+int CountDataLines(const QString& body, qsizetype start)
+{
+    int count = 0;
+    for (qsizetype pos = body.indexOf(CR, start); pos >= 0; start = pos + 1, pos = body.indexOf(CR, start)) {
+        const QString line = TrimBlanks(body.mid(start, pos - start + 1));
+        if (!line.startsWith(u'*') && line.size() >= 2)
+            ++count;
+    }
+    return count;
+}
+
 bool StartsLikeUnlabelledData(const QString& line)
 {
     return !line.isEmpty() && QStringView(u"0123456789.+-").contains(line.at(0));
 }
 
-void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel, QChar sep)
+// What the field scans left out, for the read's notice.
+struct RawTextSkips {
+    int zeroFields = 0;
+    QStringList zeroNames;
+    int hugeFields = 0; // beyond the range of a double
+    QStringList hugeNames;
+    QList<int> endedRows;
+    int endedValues = 0;
+    QList<int> longRows;
+    int longValues = 0;
+    int linesBeyondMax = 0;
+};
+
+constexpr qsizetype ExampleNames = 5;
+
+void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel, QChar sep,
+                  RawTextSkips& skips)
 {
     if (!hasLabel)
         data.RowLabels[row] = DefaultRowLabel(row);
     int column = 0;
+    enum class Rest { Read, AfterEmpty, AfterMax } rest = Rest::Read;
+    int ignored = 0;
     ScanFields(line, sep, [&](const QString& field) {
+        if (rest != Rest::Read) {
+            ignored += IsEmptyText(field) ? 0 : 1; // the rest of the line is ignored
+            return true;
+        }
         if (hasLabel && column == 0) {
             if (!IsEmptyText(field))
                 data.RowLabels[row] = field;
@@ -44,13 +78,57 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
         }
         if (column == 0)
             column = 1;
-        if (column > MaxColumns || IsEmptyText(field))
-            return false; // the rest of the line is ignored
+        if (column > MaxColumns || IsEmptyText(field)) {
+            rest = column > MaxColumns ? Rest::AfterMax : Rest::AfterEmpty;
+            ignored += IsEmptyText(field) ? 0 : 1;
+            return true;
+        }
         data.V[row][column] = ParseNumber(field);
         data.RowValueCount[row] = column;
+        const bool noNumber = !StartsWithNumber(field);
+        if (noNumber || !LeadingNumber(field)) {
+            int& count = noNumber ? skips.zeroFields : skips.hugeFields;
+            QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
+            ++count;
+            if (names.size() <= ExampleNames) // FirstFew shows five and then "等"
+                names.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
+                             QuotedCellText(field));
+        }
         ++column;
         return true;
     });
+    if (ignored == 0)
+        return;
+    if (rest == Rest::AfterMax) {
+        skips.longRows.append(row);
+        skips.longValues += ignored;
+    } else {
+        skips.endedRows.append(row);
+        skips.endedValues += ignored;
+    }
+}
+
+ReadNotice RawTextNotice(const RawTextSkips& skips)
+{
+    ReadNotice notice;
+    if (skips.zeroFields > 0)
+        notice.lines.append(QStringLiteral("%1 个值没有数，按 0 读入：%2")
+                                .arg(QString::number(skips.zeroFields), FirstFew(skips.zeroNames)));
+    if (skips.hugeFields > 0)
+        notice.lines.append(QStringLiteral("%1 个值超出范围，按 0 读入：%2")
+                                .arg(QString::number(skips.hugeFields), FirstFew(skips.hugeNames)));
+    if (skips.endedValues > 0)
+        notice.lines.append(QStringLiteral("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
+                                .arg(QString::number(skips.endedRows.size()),
+                                     QString::number(skips.endedValues), LineList(skips.endedRows)));
+    if (skips.longValues > 0)
+        notice.lines.append(QStringLiteral("每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4")
+                                .arg(QString::number(MaxColumns), QString::number(skips.longRows.size()),
+                                     QString::number(skips.longValues), LineList(skips.longRows)));
+    if (skips.linesBeyondMax > 0)
+        notice.lines.append(QStringLiteral("只读入前 %1 行数据，其后 %2 行没有读入")
+                                .arg(QString::number(MaxRows), QString::number(skips.linesBeyondMax)));
+    return notice;
 }
 
 void ReadColumnNames(DataMatrix& data, const QString& headerLine, bool firstLineHasLabel, QChar sep)
@@ -93,7 +171,8 @@ QString NormaliseText(const QString& text)
     return result;
 }
 
-void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, const QString& separatorItem)
+void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, const QString& separatorItem,
+                 ReadNotice* notice)
 {
     QString text = NormaliseText(rawText);
     text.replace(u'\t', u',');
@@ -117,6 +196,7 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     if (body == u"\r" || body.at(0).unicode() < 0x0D)
         return;
 
+    RawTextSkips skips;
     int lineCount = 0;
     QString headerLine;
     bool firstLineHasLabel = false;
@@ -134,11 +214,15 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
             ++lineCount;
             if (lineCount == 1)
                 firstLineHasLabel = hasLabel;
-            ReadDataLine(data, line, lineCount, hasLabel, sepChar);
+            ReadDataLine(data, line, lineCount, hasLabel, sepChar, skips);
         }
         start = pos + 1;
         if (lineCount >= MaxRows)
             break;
+    }
+    if (notice) {
+        skips.linesBeyondMax = CountDataLines(body, start);
+        *notice = RawTextNotice(skips);
     }
 
     data.RowCount = lineCount;

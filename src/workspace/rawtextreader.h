@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/datamatrix.h"
+#include "workspace/readnotice.h"
 
 #include <QString>
 
@@ -15,7 +16,10 @@ QString NormaliseText(const QString& text);
 // labels, the last note line before the data as the column names, each row ending at its
 // first empty field. Lines may end with CR LF, CR or LF. The caller resets data first.
 // separatorItem is the text of a separator list item (",", "/", "%", "$", "#", "@", "&",
-// ";" or "TAB").
-void ReadRawText(DataMatrix& data, const QString& text, bool labelsFlag, const QString& separatorItem);
+// ";" or "TAB"). When notice is given, it gets what the read did that a user may not expect:
+// fields without a number (read as 0), rows that ended at an empty field before more values,
+// values after the 24th and data lines after the 1000th.
+void ReadRawText(DataMatrix& data, const QString& text, bool labelsFlag, const QString& separatorItem,
+                 ReadNotice* notice = nullptr);
 
 } // namespace tabulix

@@ -38,9 +38,15 @@ ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHi
 {
     if (history && GridHasContent(grid))
         RecordSnapshot(*history, grid);
-    ReadGrid(grid, data, labelsFlag);
-    WriteBackGrid(grid, data, storeLabels);
-    return RefreshReadSummary(data);
+    const GridLayout layout = ReadGrid(grid, data, labelsFlag);
+    ReadNotice notice = GridReadNotice(grid, data, layout, storeLabels);
+    if (notice.lostValues > 0)
+        notice.lines.append(QStringLiteral("表格保持原样，没有整理，以免丢掉这些数"));
+    else
+        WriteBackGrid(grid, data, storeLabels);
+    ReadSummary summary = RefreshReadSummary(data);
+    summary.notice = std::move(notice);
+    return summary;
 }
 
 } // namespace tabulix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/datamatrix.h"
+#include "workspace/readnotice.h"
 #include "workspace/snapshothistory.h"
 #include "workspace/spreadsheetgrid.h"
 
@@ -24,6 +25,7 @@ struct ReadSummary {
     int xSelected = -1;
     bool analysisEnabled = false;             // 一元, 误差, 多元, 统计, 组合
     std::array<bool, 8> determinantEnabled{}; // orders 2…9
+    ReadNotice notice;                        // shown under the counts; empty: nothing to say
     bool read() const { return analysisEnabled; }
 };
 
@@ -34,7 +36,9 @@ QStringList ReadSummaryLines(const ReadSummary& summary);
 ReadSummary RefreshReadSummary(const DataMatrix& data);
 
 // The read button without a window: a snapshot of the grid when A1 holds something (into
-// history, when given), ReadGrid, WriteBackGrid; then the summary.
+// history, when given), ReadGrid, WriteBackGrid; then the summary with the read's notice.
+// A read that did not keep every number of the grid leaves the grid as it was instead of
+// writing it back, so that nothing the user typed is lost; its notice says so.
 ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history,
                              bool labelsFlag, bool storeLabels);
 

@@ -16,6 +16,14 @@ QString CellText(const CellValue& value)
     return {};
 }
 
+QString CellName(int row, int column)
+{
+    QString letters;
+    for (int rest = column; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QChar(char16_t(u'A' + (rest - 1) % 26)));
+    return letters + QString::number(row);
+}
+
 bool IsEmptyCell(const CellValue& value)
 {
     if (std::holds_alternative<std::monostate>(value))

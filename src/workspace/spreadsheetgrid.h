@@ -10,6 +10,13 @@ namespace tabulix {
 // A cell holds nothing, a number or a text.
 using CellValue = std::variant<std::monostate, double, QString>;
 
+// The range the main window clears and every load fills: A1:Z2000.
+inline constexpr int MainRangeRows = 2000;
+inline constexpr int MainRangeColumns = 26;
+
+// The name a person gives a cell: column letters and row ("B3", "Z2000"), from 1.
+QString CellName(int row, int column);
+
 // The text a caller takes from a cell: a number as NumberText, empty as "".
 QString CellText(const CellValue& value);
 bool IsEmptyCell(const CellValue& value);
@@ -27,8 +34,7 @@ public:
     // Every cell of rows firstRow…lastRow and columns firstColumn…lastColumn reads empty after.
     virtual void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) = 0;
 
-    // "A1:Z2000", the range the main window clears.
-    void clearMainRange() { clearRange(1, 1, 2000, 26); }
+    void clearMainRange() { clearRange(1, 1, MainRangeRows, MainRangeColumns); }
 
     // Fills the sheet from A1: each CR LF line one row, each TAB-separated piece one cell,
     // stored as text. The restore passes the four-character qualifier "\042" (not a quote),

@@ -229,6 +229,14 @@ TEST(ParseNumber, GivesZeroForNoNumberAndForAFault)
     EXPECT_EQ(ParseNumber(" -1 000.25 "), -1000.25);
 }
 
+TEST(StartsWithNumber, TellsAZeroFromNoNumber)
+{
+    for (const char* text : {"0", "12abc", "-.5", " + 7", "&H1F", ".5e3", "1 2"})
+        EXPECT_TRUE(StartsWithNumber(QString::fromLatin1(text))) << text;
+    for (const char* text : {"", "abc", "-", ".", "+.", "&H", "&Hz", "e5", "NA", "--1"})
+        EXPECT_FALSE(StartsWithNumber(QString::fromLatin1(text))) << text;
+}
+
 TEST(DisplayWidth, CountsGbkBytes)
 {
     const struct {

@@ -14,6 +14,7 @@
 #include "workspace/datamatrix.h"
 #include "workspace/memorygrid.h"
 #include "workspace/readdata.h"
+#include "workspace/readnotice.h"
 #include "workspace/snapshothistory.h"
 
 #include <QAccessible>
@@ -596,6 +597,78 @@ TEST_F(MainWindowFileTest, ADroppedFileLoadsLikeTheLoadButton)
     EXPECT_EQ(grid().cell(2, 2), CellValue(9.0));
     click(QStringLiteral("dcButTiQu"));
     EXPECT_EQ(prompts.dialogs.back().fileName, file);
+}
+
+TEST_F(MainWindowFileTest, ACsvLoadsThroughTheImporterAndTheNoticeSaysWhatWasLeftOut)
+{
+    const QString file = path(QStringLiteral("air.csv"));
+    WriteBytes(file, "\"\",\"Ozone\",\"Wind\"\n\"1\",41,7.4\n\"2\",NA,8\n\"3\",12,12.6\n");
+    QLabel* notice = label(QStringLiteral("LabelNotice"));
+    EXPECT_TRUE(notice->isHidden());
+    prompts.openAnswer = file;
+    click(QStringLiteral("dcButTiQu"));
+
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(prompts.dialogs.back().filter.contains(QStringLiteral("*.csv")));
+    MemoryGrid expectedGrid;
+    auto expectedData = std::make_unique<DataMatrix>();
+    SnapshotHistory history;
+    const FlowOutcome expected =
+        LoadDataFile(file, expectedGrid, *expectedData, history, true, QStringLiteral(","), true);
+    EXPECT_EQ(GridSnapshot(grid()), GridSnapshot(expectedGrid));
+    EXPECT_EQ(grid().cell(1, 1), CellValue(QStringLiteral("Ozone"))); // as pasted: header in row 1
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), NoticeLines(expected.notice).join(u'\n'));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("文件第 3 行")));
+    expectUnread();
+
+    read();
+    EXPECT_EQ(label(QStringLiteral("Label02"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(TheDataMatrix().ColumnNames[1], QStringLiteral("Ozone"));
+    EXPECT_EQ(TheDataMatrix().V[2][2], 12.6);
+    EXPECT_TRUE(notice->isHidden()); // the read had nothing to say
+}
+
+TEST_F(MainWindowTest, AReadThatWouldDropNumbersSaysSoAndKeepsTheGrid)
+{
+    grid().setCell(14, 2, 5.0); // beside the label D14, below the row where the data end
+    const QString before = GridSnapshot(grid());
+    read();
+    EXPECT_TRUE(isRead());
+    QLabel* notice = label(QStringLiteral("LabelNotice"));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("注意：数据在第 12 行结束（B12 为空），其下 1 行的 1 个数没有读入\n"
+                             "注意：表格保持原样，没有整理，以免丢掉这些数"));
+    EXPECT_EQ(GridSnapshot(grid()), before);
+
+    prompts.saveAnswer = QDir::temp().filePath(QStringLiteral("never-written.txt"));
+    click(QStringLiteral("dcButBaoCun"));
+    EXPECT_TRUE(prompts.dialogs.empty()); // refused before the file dialog
+    const UserMessage refusal = onlyBox();
+    EXPECT_EQ(refusal.title, QStringLiteral("没有保存"));
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("1 个数没有读入")));
+
+    sheet().setCurrentIndex(grid().index(0, 0));
+    QTest::keyClick(&sheet(), Qt::Key_Delete); // any edit: the notice is stale
+    EXPECT_TRUE(notice->isHidden());
+}
+
+TEST_F(MainWindowFileTest, SavingAOneColumnFileWithoutStoredLabelsIsRefused)
+{
+    const QString file = path(QStringLiteral("one.txt"));
+    WriteBytes(file, "*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n");
+    control<QCheckBox>(QStringLiteral("CheckPId"))->setChecked(false);
+    prompts.openAnswer = file;
+    click(QStringLiteral("dcButTiQu"));
+    const QString saved = path(QStringLiteral("saved.txt"));
+    prompts.saveAnswer = saved;
+    click(QStringLiteral("dcButBaoCun"));
+
+    const UserMessage refusal = onlyBox();
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("请勾选“读取数据是否有序号”和“存储数据是否有序号”")));
+    EXPECT_FALSE(QFile::exists(saved));
+    EXPECT_EQ(grid().cell(2, 1), CellValue(5.0));
 }
 
 TEST_F(MainWindowTest, ClearAndRestoreCycleThroughTheHistory)

@@ -30,13 +30,19 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, const UserMessage& message,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-// "文本文件( .txt)|*.txt" → "文本文件( .txt) (*.txt)", the form Qt's dialog reads.
+// "文本文件( .txt)|*.txt" → "文本文件( .txt) (*.txt)", the form Qt's dialog reads; further
+// "description|patterns" pairs become further filters, patterns joined by ';' as in
+// "*.csv;*.tsv".
 QString QtFilter(const QString& filter)
 {
-    const qsizetype bar = filter.indexOf(u'|');
-    if (bar < 0)
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 2)
         return filter;
-    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + u')';
+    QStringList filters;
+    for (qsizetype k = 0; k + 1 < parts.size(); k += 2)
+        filters.append(parts.at(k) + QStringLiteral(" (") + QString(parts.at(k + 1)).replace(u';', u' ') +
+                       u')');
+    return filters.join(QStringLiteral(";;"));
 }
 
 QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)

@@ -1,0 +1,189 @@
+#include "startupsample.h"
+#include "support/qtprinting.h"
+
+#include "workspace/datafile.h"
+#include "workspace/gridreader.h"
+#include "workspace/memorygrid.h"
+#include "workspace/rawtextreader.h"
+#include "workspace/readdata.h"
+#include "workspace/snapshothistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tabulix {
+namespace {
+
+void FillRows(SpreadsheetGrid& grid, const std::vector<std::vector<const char16_t*>>& rows)
+{
+    int row = 1;
+    for (const auto& cells : rows) {
+        int column = 1;
+        for (const char16_t* cell : cells) {
+            if (cell != nullptr)
+                grid.setCell(row, column, QString::fromUtf16(cell));
+            ++column;
+        }
+        ++row;
+    }
+}
+
+TEST(GridReadNotice, SaysWhatTheReadDidAndCountsTheNumbersItDropped)
+{
+    using Rows = std::vector<std::vector<const char16_t*>>;
+    struct Case {
+        const char* name;
+        Rows rows; // none: the start-up sample
+        bool storeLabels;
+        QStringList lines;
+        int lostValues;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the start-up sample: nothing to say", {}, true, {}, 0},
+        {"text without a number reads as 0", {{u"x", u"y"}, {u"1", u"NA"}, {u"2", u"abc"}, {u"3", u"12abc"}}, true, {QStringLiteral("2 个单元格没有数，按 0 读入：B2“NA”、B3“abc”")}, 0},
+        {"a number beyond the range of a double reads as 0", {{u"1E999", u"2"}}, true, {QStringLiteral("1 个单元格的数超出范围，按 0 读入：A1“1E999”")}, 0},
+        {"a row ends at an empty cell", {{u"1", u"2", nullptr, u"4"}, {u"5", u"6", u"7", u"8"}}, true, {QStringLiteral("1 行在空单元格处结束，其后的 1 个数没有读入：第 1 行")}, 1},
+        {"the data end at an empty row", {{u"x", u"y"}, {u"1", u"2"}, {}, {u"3", u"4"}, {u"5", u"6"}}, true, {QStringLiteral("数据在第 3 行结束（A3 为空），其下 2 行的 4 个数没有读入")}, 4},
+        {"one named column with labels reads nothing", {{u"A"}, {u"5"}, {u"6"}}, false, {QStringLiteral("数据在第 1 行结束（B1 为空），其下 2 行的 2 个数没有读入")}, 2},
+        {"numbers taken as labels are not stored", {{u"a", u"1", u"2"}, {u"3", u"4", u"5"}}, false, {QStringLiteral("A 列的 1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")}, 1},
+    };
+    // clang-format on
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        MemoryGrid grid;
+        if (test.rows.empty())
+            testing::FillStartupSample(grid);
+        FillRows(grid, test.rows);
+        auto data = std::make_unique<DataMatrix>();
+        const GridLayout layout = ReadGrid(grid, *data, true);
+        const ReadNotice notice = GridReadNotice(grid, *data, layout, test.storeLabels);
+        EXPECT_EQ(notice.lines, test.lines);
+        EXPECT_EQ(notice.lostValues, test.lostValues);
+    }
+}
+
+TEST(GridReadNotice, RowsAfterTheThousandthAndValuesAfterTheTwentyFourth)
+{
+    MemoryGrid grid;
+    for (int row = 1; row <= 1002; ++row)
+        for (int column = 1; column <= 26; ++column)
+            grid.setCell(row, column, double(row + column));
+    auto data = std::make_unique<DataMatrix>();
+    const GridLayout layout = ReadGrid(grid, *data, true);
+    const ReadNotice notice = GridReadNotice(grid, *data, layout, true);
+    EXPECT_EQ(
+        notice.lines,
+        (QStringList{QStringLiteral("只读入前 1000 行数据，其后 2 行的 52 个数没有读入"),
+                     QStringLiteral(
+                         "每行只读入前 24 个数，1000 行中其后的 2000 个数没有读入：第 1、2、3、4、5 行等")}));
+    EXPECT_EQ(notice.lostValues, 2052);
+}
+
+TEST(ReadRawText, NoticeNamesZeroValuesEndedRowsAndIgnoredLines)
+{
+    QString text = QStringLiteral("*A,B\r\n1,x\r\n2,,3\r\n1E999,1\r\n") + QStringLiteral("1,").repeated(30) +
+                   QStringLiteral("1\r\n");
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("5,6\r\n");
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    ReadNotice notice;
+    ReadRawText(*data, text, false, QStringLiteral(","), &notice);
+    EXPECT_EQ(notice.lines,
+              (QStringList{QStringLiteral("1 个值没有数，按 0 读入：第 1 行第 2 个值“x”"),
+                           QStringLiteral("1 个值超出范围，按 0 读入：第 3 行第 1 个值“1E999”"),
+                           QStringLiteral("1 行在空值处结束，其后的 1 个值没有读入：数据第 2 行"),
+                           QStringLiteral("每行只读入前 24 个值，1 行中其后的 7 个值没有读入：数据第 4 行"),
+                           QStringLiteral("只读入前 1000 行数据，其后 4 行没有读入")}));
+    EXPECT_EQ(data->RowCount, 1000);
+}
+
+TEST(ReadDataFromGrid, ALosingReadLeavesTheGridAsItWas)
+{
+    MemoryGrid grid;
+    FillRows(grid, {{u"x", u"y"}, {u"1", u"2"}, {}, {u"3", u"4"}});
+    const QString before = GridSnapshot(grid);
+    DataMatrix data;
+    const ReadSummary summary = ReadDataFromGrid(grid, data, nullptr, true, true);
+    EXPECT_EQ(data.RowCount, 1);
+    EXPECT_EQ(GridSnapshot(grid), before);
+    EXPECT_EQ(summary.notice.lines.last(), QStringLiteral("表格保持原样，没有整理，以免丢掉这些数"));
+}
+
+TEST(PrepareSaveText, RefusesASaveThatWouldLoseTheData)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("one.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n");
+    }
+    for (const bool storeLabels : {true, false}) {
+        SCOPED_TRACE(storeLabels);
+        MemoryGrid grid;
+        auto data = std::make_unique<DataMatrix>();
+        SnapshotHistory history;
+        ASSERT_EQ(LoadDataFile(file, grid, *data, history, true, QStringLiteral(","), storeLabels).status,
+                  FlowStatus::Done);
+        const SaveText save = PrepareSaveText(grid, *data, &history, true, storeLabels);
+        if (storeLabels) {
+            ASSERT_TRUE(save.text);
+            EXPECT_EQ(*save.text, QStringLiteral("*ID  , A  \r\nD1   ,   5\r\nD2   ,   6\r\n"));
+            continue;
+        }
+        EXPECT_FALSE(save.text); // the Part's sequence would write "*" and an empty line
+        ASSERT_TRUE(save.refusal);
+        EXPECT_EQ(save.refusal->title, QStringLiteral("没有保存"));
+        EXPECT_EQ(save.refusal->text,
+                  QStringLiteral(
+                      "保存前读取表格时，有 2 个数没有读入，保存会丢掉它们，所以没有保存。"
+                      "请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。"));
+        EXPECT_EQ(save.refusal->detail,
+                  QStringLiteral("数据在第 1 行结束（B1 为空），其下 2 行的 2 个数没有读入\n"
+                                 "表格保持原样，没有整理，以免丢掉这些数"));
+        EXPECT_EQ(grid.cell(2, 1), CellValue(5.0)); // still in the grid
+    }
+}
+
+TEST(PrepareSaveText, StartupSampleSavesInEveryStateOfTheBoxesUnlessItsNumbersBecomeLabels)
+{
+    for (const bool labelsFlag : {true, false}) {
+        for (const bool storeLabels : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("read labels %1, store labels %2")
+                             .arg(labelsFlag)
+                             .arg(storeLabels)
+                             .toStdString());
+            MemoryGrid grid;
+            testing::FillStartupSample(grid);
+            auto data = std::make_unique<DataMatrix>();
+            const SaveText first = PrepareSaveText(grid, *data, nullptr, labelsFlag, storeLabels);
+            ASSERT_TRUE(first.text);
+            EXPECT_EQ(data->RowCount, 10);
+            EXPECT_EQ(data->V[10][9], 36.0);
+            const SaveText second = PrepareSaveText(grid, *data, nullptr, labelsFlag, storeLabels);
+            // Without stored labels the first column of numbers is in column A; declared as
+            // labels it would be dropped, so the second save is refused.
+            const bool losesFirstColumn = !labelsFlag && !storeLabels;
+            EXPECT_EQ(second.text.has_value(), !losesFirstColumn);
+            if (losesFirstColumn) {
+                ASSERT_TRUE(second.refusal);
+                EXPECT_TRUE(
+                    second.refusal->text.startsWith(QStringLiteral("保存前读取表格时，有 10 个数没有读入")));
+                EXPECT_EQ(grid.cell(2, 1), CellValue(0.2));
+            } else {
+                EXPECT_EQ(*second.text, *first.text);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tabulix
