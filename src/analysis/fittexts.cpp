@@ -54,13 +54,16 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.S = measure.S;
         outcome.T = measure.ok ? measure.T : request.previousT;
     } else {
-        const FitResult fit = FitCurveFunction({.index = request.index,
-                                                .linearTerm = request.linearTerm,
-                                                .n = request.n,
-                                                .y = request.Y,
-                                                .x = request.X,
-                                                .lowerBranch = true,
-                                                .errorBaseline = request.errorBaseline});
+        const CurveFitRequest fitRequest{.index = request.index,
+                                         .linearTerm = request.linearTerm,
+                                         .n = request.n,
+                                         .y = request.Y,
+                                         .x = request.X,
+                                         .lowerBranch = true,
+                                         .errorBaseline = request.errorBaseline};
+        const FitResult fit = FitCurveFunction(fitRequest);
+        outcome.accuracy = CheckCurveFit(fitRequest, fit);
+        outcome.parameterNames = CurveParameterNames(request.index, request.linearTerm);
         outcome.ok = fit.usable();
         outcome.A = fit.A;
         outcome.B = fit.B;
@@ -76,6 +79,11 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
     outcome.figuresLine = FitFiguresLine(outcome.S, outcome.T, request.errorBaselineText);
     outcome.correlationLine = CorrelationLine(outcome.R);
     return outcome;
+}
+
+AccuracyNotice FitAccuracyNotice(const GraphFitOutcome& outcome)
+{
+    return CurveFitNotice(outcome.accuracy, outcome.parameterNames, outcome.R);
 }
 
 } // namespace tabulix

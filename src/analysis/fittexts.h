@@ -3,6 +3,7 @@
 #include "core/curves.h"
 #include "core/types.h"
 #include "core/usermessage.h"
+#include "regression/fitaccuracy.h"
 
 #include <QString>
 
@@ -57,7 +58,14 @@ struct GraphFitOutcome {
     std::optional<std::array<QString, 4>> parameterTexts;
     QString correlationLine; // printed on the picture
     QString figuresLine;     // TextShow
+    // A fit held against a reference solve (nothing for hand-set parameters), and the names
+    // of its parameters in the order of its terms.
+    std::optional<CurveFitCheck> accuracy;
+    QStringList parameterNames;
 };
+
+// What the window's accuracy strip says about a drawing's fit.
+AccuracyNotice FitAccuracyNotice(const GraphFitOutcome& outcome);
 
 // Fits (or measures) the function and produces the texts the drawing shows. A fit whose
 // figures failed (R = −2) counts as failed even when the solve itself went through.

@@ -12,6 +12,12 @@ OptionSpec AccurateOption()
             .help = QStringLiteral("also print the figures of a numerically stable reference solve")};
 }
 
+std::vector<OptionSpec> WithAccurateOption(std::vector<OptionSpec> options)
+{
+    options.push_back(AccurateOption());
+    return options;
+}
+
 void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check, const QStringList& names)
 {
     if (check && check->warns)

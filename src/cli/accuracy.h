@@ -6,11 +6,13 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace tabulix::cli {
 
 // --accurate: print the reference figures after the normal output.
 OptionSpec AccurateOption();
+std::vector<OptionSpec> WithAccurateOption(std::vector<OptionSpec> options);
 
 // The accuracy warning on standard error when the check fires; with --accurate the
 // reference figures as a block on standard output. names: the coefficients' names in order.

@@ -1,3 +1,4 @@
+#include "cli/accuracy.h"
 #include "cli/command.h"
 #include "cli/graphsession.h"
 
@@ -28,6 +29,11 @@ int RunFit(Context& context)
         context.printLine(QLatin1String(letters[i]) + QStringLiteral(" = ") + boxes[i]);
     context.printLine(outcome.correlationLine);
     context.printLine(outcome.figuresLine);
+    if (outcome.accuracy && outcome.accuracy->branchesMixed)
+        context.printError(BranchNoteText(*outcome.accuracy, outcome.R));
+    // Hand-set parameters and the constant solve nothing, so there is nothing to check.
+    if (outcome.accuracy)
+        ReportAccuracy(context, outcome.accuracy->accuracy, outcome.parameterNames);
     return outcome.ok ? ExitSuccess : ExitFailure;
 }
 
@@ -35,7 +41,7 @@ const Registrar fitCommand({
     .name = QStringLiteral("fit"),
     .summary = QStringLiteral("fit one catalogue function to a Y and an X column"),
     .operands = {QStringLiteral("FILE")},
-    .options = FitOptions(),
+    .options = WithAccurateOption(FitOptions()),
     .run = RunFit,
     .details = QStringLiteral(
         "Prints what the graph window shows after one drawing: the parameter boxes A, B, C, D,\n"

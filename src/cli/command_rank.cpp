@@ -1,3 +1,4 @@
+#include "cli/accuracy.h"
 #include "cli/command.h"
 #include "cli/graphsession.h"
 
@@ -13,8 +14,14 @@ int RunRank(Context& context)
     const std::optional<GraphSession> session = OpenGraphSession(context);
     if (!session)
         return ExitUsage;
-    context.print(RankingReport(GraphRankingRequest(session->points, session->linearTerm, session->swapped,
-                                                    context.settings(), context.date())));
+    const CheckedRanking ranking = CheckedRankingReport(GraphRankingRequest(
+        session->points, session->linearTerm, session->swapped, context.settings(), context.date()));
+    context.print(ranking.report);
+    if (!ranking.notes.isEmpty()) {
+        context.printError(RankingAccuracyWarningLine());
+        if (context.has(QStringLiteral("--accurate")))
+            context.print(ranking.notes);
+    }
     return ExitSuccess;
 }
 
@@ -22,7 +29,7 @@ const Registrar rankCommand({
     .name = QStringLiteral("rank"),
     .summary = QStringLiteral("fit catalogue functions 1…28 and rank them by R"),
     .operands = {QStringLiteral("FILE")},
-    .options = GraphOptions(),
+    .options = WithAccurateOption(GraphOptions()),
     .run = RunRank,
     .details = QStringLiteral(
         "Prints the report of the graph window's button 函数逐项分析: one block per function\n"

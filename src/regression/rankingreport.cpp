@@ -143,6 +143,21 @@ QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<Fi
     return CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
 }
 
+CheckedRanking CheckedRankingReport(const RankingRequest& request)
+{
+    std::vector<FitResult> fits;
+    CheckedRanking ranking;
+    ranking.report = RankingReport(request, &fits);
+    ranking.notes = RankingAccuracyNotes(request, fits);
+    return ranking;
+}
+
+QString RankingAccuracyWarningLine()
+{
+    return QStringLiteral(
+        "精度警告：有的函数的拟合数值不可信，或所列公式与拟合所用的分支不同；--accurate 列出这些函数。");
+}
+
 QString RankingElapsedText(double elapsedDays)
 {
     return QStringLiteral("算时：") + Format(elapsedDays * 100000, QStringLiteral("0.000"));

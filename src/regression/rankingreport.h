@@ -49,6 +49,16 @@ QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fit
 // when there is nothing to say. Lines end with CR LF.
 QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<FitResult>& fits);
 
+// The report and the accuracy notes of its fits, computed in one pass over the functions.
+struct CheckedRanking {
+    QString report;
+    QString notes; // empty when every fit can be trusted
+};
+CheckedRanking CheckedRankingReport(const RankingRequest& request);
+
+// The one line tabulix-cli writes on standard error when the notes are not empty.
+QString RankingAccuracyWarningLine();
+
 // LabelMiao after the report: the elapsed time in units of 1E-5 days (0.864 s).
 QString RankingElapsedText(double elapsedDays);
 

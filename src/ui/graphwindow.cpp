@@ -4,6 +4,7 @@
 #include "core/crlf.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
+#include "ui/accuracystrip.h"
 #include "ui/graphexport.h"
 #include "ui/graphview.h"
 #include "ui/mainwindowrules.h"
@@ -148,6 +149,8 @@ void FormXgFenXi::buildControls()
     m_textShow->setAlignment(Qt::AlignCenter);
     m_textShow->setStyleSheet(QStringLiteral("background: transparent;"));
     left->addWidget(m_textShow);
+    m_accuracy = new AccuracyStrip(this);
+    left->addWidget(m_accuracy);
 
     auto* right = new QVBoxLayout;
     right->addLayout(buildSettings());
@@ -634,6 +637,7 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
     m_T = drawing.T;
     m_textShow->setText(drawing.show);
     m_pictSC->setPicture(drawing.picture);
+    m_accuracy->showNotice(drawing.fit ? FitAccuracyNotice(*drawing.fit) : AccuracyNotice{});
 }
 
 void FormXgFenXi::rankingClicked()
@@ -649,10 +653,11 @@ void FormXgFenXi::rankingClicked()
         return;
     }
     const double start = m_clock();
-    m_report =
-        RankingReport(GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
-                                          m_checkShunXu->isChecked(), m_settings, QDate::currentDate()));
-    m_textRead->setPlainText(QString(m_report).replace(CrLf, QStringLiteral("\n")));
+    const CheckedRanking ranking = CheckedRankingReport(
+        GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
+                            m_checkShunXu->isChecked(), m_settings, QDate::currentDate()));
+    m_report = ranking.report + ranking.notes;
+    m_textRead->setPlainText(ToLf(m_report));
     m_labelMiao->setText(RankingElapsedText(m_clock() - start));
     m_dcButPrRead->setEnabled(true);
 }

@@ -19,6 +19,7 @@ class QGridLayout;
 
 namespace tabulix {
 
+class AccuracyStrip;
 class GraphView;
 class Prompts;
 
@@ -83,6 +84,7 @@ private:
     QLineEdit* m_textBT = nullptr;
     GraphView* m_pictSC = nullptr;
     QLineEdit* m_textShow = nullptr;
+    AccuracyStrip* m_accuracy = nullptr;
     QFrame* m_frameRead = nullptr;
     QPlainTextEdit* m_textRead = nullptr;
     QLabel* m_labelMiao = nullptr;

@@ -48,9 +48,32 @@ TEST(CliAccuracy, WarnsOnStandardErrorAndLeavesTheOutputAsItWas)
     EXPECT_NEAR(block[10].mid(4).toDouble(), 304.854073561965, 1e-8);
 }
 
+TEST(CliAccuracy, FitAndRankWarnOnACubicFarFromTheOrigin)
+{
+    // Y = 1 + 2·X + 0.5·X² + 0.001·X³ on X = 1000…1019, fitted by "平立方组合" with the linear term.
+    const QString cubic = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/cubic_far_from_origin.txt");
+    const Output plain =
+        RunCli({QStringLiteral("fit"), cubic, QStringLiteral("--function"), QStringLiteral("4")});
+    EXPECT_TRUE(plain.err.startsWith(QStringLiteral("精度警告：")));
+    const Output accurate = RunCli({QStringLiteral("fit"), cubic, QStringLiteral("--function"),
+                                    QStringLiteral("4"), QStringLiteral("--accurate")});
+    EXPECT_EQ(accurate.exit, plain.exit);
+    ASSERT_TRUE(accurate.out.startsWith(plain.out));
+    const QStringList block = accurate.out.mid(plain.out.size()).split(u'\n');
+    ASSERT_GE(block.size(), 6);
+    ASSERT_TRUE(block[5].startsWith(QStringLiteral("D = ")));
+    EXPECT_NEAR(block[5].mid(4).toDouble(), 1e-3, 1e-9);
+
+    const Output rank = RunCli({QStringLiteral("rank"), cubic, QStringLiteral("--accurate")});
+    EXPECT_EQ(rank.exit, 0);
+    EXPECT_TRUE(rank.err.startsWith(QStringLiteral("精度警告：")));
+    EXPECT_TRUE(rank.out.contains(
+        QStringLiteral("【本程序附加的精度检查，不属于上面的报告】\n第04个函数：平立方组合\n")));
+}
+
 TEST(CliAccuracy, StaysSilentWhereTheFiguresHold)
 {
-    for (const char* command : {"multi", "combined"}) {
+    for (const char* command : {"multi", "combined", "fit"}) {
         SCOPED_TRACE(command);
         const Output output = RunCli({QString::fromLatin1(command), StartupSample});
         EXPECT_EQ(output.exit, 0);

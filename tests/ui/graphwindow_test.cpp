@@ -387,10 +387,11 @@ TEST_F(GraphWindowTest, RankingReportFillsThePanelAsTabulixCliPrintsIt)
     EXPECT_TRUE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
 
     const GraphPoints swapped = points(true);
-    const QString expected =
-        RankingReport(GraphRankingRequest(swapped, LinearTerm::Off, true, settings, QDate::currentDate()));
+    // The report as tabulix-cli rank prints it, and the accuracy notes as --accurate adds them.
+    const CheckedRanking expected = CheckedRankingReport(
+        GraphRankingRequest(swapped, LinearTerm::Off, true, settings, QDate::currentDate()));
     EXPECT_EQ(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText(),
-              QString(expected).replace(CrLf, QStringLiteral("\n")));
+              ToLf(expected.report + expected.notes));
     EXPECT_TRUE(control<QLabel>(QStringLiteral("LabelMiao"))->text().startsWith(QStringLiteral("算时：")));
     EXPECT_TRUE(control<QPushButton>(QStringLiteral("dcButPrRead"))->isEnabled());
 
@@ -399,6 +400,35 @@ TEST_F(GraphWindowTest, RankingReportFillsThePanelAsTabulixCliPrintsIt)
     click(QStringLiteral("dcButRead"));
     draw();
     EXPECT_FALSE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+}
+
+TEST_F(GraphWindowTest, TheAccuracyStripShowsWhenTheFitCannotBeTrusted)
+{
+    const auto sample = StartUpColumns();
+    open(*sample);
+    auto* strip = control<QWidget>(QStringLiteral("FrameJingDu"));
+    EXPECT_FALSE(strip->isVisible());
+
+    // A + B·X + C·X² + D·X³ on X = 1000…1019: the cubic "平立方组合" with the linear term is the
+    // very model, and its normal equations keep no digit of D.
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < 20; ++i) {
+        const double x = 1000 + i;
+        rows.push_back({1 + 2 * x + 0.5 * x * x + 1e-3 * x * x * x, x});
+    }
+    const auto cubic = MakeDataMatrix(rows);
+    open(*cubic);
+    list(QStringLiteral("ComboFx"))->setCurrentIndex(4);
+    draw();
+    strip = control<QWidget>(QStringLiteral("FrameJingDu"));
+    ASSERT_TRUE(strip->isVisible());
+    const QString warning = control<QLabel>(QStringLiteral("LabelJingDu"))->text();
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("精度警告：")));
+    EXPECT_TRUE(warning.contains(QStringLiteral("D = 0.001")));
+
+    list(QStringLiteral("ComboFx"))->setCurrentIndex(1);
+    draw();
+    EXPECT_FALSE(strip->isVisible());
 }
 
 TEST_F(GraphWindowTest, RankingAsksFirstBeyondEightyNinePoints)
