@@ -67,8 +67,8 @@ TEST(CliAccuracy, FitAndRankWarnOnACubicFarFromTheOrigin)
     const Output rank = RunCli({QStringLiteral("rank"), cubic, QStringLiteral("--accurate")});
     EXPECT_EQ(rank.exit, 0);
     EXPECT_TRUE(rank.err.startsWith(QStringLiteral("精度警告：")));
-    EXPECT_TRUE(rank.out.contains(
-        QStringLiteral("【本程序附加的精度检查，不属于上面的报告】\n第04个函数：平立方组合\n")));
+    EXPECT_TRUE(rank.out.contains(QStringLiteral("\n【本程序附加的精度检查，不属于上面的报告】\n")));
+    EXPECT_TRUE(rank.out.contains(QStringLiteral("第04个函数：平立方组合\n  精度警告：")));
 }
 
 TEST(CliAccuracy, StaysSilentWhereTheFiguresHold)
