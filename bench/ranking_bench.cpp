@@ -52,7 +52,7 @@ void BM_RankingReportWithAccuracyCheck1000Points(benchmark::State& state)
     const RankingData data;
     const tabulix::RankingRequest request = Request(data, state);
     for (auto _ : state) {
-        std::vector<tabulix::FitResult> fits;
+        tabulix::RankedFits fits;
         benchmark::DoNotOptimize(tabulix::RankingReport(request, &fits));
         benchmark::DoNotOptimize(tabulix::RankingAccuracyNotes(request, fits));
     }

@@ -4,76 +4,126 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tabulix {
 namespace {
 
-// Each refinement step takes the residual in the x87 extended format, 11 bits wider than a
-// double, and solves for the correction with the same factors: two steps bring a
-// least-squares solution with a small residual to the last digits a double can hold, at a
-// fraction of the cost of factoring in extended precision.
-constexpr int RefinementSteps = 1;
-
 // Shares below this part of the largest one do not count at their own size.
 constexpr double NegligibleShare = 1e-6;
 
-Eigen::MatrixXd DesignMatrix(int n, int m, const TermMatrix& T)
+} // namespace
+
+struct ReferenceSolver::Factors {
+    int n = 0;
+    int m = 0;
+    const Vector& Y;
+    const TermMatrix& T;
+    Eigen::VectorXd y;
+    Eigen::VectorXd norms;
+    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr;
+
+    Factors(int rows, int terms, const Vector& values, const TermMatrix& columns)
+        : n(rows), m(terms), Y(values), T(columns), y(rows), norms(terms + 1)
+    {
+    }
+
+    // y − [1, T]·c with the sum taken in extended precision, on the columns as given (the
+    // scaled ones are rounded).
+    Eigen::VectorXd residual(const Eigen::VectorXd& c) const
+    {
+        Eigen::VectorXd r(n);
+        for (int i = 1; i <= n; ++i) {
+            long double sum = static_cast<long double>(At(Y, i)) - c(0);
+            for (int j = 1; j <= m; ++j)
+                sum -= static_cast<long double>(T(i, j)) * c(j);
+            r(i - 1) = static_cast<double>(sum);
+        }
+        return r;
+    }
+
+    ReferenceSolution solution(const Eigen::VectorXd& scaled) const
+    {
+        ReferenceSolution result;
+        const Eigen::VectorXd coefficients = scaled.cwiseQuotient(norms);
+        if (!coefficients.allFinite())
+            return result;
+        result.solved = true;
+        result.rank = static_cast<int>(qr.rank());
+        result.fullRank = result.rank == m + 1;
+        result.coefficients.assign(coefficients.data(), coefficients.data() + coefficients.size());
+        return result;
+    }
+};
+
+ReferenceSolver::ReferenceSolver(int n, int m, const Vector& Y, const TermMatrix& T)
 {
+    if (n < 1 || m < 0 || static_cast<int>(Y.size()) <= n || T.rows() < n || T.cols() < m)
+        return;
+    auto factors = std::make_unique<Factors>(n, m, Y, T);
     Eigen::MatrixXd design(n, m + 1);
     for (int i = 1; i <= n; ++i) {
         design(i - 1, 0) = 1.0;
         for (int j = 1; j <= m; ++j)
             design(i - 1, j) = T(i, j);
+        factors->y(i - 1) = At(Y, i);
     }
-    return design;
+    // A value that is not finite needs no test of its own: it makes the solution undefined,
+    // and solution() refuses that.
+    // Columns of unit length: the rank decision then weighs every term alike.
+    for (int j = 0; j <= m; ++j) {
+        double norm = design.col(j).norm();
+        if (!std::isfinite(norm))
+            norm = design.col(j).stableNorm(); // squares above 1E+154 overflow
+        if (norm == 0.0 || !std::isfinite(norm))
+            norm = 1.0;
+        factors->norms(j) = norm;
+        design.col(j) /= norm;
+    }
+    factors->qr.compute(design);
+    m_factors = std::move(factors);
 }
 
-Eigen::VectorXd Residual(const Eigen::MatrixXd& design, const Eigen::VectorXd& y, const Eigen::VectorXd& c)
+ReferenceSolver::~ReferenceSolver() = default;
+
+ReferenceSolution ReferenceSolver::solve() const
 {
-    Eigen::VectorXd r(y.size());
-    for (Eigen::Index i = 0; i < y.size(); ++i) {
-        long double sum = y(i);
-        for (Eigen::Index j = 0; j < c.size(); ++j)
-            sum -= static_cast<long double>(design(i, j)) * c(j);
-        r(i) = static_cast<double>(sum);
-    }
-    return r;
+    if (!m_factors)
+        return {};
+    return m_factors->solution(m_factors->qr.solve(m_factors->y));
 }
 
-} // namespace
+std::vector<double> ReferenceSolver::columnScales() const
+{
+    std::vector<double> scales;
+    if (m_factors) {
+        const double root = std::sqrt(static_cast<double>(m_factors->n));
+        for (Eigen::Index j = 0; j < m_factors->norms.size(); ++j)
+            scales.push_back(m_factors->norms(j) / root);
+    }
+    return scales;
+}
+
+ReferenceSolution ReferenceSolver::refined(const ReferenceSolution* start) const
+{
+    if (!m_factors)
+        return {};
+    Eigen::VectorXd scaled;
+    if (start && start->solved) {
+        scaled = Eigen::Map<const Eigen::VectorXd>(start->coefficients.data(),
+                                                   static_cast<Eigen::Index>(start->coefficients.size()))
+                     .cwiseProduct(m_factors->norms);
+    } else {
+        scaled = m_factors->qr.solve(m_factors->y);
+    }
+    if (scaled.allFinite())
+        scaled += m_factors->qr.solve(m_factors->residual(scaled.cwiseQuotient(m_factors->norms)));
+    return m_factors->solution(scaled);
+}
 
 ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const TermMatrix& T)
 {
-    ReferenceSolution solution;
-    if (n < 1 || m < 0 || static_cast<int>(Y.size()) <= n || T.rows() < n || T.cols() < m)
-        return solution;
-    const Eigen::MatrixXd design = DesignMatrix(n, m, T);
-    Eigen::VectorXd y(n);
-    for (int i = 1; i <= n; ++i)
-        y(i - 1) = At(Y, i);
-    if (!design.allFinite() || !y.allFinite())
-        return solution;
-
-    // stableNorm: the squares of values above 1E+154 would overflow.
-    Eigen::VectorXd norms(m + 1);
-    for (int j = 0; j <= m; ++j) {
-        norms(j) = design.col(j).stableNorm();
-        if (norms(j) == 0.0 || !std::isfinite(norms(j)))
-            norms(j) = 1.0;
-    }
-    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(design * norms.cwiseInverse().asDiagonal());
-    Eigen::VectorXd scaled = qr.solve(y);
-    for (int step = 0; step < RefinementSteps && scaled.allFinite(); ++step)
-        scaled += qr.solve(Residual(design, y, scaled.cwiseQuotient(norms)));
-    const Eigen::VectorXd coefficients = scaled.cwiseQuotient(norms);
-    if (!coefficients.allFinite())
-        return solution;
-
-    solution.solved = true;
-    solution.rank = static_cast<int>(qr.rank());
-    solution.fullRank = solution.rank == m + 1;
-    solution.coefficients.assign(coefficients.data(), coefficients.data() + coefficients.size());
-    return solution;
+    return ReferenceSolver(n, m, Y, T).refined();
 }
 
 std::vector<double> ColumnScales(int n, int m, const TermMatrix& T)

@@ -3,6 +3,7 @@
 #include "core/leastsquares.h"
 #include "core/types.h"
 
+#include <memory>
 #include <vector>
 
 namespace tabulix {
@@ -20,6 +21,30 @@ struct ReferenceSolution {
     std::vector<double> coefficients; // c0…cm at positions 0…m
 };
 ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const TermMatrix& T);
+
+// The same on one factorisation, for a caller that first looks at the plain solve and
+// refines only when it needs to. refined() adds one step of iterative refinement, with the
+// residual summed in the x87 extended format (11 bits wider than a double) and the
+// correction solved on the same factors: it brings a solution with a small residual to the
+// last digits a double holds, at a fraction of the cost of factoring in extended precision.
+// Y and T must outlive the solver.
+class ReferenceSolver {
+public:
+    ReferenceSolver(int n, int m, const Vector& Y, const TermMatrix& T);
+    ~ReferenceSolver();
+    ReferenceSolver(const ReferenceSolver&) = delete;
+    ReferenceSolver& operator=(const ReferenceSolver&) = delete;
+
+    ReferenceSolution solve() const;
+    // start: what solve() gave, when the caller has it already.
+    ReferenceSolution refined(const ReferenceSolution* start = nullptr) const;
+    // The root-mean-square size of each column of [1, T], as ColumnScales gives it.
+    std::vector<double> columnScales() const;
+
+private:
+    struct Factors;
+    std::unique_ptr<Factors> m_factors; // none: too few observations or a value not finite
+};
 
 // The root-mean-square size of every column of [1, T] (1 for the intercept): what a
 // coefficient is multiplied by, so that |cj|·scale(j) is its share of the fitted values.

@@ -121,28 +121,49 @@ std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const
     return check;
 }
 
-std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit)
+std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit,
+                                           CheckDepth depth, const TermMatrix* fitTerms)
 {
-    const std::optional<TermMatrix> terms = CurveFitTerms(request);
-    if (!terms)
-        return std::nullopt;
+    std::optional<TermMatrix> formed;
+    if (!fitTerms) {
+        formed = CurveFitTerms(request);
+        if (!formed)
+            return std::nullopt;
+    }
+    const TermMatrix* terms = fitTerms ? fitTerms : &*formed;
     const int n = request.n;
     const int k = terms->cols();
-    const ReferenceSolution reference = ReferenceLeastSquares(n, k, *request.y, *terms);
-    if (!reference.solved)
-        return std::nullopt;
+    const QStringList names = CurveParameterNames(request.index, request.linearTerm);
+    const std::vector<double> own = CoefficientsOf(names, fit);
+    const ReferenceSolver solver(n, k, *request.y, *terms);
+    const std::vector<double> scales = solver.columnScales();
+    const double yScale = Spread(n, *request.y);
 
     CurveFitCheck check;
-    check.accuracy.coefficients = reference.coefficients;
-    const QStringList names = CurveParameterNames(request.index, request.linearTerm);
-    check.parameters = Parameters(names, reference.coefficients);
-    const FitFiguresResult figures =
-        ReferenceFigures(request, check.parameters, k, *terms, reference.coefficients);
-    check.accuracy.R = figures.R;
-    check.accuracy.S = figures.S;
-    const std::vector<double> own = CoefficientsOf(names, fit);
-    Judge(check.accuracy, reference.fullRank, fit.usable() ? &own : nullptr, fit.R, fit.S,
-          ColumnScales(n, k, *terms), Spread(n, *request.y));
+    ReferenceSolution quick;
+    if (depth == CheckDepth::Screen && fit.usable()) {
+        quick = solver.solve();
+        if (quick.solved && DigitsOfAgreement({own, fit.R, fit.S}, {quick.coefficients, fit.R, fit.S}, scales,
+                                              yScale) >= ScreeningDigits) {
+            check.accuracy.coefficients = std::move(quick.coefficients);
+            check.accuracy.R = fit.R;
+            check.accuracy.S = fit.S;
+            check.accuracy.digits = ScreeningDigits;
+        }
+    }
+    if (check.accuracy.coefficients.empty()) {
+        const ReferenceSolution reference = solver.refined(&quick);
+        if (!reference.solved)
+            return std::nullopt;
+        check.accuracy.coefficients = reference.coefficients;
+        const FitFiguresResult figures = ReferenceFigures(request, Parameters(names, reference.coefficients),
+                                                          k, *terms, reference.coefficients);
+        check.accuracy.R = figures.R;
+        check.accuracy.S = figures.S;
+        Judge(check.accuracy, reference.fullRank, fit.usable() ? &own : nullptr, fit.R, fit.S, scales,
+              yScale);
+    }
+    check.parameters = Parameters(names, check.accuracy.coefficients);
     if (fit.usable() && CurveCatalogue(request.index).twoBranches)
         CheckBranches(check, request, fit, k);
     return check;

@@ -48,7 +48,17 @@ struct CurveFitCheck {
 // nullopt for a fit that solves nothing (the constant, a single point) or whose terms
 // cannot be formed; otherwise what the check found for fit, the result of FitCurveFunction
 // for request.
-std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit);
+// Screen: when the unrefined reference solve already shares ScreeningDigits with every
+// coefficient, two independent methods agree far beyond what the check asks, and the
+// refinement and the reference R and S (which follow from those coefficients by the fit's
+// own evaluation) are left out; the check then reports the fit's own R and S. The ranking report
+// screens its 28 fits so that the check costs little; a single fit is checked in full.
+enum class CheckDepth { Full, Screen };
+inline constexpr double ScreeningDigits = 9.0;
+// terms: the fit's own term columns when the caller kept them (FitCurveFunction gives them).
+std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit,
+                                           CheckDepth depth = CheckDepth::Full,
+                                           const TermMatrix* terms = nullptr);
 
 // Whether a one-variable check has anything to tell the user.
 inline bool Tells(const CurveFitCheck& check)

@@ -186,7 +186,7 @@ const Vector& PointsOf(const Vector* points)
 
 } // namespace
 
-FitResult FitCurveFunction(const CurveFitRequest& request)
+FitResult FitCurveFunction(const CurveFitRequest& request, std::optional<TermMatrix>* terms)
 {
     const int index = request.index;
     const int n = request.y && request.x ? request.n : 0;
@@ -223,7 +223,7 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
     if (meanOfAll == OverflowSentinel) {
         return Failed(result);
     }
-    const auto columns = TermColumns(index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
+    auto columns = TermColumns(index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
     if (!columns) {
         return Failed(result);
     }
@@ -249,6 +249,9 @@ FitResult FitCurveFunction(const CurveFitRequest& request)
         return Failed(result);
     }
     result.ok = true;
+    if (terms) {
+        *terms = std::move(columns);
+    }
     return result;
 }
 

@@ -53,7 +53,9 @@ struct CurveFitRequest {
     double errorBaseline = 0.15; // the k % of T as a fraction
 };
 
-FitResult FitCurveFunction(const CurveFitRequest& request);
+// terms, when given, receives the term columns the fit solved with (see CurveFitTerms), so
+// that a check of the fit need not form them again; nothing for the constant and the line.
+FitResult FitCurveFunction(const CurveFitRequest& request, std::optional<TermMatrix>* terms = nullptr);
 
 // The term columns FitCurveFunction solves for request: X for the straight line; [X,] u1
 // [, u2] for the other functions. nullopt for the constant, a single point, or terms that

@@ -71,10 +71,12 @@ QString DataLine(const RankingRequest& request)
 
 } // namespace
 
-QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fits)
+QString RankingReport(const RankingRequest& request, RankedFits* fits)
 {
-    if (fits)
-        fits->assign(LastRanked + 1, FitResult{});
+    if (fits) {
+        fits->fits.assign(LastRanked + 1, FitResult{});
+        fits->terms.assign(LastRanked + 1, std::nullopt);
+    }
     QString text;
     text.reserve(12000);
     text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
@@ -90,9 +92,10 @@ QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fit
                                                 .y = request.Y,
                                                 .x = request.X,
                                                 .lowerBranch = true,
-                                                .errorBaseline = request.errorBaseline});
+                                                .errorBaseline = request.errorBaseline},
+                                               fits ? &At(fits->terms, i) : nullptr);
         if (fits)
-            At(*fits, i) = fit;
+            At(fits->fits, i) = fit;
         At(keys, i) = fit.R;
         At(companions, i) = i;
         At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
@@ -114,11 +117,12 @@ QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fit
     return text;
 }
 
-QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<FitResult>& fits)
+QString RankingAccuracyNotes(const RankingRequest& request, const RankedFits& fits)
 {
     QString notes;
-    for (int i = FirstRanked; i <= LastRanked && i < static_cast<int>(fits.size()); ++i) {
-        const FitResult& fit = At(fits, i);
+    for (int i = FirstRanked; i <= LastRanked && i < static_cast<int>(fits.fits.size()); ++i) {
+        const FitResult& fit = At(fits.fits, i);
+        const std::optional<TermMatrix>& terms = At(fits.terms, i);
         const auto check = CheckCurveFit({.index = i,
                                           .linearTerm = request.linearTerm,
                                           .n = request.n,
@@ -126,7 +130,7 @@ QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<Fi
                                           .x = request.X,
                                           .lowerBranch = true,
                                           .errorBaseline = request.errorBaseline},
-                                         fit);
+                                         fit, CheckDepth::Screen, terms ? &*terms : nullptr);
         if (!check || !Tells(*check))
             continue;
         notes += QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
@@ -145,7 +149,7 @@ QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<Fi
 
 CheckedRanking CheckedRankingReport(const RankingRequest& request)
 {
-    std::vector<FitResult> fits;
+    RankedFits fits;
     CheckedRanking ranking;
     ranking.report = RankingReport(request, &fits);
     ranking.notes = RankingAccuracyNotes(request, fits);

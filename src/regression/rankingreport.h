@@ -40,14 +40,21 @@ struct RankingRequest {
 // The text of TextRead: functions 1…28 fitted in turn, one block each, then the same blocks
 // again by falling R (ties in the reverse of the order KeySort leaves them, failed fits
 // last), then the closing lines. Lines end with CR LF.
-// fits, when given, receives the fit of every function at its index 1…28 (index 0 unused).
-QString RankingReport(const RankingRequest& request, std::vector<FitResult>* fits = nullptr);
+// The fit of every function at its index 1…28 (index 0 unused), with the term columns it
+// solved with, for the accuracy check.
+struct RankedFits {
+    std::vector<FitResult> fits;
+    std::vector<std::optional<TermMatrix>> terms;
+};
+
+// fits, when given, receives what RankedFits holds.
+QString RankingReport(const RankingRequest& request, RankedFits* fits = nullptr);
 
 // The accuracy check of every ranked fit (fits as RankingReport gives them): one entry for
 // each function whose figures cannot be trusted or whose printed formula is not the fitted
 // one, under a heading that marks the list as the program's addition to the report. Empty
 // when there is nothing to say. Lines end with CR LF.
-QString RankingAccuracyNotes(const RankingRequest& request, const std::vector<FitResult>& fits);
+QString RankingAccuracyNotes(const RankingRequest& request, const RankedFits& fits);
 
 // The report and the accuracy notes of its fits, computed in one pass over the functions.
 struct CheckedRanking {

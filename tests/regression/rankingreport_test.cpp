@@ -239,10 +239,10 @@ TEST(RankingAccuracyNotes, ListsTheFitsThatCannotBeTrustedAfterAMarkedHeading)
     }
     const Points points = MakePoints(x, y);
     const RankingRequest request = MakeRequest(points, 1);
-    std::vector<FitResult> fits;
+    RankedFits fits;
     const QString report = RankingReport(request, &fits);
     EXPECT_EQ(report, RankingReport(request));
-    ASSERT_EQ(fits.size(), 29U);
+    ASSERT_EQ(fits.fits.size(), 29U);
     const QString notes = RankingAccuracyNotes(request, fits);
     EXPECT_TRUE(notes.startsWith(CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf));
     EXPECT_TRUE(
