@@ -1,5 +1,7 @@
 #include "analysis/errorreport.h"
 
+#include "support/errorselection.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,20 +10,9 @@
 namespace tabulix {
 namespace {
 
-const QDate kDate(2024, 3, 5);
+using testing::ErrorSelection;
 
-SharedSettings selection(const std::vector<double>& y, const std::vector<double>& x)
-{
-    SharedSettings settings;
-    settings.Selection.PointCount = static_cast<int>(y.size());
-    for (std::size_t i = 0; i < y.size(); ++i) {
-        settings.Selection.YValues[i + 1] = y[i];
-        settings.Selection.XValues[i + 1] = x[i];
-    }
-    settings.Selection.YName = QStringLiteral("测量值");
-    settings.Selection.XName = QStringLiteral("标准值");
-    return settings;
-}
+const QDate kDate(2024, 3, 5);
 
 SharedSettings oneTenthHigh()
 {
@@ -31,7 +22,7 @@ SharedSettings oneTenthHigh()
         x.push_back(i);
         y.push_back(1.1 * i);
     }
-    return selection(y, x);
+    return ErrorSelection(y, x);
 }
 
 // The line of the report that begins with start, without its line end; empty when none.
@@ -90,7 +81,7 @@ TEST(ErrorReportText, RewritesEveryFigureAtTheChosenDecimalsButKeepsTheShares)
 
 TEST(ErrorReportText, IdenticalColumnsShowNoError)
 {
-    const SharedSettings settings = selection({3, 1, 4, 1, 5}, {3, 1, 4, 1, 5});
+    const SharedSettings settings = ErrorSelection({3, 1, 4, 1, 5}, {3, 1, 4, 1, 5});
     const QString report = ErrorReportText(settings, 3, kDate);
     EXPECT_EQ(lineStartingWith(report, QStringLiteral("最小差值")),
               QStringLiteral("最小差值 = 0.000 ； 最大差值 = 0.000"));
@@ -116,7 +107,7 @@ TEST(ErrorReportText, RelatesTheMeanErrorToYWhenTheMeanOfXIsZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString report = ErrorReportText(selection(c.y, c.x), 4, kDate);
+        const QString report = ErrorReportText(ErrorSelection(c.y, c.x), 4, kDate);
         EXPECT_EQ(lineStartingWith(report, QStringLiteral("原始数据的平均")), c.line);
     }
 }
@@ -124,7 +115,7 @@ TEST(ErrorReportText, RelatesTheMeanErrorToYWhenTheMeanOfXIsZero)
 TEST(ErrorReportText, AFailedFitShowsMinusTwoAndNoSystematicError)
 {
     // All X equal: the straight line cannot be fitted.
-    const QString report = ErrorReportText(selection({1, 2, 3}, {2, 2, 2}), 4, kDate);
+    const QString report = ErrorReportText(ErrorSelection({1, 2, 3}, {2, 2, 2}), 4, kDate);
     EXPECT_EQ(lineStartingWith(report, QStringLiteral("参数 A")),
               QStringLiteral("参数 A = 0.0000 ； 参数 B = 0.0000"));
     EXPECT_EQ(lineStartingWith(report, QStringLiteral("线性相关系数 R")),
@@ -137,12 +128,12 @@ TEST(ErrorReportText, AFailedFitShowsMinusTwoAndNoSystematicError)
 TEST(ErrorReportText, ACorrelationOfExactlyOneHalfGivesNoSystematicError)
 {
     // X = 1…5 and Y = 1, 3, 2, 5, 4: Sxy = 8, Sxx = 10, Syy = 10, R = 0.8.
-    const QString good = ErrorReportText(selection({1, 3, 2, 5, 4}, {1, 2, 3, 4, 5}), 4, kDate);
+    const QString good = ErrorReportText(ErrorSelection({1, 3, 2, 5, 4}, {1, 2, 3, 4, 5}), 4, kDate);
     EXPECT_EQ(lineStartingWith(good, QStringLiteral("线性相关系数 R")),
               QStringLiteral("线性相关系数 R= 0.8000　{判定为 ：中度相关 0.5＜R≤0.8 }"));
     EXPECT_FALSE(lineStartingWith(good, QStringLiteral("绝对系统误差")).isEmpty());
     // X = −1, 0, 1 and Y = 0, 1, 0.5: Sxy = 0.5, Sxx = 2, Syy = 0.5, so R² = 0.25.
-    const QString half = ErrorReportText(selection({0, 1, 0.5}, {-1, 0, 1}), 4, kDate);
+    const QString half = ErrorReportText(ErrorSelection({0, 1, 0.5}, {-1, 0, 1}), 4, kDate);
     EXPECT_EQ(lineStartingWith(half, QStringLiteral("线性相关系数 R")),
               QStringLiteral("线性相关系数 R= 0.5000　{判定为 ：低度相关 0.3＜R≤0.5 }"));
     EXPECT_TRUE(lineStartingWith(half, QStringLiteral("绝对系统误差")).isEmpty());

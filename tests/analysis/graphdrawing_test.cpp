@@ -5,6 +5,8 @@
 #include "support/datafixture.h"
 #include "support/qtprinting.h"
 
+#include "workspace/startupsample.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,21 +15,7 @@
 namespace tabulix {
 namespace {
 
-// Columns 1 and 2 of the main window's start-up sample.
-std::unique_ptr<DataMatrix> StartUpColumns()
-{
-    return MakeDataMatrix({{0.2, 41.988},
-                           {1.4, 52.993},
-                           {2.4, 65.787},
-                           {3.3, 78.729},
-                           {4.4, 81.983},
-                           {4.9, 96.971},
-                           {6.6, 105.783},
-                           {7.7, 138.724},
-                           {8.8, 146.359},
-                           {9.9, 164.329}},
-                          {QStringLiteral("第一列"), QStringLiteral("第二列")});
-}
+using testing::StartUpColumns;
 
 struct Opened {
     SharedSettings settings;

@@ -105,8 +105,8 @@ TEST(TimingTest, ACancelledRunShowsNothingAndStopsBeforeTheLoopEnds)
         EXPECT_TRUE(outcome.text.isEmpty());
     }
     const std::atomic<bool> running = false;
-    const TimingOutcome finished = RunTimingTest(TimingTest::DoubleMultiply, initialA, initialB,
-                                                 ReadingsAt({0, 5}), 250000, &running);
+    const TimingOutcome finished =
+        RunTimingTest(TimingTest::DoubleMultiply, initialA, initialB, ReadingsAt({0, 5}), 250000, &running);
     EXPECT_FALSE(finished.cancelled);
     EXPECT_EQ(finished.text, TimingElapsedText(5 * 100000.0 / 86400));
 }

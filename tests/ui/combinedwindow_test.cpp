@@ -31,18 +31,9 @@
 namespace tabulix {
 namespace {
 
-using testing::RecordingPrompts;
+using testing::StartupSampleData;
 
-// The DataMatrix after the main window has read its start-up sample.
-std::unique_ptr<DataMatrix> StartupSampleData()
-{
-    auto data = std::make_unique<DataMatrix>();
-    ResetDataMatrix(*data);
-    MemoryGrid grid;
-    testing::FillStartupSample(grid);
-    ReadDataFromGrid(grid, *data, nullptr, true, true);
-    return data;
-}
+using testing::RecordingPrompts;
 
 // A user's choice in a drop-down list: the arrow key from the neighbouring item, which
 // changes the list and reports the choice as a click on the item does. The window may set

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/errorselection.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,22 +32,11 @@
 namespace tabulix {
 namespace {
 
+using testing::ErrorSelection;
+
 using testing::RecordingPrompts;
 
 const QDate ReportDay(2024, 3, 5);
-
-SharedSettings Selection(const std::vector<double>& y, const std::vector<double>& x)
-{
-    SharedSettings settings;
-    settings.Selection.PointCount = static_cast<int>(y.size());
-    for (std::size_t i = 0; i < y.size(); ++i) {
-        settings.Selection.YValues[i + 1] = y[i];
-        settings.Selection.XValues[i + 1] = x[i];
-    }
-    settings.Selection.YName = QStringLiteral("测量值");
-    settings.Selection.XName = QStringLiteral("标准值");
-    return settings;
-}
 
 // What `tabulix-cli error` prints for the same selection: the report with LF line ends.
 QString CliReport(const SharedSettings& settings, int decimals, const QDate& day)
@@ -84,7 +75,7 @@ protected:
     }
 
     RecordingPrompts prompts;
-    SharedSettings settings = Selection({1.1, 2.2, 3.3, 4.4, 5.5}, {1, 2, 3, 4, 5});
+    SharedSettings settings = ErrorSelection({1.1, 2.2, 3.3, 4.4, 5.5}, {1, 2, 3, 4, 5});
     std::unique_ptr<FormWuCha> form;
 };
 
@@ -158,7 +149,7 @@ TEST_F(ErrorReportWindowTest, SavesCopiesAndPrintsWhatTheBoxShows)
 // window shows finite figures and keeps working.
 TEST_F(ErrorReportWindowTest, ExtremeValuesAndHugeEditsKeepTheWindowUsable)
 {
-    settings = Selection({1.7e308, -1.7e308, 1e-308}, {-1.7e308, 1.7e308, 0});
+    settings = ErrorSelection({1.7e308, -1.7e308, 1e-308}, {-1.7e308, 1.7e308, 0});
     open();
     ASSERT_TRUE(waitForFirstReport());
     EXPECT_EQ(report(), CliReport(settings, 4, ReportDay));

@@ -39,6 +39,8 @@
 namespace tabulix {
 namespace {
 
+using testing::StartupSampleData;
+
 using testing::RecordingPrompts;
 
 // A clock that moves on by one whole second at each reading.
@@ -53,16 +55,6 @@ DayClock SteppingClock()
 QString OneSecondText()
 {
     return MultivariateElapsedText(45000.0, 45000.0 + 1 / 86400.0);
-}
-
-std::unique_ptr<DataMatrix> StartupSampleData()
-{
-    MemoryGrid grid;
-    testing::FillStartupSample(grid);
-    auto data = std::make_unique<DataMatrix>();
-    ResetDataMatrix(*data);
-    ReadDataFromGrid(grid, *data, nullptr, true, true);
-    return data;
 }
 
 // Y is a noisy linear mix of every other column, so that a run goes through every stage.

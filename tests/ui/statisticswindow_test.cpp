@@ -29,17 +29,9 @@
 namespace tabulix {
 namespace {
 
-using testing::RecordingPrompts;
+using testing::StartupSampleData;
 
-std::unique_ptr<DataMatrix> StartupSampleData()
-{
-    auto data = std::make_unique<DataMatrix>();
-    ResetDataMatrix(*data);
-    MemoryGrid grid;
-    testing::FillStartupSample(grid);
-    ReadDataFromGrid(grid, *data, nullptr, true, true);
-    return data;
-}
+using testing::RecordingPrompts;
 
 // What `tabulix-cli stats --decimals D` prints, one line a row: the grid of the same template
 // and fill, cells A…(columns + 1) joined by TAB.

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "support/datafixture.h"
+#include "workspace/datamatrix.h"
+#include "workspace/memorygrid.h"
+#include "workspace/readdata.h"
 #include "workspace/spreadsheetgrid.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 namespace tabulix::testing {
 
@@ -12,7 +17,7 @@ namespace tabulix::testing {
 // values from B2 (row D05 and D08 have a tenth value), rows 12…15 holding only a label.
 inline void FillStartupSample(SpreadsheetGrid& grid)
 {
-    const char16_t* header[] = {u"序号", u"第一列", u"第二列", u"第三列", u"第四列", u"第五列",
+    const char16_t* header[] = {u"序号",   u"第一列", u"第二列", u"第三列", u"第四列", u"第五列",
                                 u"第六列", u"第七列", u"第八列", u"第九列", u"第十列"};
     for (int column = 1; column <= 11; ++column)
         grid.setCell(1, column, QString::fromUtf16(header[column - 1]));
@@ -38,6 +43,33 @@ inline void FillStartupSample(SpreadsheetGrid& grid)
     }
     for (int label = 12; label <= 15; ++label)
         grid.setCell(label, 1, QStringLiteral("D%1").arg(label));
+}
+
+// The DataMatrix after the main window has read its start-up sample.
+inline std::unique_ptr<DataMatrix> StartupSampleData()
+{
+    MemoryGrid grid;
+    FillStartupSample(grid);
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    ReadDataFromGrid(grid, *data, nullptr, true, true);
+    return data;
+}
+
+// Columns 1 and 2 of the start-up sample, with their names.
+inline std::unique_ptr<DataMatrix> StartUpColumns()
+{
+    return MakeDataMatrix({{0.2, 41.988},
+                           {1.4, 52.993},
+                           {2.4, 65.787},
+                           {3.3, 78.729},
+                           {4.4, 81.983},
+                           {4.9, 96.971},
+                           {6.6, 105.783},
+                           {7.7, 138.724},
+                           {8.8, 146.359},
+                           {9.9, 164.329}},
+                          {QStringLiteral("第一列"), QStringLiteral("第二列")});
 }
 
 } // namespace tabulix::testing
