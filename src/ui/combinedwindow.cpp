@@ -54,15 +54,6 @@ QString Indexed(const char* name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    check->setChecked(true);
-    check->setCursor(Qt::PointingHandCursor);
-    return check;
-}
-
 QLineEdit* MakeLockedBox(const QString& name, const QString& text, QWidget* parent,
                          const QString& tooltip = {})
 {

@@ -50,15 +50,6 @@ FileDialogRequest DataFileDialog(const QString& title, const QString& fileName,
     return {title, filter, DataFileExtension(), DataFileInitialFolder(), fileName};
 }
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    check->setChecked(true);
-    check->setCursor(Qt::PointingHandCursor);
-    return check;
-}
-
 QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent,
                         const QString& tooltip = {})
 {

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include "workspace/startupsample.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,16 +21,7 @@ class GraphPictureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto data = MakeDataMatrix({{0.2, 41.988},
-                                          {1.4, 52.993},
-                                          {2.4, 65.787},
-                                          {3.3, 78.729},
-                                          {4.4, 81.983},
-                                          {4.9, 96.971},
-                                          {6.6, 105.783},
-                                          {7.7, 138.724},
-                                          {8.8, 146.359},
-                                          {9.9, 164.329}});
+        const auto data = testing::StartUpColumns();
         PrepareGraphSelection(settings, *data, 1, 2);
         points = LoadGraphPoints(settings.Selection, false);
         drawing = DrawGraph(StartUpDrawing(points, settings));

@@ -1,5 +1,6 @@
 #include "ui/platform/controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -38,6 +39,15 @@ QFrame* MakeFrame(const QString& name, QWidget* parent)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     return frame;
+}
+
+QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    check->setChecked(true);
+    check->setCursor(Qt::PointingHandCursor);
+    return check;
 }
 
 } // namespace tabulix

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -16,5 +17,7 @@ QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent
 // A drop-down list shows the hand pointer, as every clickable list does.
 QComboBox* MakeList(const QString& name, const QString& tooltip, QWidget* parent);
 QFrame* MakeFrame(const QString& name, QWidget* parent);
+// A check box starts ticked and shows the hand pointer.
+QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent);
 
 } // namespace tabulix
