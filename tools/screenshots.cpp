@@ -41,9 +41,10 @@ namespace {
 // What every window opens from: the main window after a read of its start-up sample.
 struct Scene {
     // Screenshots never wait for a person: messages go to stderr.
-    tabulix::SilentPrompts prompts{[](const tabulix::UserMessage& message) {
-        QTextStream(stderr) << "message: " << message.title << ": " << message.text << '\n';
-    }};
+    tabulix::SilentPrompts prompts{
+        tabulix::SilentPrompts::Answer::No, [](const tabulix::UserMessage& message) {
+            QTextStream(stderr) << "message: " << message.title << ": " << message.text << '\n';
+        }};
     tabulix::FormXgChuLi main{prompts};
 };
 

@@ -91,11 +91,11 @@ void BM_PaintGraph1000Points(benchmark::State& state)
 }
 BENCHMARK(BM_PaintGraph1000Points)->Unit(benchmark::kMillisecond);
 
-// The button 函数逐项分析 on the start-up sample: 28 fits, the report in the panel's text box.
-void BM_RankingReportInPanel(benchmark::State& state)
+// Presses 函数逐项分析 once per iteration: 28 fits, their accuracy check and the report in the
+// panel's text box; the long-run question, if asked, is answered Yes.
+void ClickRankingReport(benchmark::State& state, const SharedSettings& settings)
 {
-    SilentPrompts prompts;
-    const SharedSettings settings = StartUpSample();
+    SilentPrompts prompts(SilentPrompts::Answer::Yes);
     FormXgFenXi form(prompts, settings);
     form.show();
     QApplication::processEvents();
@@ -105,33 +105,18 @@ void BM_RankingReportInPanel(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_RankingReportInPanel)->Unit(benchmark::kMillisecond);
 
-// The user who answers Yes when the report asks before a long run.
-class PatientPrompts final : public Prompts {
-public:
-    void inform(QWidget*, const UserMessage&) override {}
-    bool askYesNo(QWidget*, const UserMessage&) override { return true; }
-    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
-    void openDocument(const QString&) override {}
-};
+// The start-up sample.
+void BM_RankingReportInPanel(benchmark::State& state)
+{
+    ClickRankingReport(state, StartUpSample());
+}
+BENCHMARK(BM_RankingReportInPanel)->Unit(benchmark::kMillisecond);
 
 // The same on 1000 points, after the question: whether the report must leave the UI thread.
 void BM_RankingReportInPanel1000Points(benchmark::State& state)
 {
-    PatientPrompts prompts;
-    const SharedSettings settings = ThousandPoints();
-    FormXgFenXi form(prompts, settings);
-    form.show();
-    QApplication::processEvents();
-    auto* report = form.findChild<QPushButton*>(QStringLiteral("dcButRead"));
-    for (auto _ : state) {
-        report->click();
-        QApplication::processEvents();
-    }
+    ClickRankingReport(state, ThousandPoints());
 }
 BENCHMARK(BM_RankingReportInPanel1000Points)->Unit(benchmark::kMillisecond);
 

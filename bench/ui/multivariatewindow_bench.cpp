@@ -19,18 +19,6 @@
 namespace tabulix {
 namespace {
 
-// The long-run question answered Yes, every other prompt left alone.
-class YesPrompts final : public Prompts {
-public:
-    void inform(QWidget*, const UserMessage&) override {}
-    bool askYesNo(QWidget*, const UserMessage&) override { return true; }
-    QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
-    void openDocument(const QString&) override {}
-};
-
 // 1000 rows of 24 columns, Y a noisy linear mix of the other 23: a solve of order 24, the
 // largest the window can ask for.
 MultivariateWorkspace LargestWorkspace()
@@ -94,7 +82,7 @@ qint64 RunAndMeasureLongestStall(FormXgDuoYuan& form)
 // The window has been painted once before: its first paint is the opening's cost, not the run's.
 void BM_MultivariateWindowRunOrder24(benchmark::State& state)
 {
-    YesPrompts prompts;
+    SilentPrompts prompts(SilentPrompts::Answer::Yes);
     FormXgDuoYuan form(prompts, LargestWorkspace());
     form.show();
     for (int j = 11; j <= MaxColumns; ++j)

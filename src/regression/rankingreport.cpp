@@ -59,6 +59,17 @@ QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
     return block;
 }
 
+CurveFitRequest RankedFitRequest(const RankingRequest& request, int index)
+{
+    return {.index = index,
+            .linearTerm = request.linearTerm,
+            .n = request.n,
+            .y = request.Y,
+            .x = request.X,
+            .lowerBranch = true,
+            .errorBaseline = request.errorBaseline};
+}
+
 QString DataLine(const RankingRequest& request)
 {
     const int firstColumn = request.swapped ? request.xColumn : request.yColumn;
@@ -86,14 +97,8 @@ QString RankingReport(const RankingRequest& request, RankedFits* fits)
     Vector keys = MakeVector(LastRanked);
     Vector companions = MakeVector(LastRanked);
     for (int i = FirstRanked; i <= LastRanked; ++i) {
-        const FitResult fit = FitCurveFunction({.index = i,
-                                                .linearTerm = request.linearTerm,
-                                                .n = request.n,
-                                                .y = request.Y,
-                                                .x = request.X,
-                                                .lowerBranch = true,
-                                                .errorBaseline = request.errorBaseline},
-                                               fits ? &At(fits->terms, i) : nullptr);
+        const FitResult fit =
+            FitCurveFunction(RankedFitRequest(request, i), fits ? &At(fits->terms, i) : nullptr);
         if (fits)
             At(fits->fits, i) = fit;
         At(keys, i) = fit.R;
@@ -123,14 +128,8 @@ QString RankingAccuracyNotes(const RankingRequest& request, const RankedFits& fi
     for (int i = FirstRanked; i <= LastRanked && i < static_cast<int>(fits.fits.size()); ++i) {
         const FitResult& fit = At(fits.fits, i);
         const std::optional<TermMatrix>& terms = At(fits.terms, i);
-        const auto check = CheckCurveFit({.index = i,
-                                          .linearTerm = request.linearTerm,
-                                          .n = request.n,
-                                          .y = request.Y,
-                                          .x = request.X,
-                                          .lowerBranch = true,
-                                          .errorBaseline = request.errorBaseline},
-                                         fit, CheckDepth::Screen, terms ? &*terms : nullptr);
+        const auto check =
+            CheckCurveFit(RankedFitRequest(request, i), fit, CheckDepth::Screen, terms ? &*terms : nullptr);
         if (!check || !Tells(*check))
             continue;
         notes += QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +

@@ -56,11 +56,15 @@ public:
 };
 
 // Prompts for programs that never wait for a person (the screenshot tool, the benchmarks):
-// messages go to the log function when one is given, questions are answered No, dialogs are
-// cancelled and nothing is opened.
+// messages go to the log function when one is given, questions get the answer given (No
+// unless told), dialogs are cancelled and nothing is opened.
 class SilentPrompts final : public Prompts {
 public:
-    explicit SilentPrompts(std::function<void(const UserMessage&)> log = {}) : m_log(std::move(log)) {}
+    enum class Answer { No, Yes };
+    explicit SilentPrompts(Answer answer = Answer::No, std::function<void(const UserMessage&)> log = {})
+        : m_answer(answer), m_log(std::move(log))
+    {
+    }
     void inform(QWidget*, const UserMessage& message) override
     {
         if (m_log)
@@ -69,7 +73,7 @@ public:
     bool askYesNo(QWidget* parent, const UserMessage& question) override
     {
         inform(parent, question);
-        return false;
+        return m_answer == Answer::Yes;
     }
     QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
     QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
@@ -78,6 +82,7 @@ public:
     void openDocument(const QString&) override {}
 
 private:
+    Answer m_answer;
     std::function<void(const UserMessage&)> m_log;
 };
 
