@@ -2,6 +2,7 @@
 
 #include "ui/toolwindow.h"
 
+#include "ui/platform/background.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/gridmodel.h"
@@ -251,6 +252,11 @@ void FormFangCheng::reject()
 {
     cancelClicked();
     QDialog::reject();
+}
+
+void FormFangCheng::paintEvent(QPaintEvent*)
+{
+    PaintQuietBackground(*this);
 }
 
 void FormFangCheng::keyPressEvent(QKeyEvent* event)

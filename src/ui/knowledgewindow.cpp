@@ -2,14 +2,13 @@
 
 #include "analysis/knowledgefigure.h"
 #include "ui/knowledgefigure.h"
+#include "ui/platform/background.h"
 #include "ui/platform/prompts.h"
 #include "ui/toolwindow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tabulix {
@@ -185,17 +184,9 @@ bool FormZhiShi::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// A quiet background of our own: pale paper with faint rules.
 void FormZhiShi::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    QLinearGradient paper(0, 0, 0, height());
-    paper.setColorAt(0.0, QColor(236, 242, 250));
-    paper.setColorAt(1.0, QColor(250, 250, 244));
-    painter.fillRect(rect(), paper);
-    painter.setPen(QColor(224, 232, 244));
-    for (int y = 52; y < height(); y += 36)
-        painter.drawLine(0, y, width(), y);
+    PaintQuietBackground(*this);
 }
 
 } // namespace tabulix
