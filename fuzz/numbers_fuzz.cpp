@@ -53,7 +53,8 @@ void CheckNumberText(double x)
     Check(back.has_value(), "NumberText does not read back", text);
     Check(NumberText(*back) == text, "NumberText round trip changes the text", text);
     if (std::isfinite(x))
-        Check(std::fabs(*back - x) <= 5e-15 * std::fabs(x), "NumberText round trip drifts", text);
+        // Half a unit of the 15th digit, plus the rounding of the double read back.
+        Check(std::fabs(*back - x) <= 1e-14 * std::fabs(x), "NumberText round trip drifts", text);
 }
 
 QString Int128Text(unsigned __int128 mantissa, int scale, bool negative)
