@@ -143,13 +143,15 @@ TEST(DataFileRoundTrip, RandomMatricesComeBackAsWritten)
 
 // Inputs the fuzzer found: a name or label holding a line break (a restored cell) or a ","
 // (a file read with another separator) broke the saved file, splitting its row or shifting
-// every value after it. The read button keeps them to one field.
-TEST(DataFileRoundTrip, NamesAndLabelsWithSeparatorsOrLineBreaksSurviveASave)
+// every value after it; a name read from GBK whose GBK bytes form valid UTF-8 came back as
+// other characters.
+TEST(DataFileRoundTrip, NamesAndLabelsSurviveASave)
 {
     // clang-format off
     const struct { const char* fixture; QString separatorItem; bool restored; const char16_t* name; const char16_t* label; } cases[] = {
-        {"semicolon_comma_in_name.txt", QStringLiteral(";"), false, u"a b", u"r 1"},
-        {"snapshot_lf_in_label.txt",    QStringLiteral(","), true,  u"X01", u"D0 2"},
+        {"semicolon_comma_in_name.txt",      QStringLiteral(";"), false, u"a b",    u"r 1"},
+        {"snapshot_lf_in_label.txt",         QStringLiteral(","), true,  u"X01",    u"D0 2"},
+        {"gbk_name_bytes_valid_as_utf8.txt", QStringLiteral(","), false, u"瀹藉害", u"D001"},
     };
     // clang-format on
     for (const auto& c : cases) {
