@@ -7,6 +7,8 @@
 #include "core/exactdecimal.h"
 #include "core/format.h"
 
+#include <QRegularExpression>
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -146,9 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CheckNumberText(x);
     CheckNumberText(ParseNumber(text));
 
-    // Format copies the pattern's literal text, which may spell "inf" itself.
+    // Format copies the pattern's literal text, whose letters may spell "inf" or "nan" with
+    // the text around the number.
     const QString pattern = AnyText(input);
-    if (ShowsNoNonFinite(pattern)) {
+    static const QRegularExpression spellingLetters(QStringLiteral("[nNaAiIfF]"));
+    if (!pattern.contains(spellingLetters)) {
         Check(ShowsNoNonFinite(Format(x, pattern)), "Format shows a non-finite value", pattern);
         Check(ShowsNoNonFinite(Format(ParseNumber(text), pattern)), "Format shows a non-finite value",
               pattern);
