@@ -156,8 +156,12 @@ private:
 std::vector<const Command*> Commands();
 const Command* FindCommand(const QString& name);
 
+// ParseOnly stops where the command would run and gives ExitSuccess there, so that the
+// argument parsing can be exercised without reading or writing any file.
+enum class CliRunMode { Full, ParseOnly };
+
 // The whole program: parses arguments, runs the command, writes the output. Returns the exit
 // code. Separate from main() so that tests can call it.
-int RunCli(const QStringList& arguments);
+int RunCli(const QStringList& arguments, CliRunMode mode = CliRunMode::Full);
 
 } // namespace tabulix::cli

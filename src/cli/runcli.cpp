@@ -207,7 +207,7 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
 
 } // namespace
 
-int RunCli(const QStringList& arguments)
+int RunCli(const QStringList& arguments, CliRunMode mode)
 {
     if (arguments.isEmpty()) {
         WriteStream(stderr, GeneralUsage());
@@ -239,6 +239,8 @@ int RunCli(const QStringList& arguments)
     Context context(*command, given.operands, given.options);
     if (!context.applyCommonOptions())
         return ExitUsage;
+    if (mode == CliRunMode::ParseOnly)
+        return ExitSuccess;
     int exitCode = ExitFailure;
     if (command->run)
         exitCode = command->run(context);

@@ -42,9 +42,12 @@ bool LooksBinary(const QByteArray& bytes)
 
 QByteArray ReadUpTo(QIODevice& device, qint64 limit)
 {
+    // QIODevice::read(n) allocates n bytes before it reads: asking for the whole limit at
+    // once would reserve 64 MB for every small file, twice (the final read that finds the end).
+    constexpr qint64 PieceBytes = 64 * 1024;
     QByteArray bytes;
     while (bytes.size() <= limit) {
-        const QByteArray piece = device.read(limit + 1 - bytes.size());
+        const QByteArray piece = device.read(std::min(limit + 1 - bytes.size(), PieceBytes));
         if (piece.isEmpty())
             break;
         bytes += piece;

@@ -20,6 +20,18 @@ bool HasNumberLikeStart(const QString& cellText)
 
 namespace {
 
+// A name or a label must stay one field of a saved data file: a line break would end its
+// line there, and a "," (the save's separator) or a TAB (read as one) would split it and
+// shift every value after it. Those characters become blanks.
+QString FieldText(const QString& cellText)
+{
+    QString text = cellText;
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',')
+            c = u' ';
+    return TrimBlanks(text);
+}
+
 bool HasHeaderRow(const SpreadsheetGrid& grid)
 {
     for (int j = 2; j <= MaxColumns + 1; ++j)
@@ -193,7 +205,7 @@ GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFl
     const int colOffset = labelColumn ? 1 : 0;
 
     if (headerRow && labelColumn) {
-        const QString corner = GridCellText(grid, 1, 1);
+        const QString corner = FieldText(GridCellText(grid, 1, 1));
         if (!IsEmptyText(corner))
             data.ColumnNames[0] = corner;
     }
@@ -201,14 +213,14 @@ GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFl
         data.ColumnNames[0].prepend(u'*');
     if (headerRow) {
         for (int j = 1; j <= MaxColumns; ++j) {
-            const QString name = GridCellText(grid, 1, colOffset + j);
+            const QString name = FieldText(GridCellText(grid, 1, colOffset + j));
             if (!IsEmptyText(name))
                 data.ColumnNames[j] = name;
         }
     }
     if (labelColumn) {
         for (int i = 1; i <= MaxRows; ++i) {
-            const QString label = GridCellText(grid, rowOffset + i, 1);
+            const QString label = FieldText(GridCellText(grid, rowOffset + i, 1));
             if (!IsEmptyText(label))
                 data.RowLabels[i] = label;
         }

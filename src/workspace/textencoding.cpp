@@ -63,11 +63,10 @@ QByteArray EncodeDataFile(const QString& text)
 {
     QStringEncoder gbk("GBK");
     QByteArray bytes = gbk.encode(text);
-    if (gbk.isValid() && !gbk.hasError()) {
-        QStringDecoder back("GBK");
-        if (back.decode(bytes) == text)
-            return bytes;
-    }
+    // GBK bytes that happen to form valid UTF-8 ("瀹藉害" is the UTF-8 of "宽度") would be
+    // read back as UTF-8: only bytes that the load decodes to this very text are kept.
+    if (gbk.isValid() && !gbk.hasError() && DecodeDataFile(bytes) == text)
+        return bytes;
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 

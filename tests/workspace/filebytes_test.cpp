@@ -1,5 +1,6 @@
 #include "workspace/filebytes.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,18 @@ TEST(LooksBinary, NulBytesOutsideUtf16MarkAFileThatIsNotText)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LooksBinary(c.head), c.binary);
     }
+}
+
+// Found by the fuzzer's speed: QIODevice::read(n) allocates n bytes first, so every load of
+// a small file reserved the whole 64 MB limit.
+TEST(ReadUpTo, ReservesAPieceNotTheWholeLimitForASmallFile)
+{
+    QByteArray source("*ID , X01\r\nD001 , 1\r\n");
+    QBuffer device(&source);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const QByteArray read = ReadUpTo(device, MaxDataFileBytes);
+    EXPECT_EQ(read, source);
+    EXPECT_LT(read.capacity(), MaxDataFileBytes / 64);
 }
 
 TEST(ReadTextFileChecked, RefusesAFileThatIsNotTextWithTheLoadMessage)

@@ -2,8 +2,12 @@
 
 #include "core/numbertext.h"
 #include "workspace/datafile.h"
+#include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
+#include "workspace/readdata.h"
 #include "workspace/textrules.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +94,8 @@ std::unique_ptr<DataMatrix> RandomMatrix(Generator& random, int rows)
 
 std::unique_ptr<DataMatrix> SaveAndLoad(const DataMatrix& data, bool withLabels)
 {
-    const QByteArray file = EncodeDataFile(WriteDataText(data, withLabels, QStringLiteral(",")) + QStringLiteral("\r\n"));
+    const QByteArray file =
+        EncodeDataFile(WriteDataText(data, withLabels, QStringLiteral(",")) + QStringLiteral("\r\n"));
     auto loaded = std::make_unique<DataMatrix>();
     ResetDataMatrix(*loaded);
     ReadRawText(*loaded, JoinLinesCrLf(DecodeDataFile(file)), withLabels, QStringLiteral(","));
@@ -106,7 +111,8 @@ void ExpectSameMatrix(const DataMatrix& saved, const DataMatrix& loaded, bool wi
         EXPECT_EQ(loaded.RowLabels[i], withLabels ? saved.RowLabels[i] : DefaultRowLabel(i));
         ASSERT_EQ(loaded.RowValueCount[i], saved.RowValueCount[i]) << "row " << i;
         for (int j = 1; j <= saved.RowValueCount[i]; ++j)
-            ASSERT_EQ(NumberText(loaded.V[i][j]), NumberText(saved.V[i][j])) << "row " << i << " column " << j;
+            ASSERT_EQ(NumberText(loaded.V[i][j]), NumberText(saved.V[i][j]))
+                << "row " << i << " column " << j;
     }
     for (int j = 1; j <= saved.MaxColumnCount; ++j) {
         // Without labels the header's "*" stays on the first name.
@@ -132,6 +138,42 @@ TEST(DataFileRoundTrip, RandomMatricesComeBackAsWritten)
         ExpectSameMatrix(*saved, *SaveAndLoad(*saved, withLabels), withLabels);
         if (::testing::Test::HasFatalFailure())
             return;
+    }
+}
+
+// Inputs the fuzzer found: a name or label holding a line break (a restored cell) or a ","
+// (a file read with another separator) broke the saved file, splitting its row or shifting
+// every value after it; a name read from GBK whose GBK bytes form valid UTF-8 came back as
+// other characters.
+TEST(DataFileRoundTrip, NamesAndLabelsSurviveASave)
+{
+    // clang-format off
+    const struct { const char* fixture; QString separatorItem; bool restored; const char16_t* name; const char16_t* label; } cases[] = {
+        {"semicolon_comma_in_name.txt",      QStringLiteral(";"), false, u"a b",    u"r 1"},
+        {"snapshot_lf_in_label.txt",         QStringLiteral(","), true,  u"X01",    u"D0 2"},
+        {"gbk_name_bytes_valid_as_utf8.txt", QStringLiteral(","), false, u"瀹藉害", u"D001"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QString path = QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(c.fixture);
+        MemoryGrid grid;
+        SnapshotHistory history;
+        auto data = std::make_unique<DataMatrix>();
+        if (c.restored) {
+            QFile file(path); // as it is: ReadTextFile would end the lone LF's line
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            history.record(QString::fromUtf8(file.readAll()));
+            RestoreGrid(history, grid);
+        } else {
+            ASSERT_EQ(LoadDataFile(path, grid, *data, history, true, c.separatorItem, true).status,
+                      FlowStatus::Done);
+        }
+        ReadDataFromGrid(grid, *data, &history, true, true);
+        ASSERT_EQ(data->RowCount, 2);
+        EXPECT_EQ(data->ColumnNames[1], c.name);
+        EXPECT_EQ(data->RowLabels[1], c.label);
+        ExpectSameMatrix(*data, *SaveAndLoad(*data, true), true);
     }
 }
 
