@@ -269,11 +269,19 @@ TEST_F(EquationWindowTest, HostileClipboardTextFillsOnlyUserCells)
     }
 }
 
+// The dense solve of 24 unknowns takes seconds in an optimised build and minutes in an
+// unoptimised sanitizer build.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr int DenseSolveTimeout = 900'000;
+#else
+constexpr int DenseSolveTimeout = 60'000;
+#endif
+
 TEST_F(EquationWindowTest, DenseSystemOfTwentyFourGivesTheResultOfTheCommandLine)
 {
     pasteAt(1, 1, DenseSystemFile("equations.txt"));
     EXPECT_EQ(list().currentText(), QStringLiteral("24 项方程组"));
-    ASSERT_TRUE(solve());
+    ASSERT_TRUE(solve(DenseSolveTimeout));
     QString shown = result().text();
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(shown, DenseSystemResult());
