@@ -51,10 +51,6 @@ void CheckNumberText(double x)
 {
     const QString text = NumberText(x);
     Check(ShowsNoNonFinite(text), "NumberText shows a non-finite value", text);
-    // Known limit, kept for agreement with printf: above 1.797693134862315E+308 the 15-digit
-    // text ("1.79769313486232E+308") lies beyond the double range and reads back as out of range.
-    if (std::isfinite(x) && std::fabs(x) >= 1.797693134862315e308)
-        return;
     const std::optional<double> back = LeadingNumber(text);
     Check(back.has_value(), "NumberText does not read back", text);
     Check(NumberText(*back) == text, "NumberText round trip changes the text", text);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -135,11 +136,22 @@ long long LeadingDigitExponent(const std::string& mantissa, long long exponent)
     return exponent - static_cast<long long>(firstNonZero - integerEnd);
 }
 
+// 15 digits of a value above 1.797693134862315E+308 round up to 1.79769313486232E+308,
+// beyond the largest double, and that text would read back as out of range, losing the
+// value in a saved file: such values show the largest 15-digit text within the range.
+void KeepReadable(Digits15& d)
+{
+    static constexpr char Largest[] = "179769313486231";
+    if (d.exponent == 308 && std::memcmp(d.digits, Largest, 15) > 0)
+        std::memcpy(d.digits, Largest, 15);
+}
+
 } // namespace
 
 QString NumberText(double x)
 {
-    const Digits15 d = SignificantDigits15(FiniteForText(x));
+    Digits15 d = SignificantDigits15(FiniteForText(x));
+    KeepReadable(d);
     if (d.zero)
         return QStringLiteral("0");
     int last = 14; // the last digit that is not a trailing zero

@@ -39,7 +39,7 @@ QString DataLine(const DataMatrix& data, int row, bool withLabels, const QString
 {
     QString line;
     if (withLabels)
-        line = PadRightToWidth(TrimBlanks(data.RowLabels[row]), data.LabelWidth) + joint;
+        line = PadRightToWidth(SavedLabelText(data.RowLabels[row]), data.LabelWidth) + joint;
     const int valueCount = std::max(data.RowValueCount[row], 1); // an empty row still writes its 0
     for (int j = 1; j <= valueCount; ++j) {
         if (j > 1)
@@ -50,6 +50,14 @@ QString DataLine(const DataMatrix& data, int row, bool withLabels, const QString
 }
 
 } // namespace
+
+QString SavedLabelText(const QString& label)
+{
+    QString text = TrimBlanks(label);
+    if (text.startsWith(u'*') || text.startsWith(u'\uFF0A'))
+        text[0] = u'\uFE61';
+    return text;
+}
 
 QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& sep)
 {

@@ -22,6 +22,11 @@ namespace tabulix {
 // CR LF. withLabels: the check box "存储数据是否有序号". The save appends one more CR LF.
 QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& sep);
 
+// A row label as its data line holds it. A line starting with "*" (or "＊", which the load
+// reads as "*") is a note that the load skips, so a label starting with one would lose its
+// whole row: it starts with the small asterisk "﹡" (U+FE61, in GBK) instead.
+QString SavedLabelText(const QString& label);
+
 // The data-file format and the save and load flows. The encoding, the file bytes and the
 // text rules come with it for the callers of the flows.
 

@@ -22,18 +22,25 @@ namespace {
 
 // A name or a label must stay one field of a saved data file: a line break would end its
 // line there, and a "," (the save's separator) or a TAB (read as one) would split it and
-// shift every value after it. Those characters become blanks.
+// shift every value after it; a NUL (from a paste or a UTF-16 file) would make the load
+// take the saved file for a binary one and refuse it. Those characters become blanks.
 QString FieldText(const QString& cellText)
 {
     QString text = cellText;
     for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',')
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\0')
             c = u' ';
     return TrimBlanks(text);
 }
 
+// Row 1 is a header row when one of its names is not number-like, or when its first cell
+// starts with "*", which every header the write-back and the data file put there does: names
+// that all look like numbers ("2019", "2020") would otherwise turn the header into a row of
+// data at the next read.
 bool HasHeaderRow(const SpreadsheetGrid& grid)
 {
+    if (GridCellText(grid, 1, 1).startsWith(u'*'))
+        return true;
     for (int j = 2; j <= MaxColumns + 1; ++j)
         if (!HasNumberLikeStart(GridCellText(grid, 1, j)))
             return true;

@@ -52,10 +52,14 @@ TEST(NumberText, WritesFifteenSignificantDigitsPlainOrScientific)
         {-1.5e-300, "-1.5E-300"},
         {5e-324, "4.94065645841247E-324"},
         {OverflowSentinel, "1.79769313486231E+308"},
+        // 15 digits would round the largest doubles to a text beyond the double range.
+        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(NumberText(c.x), QString::fromLatin1(c.text));
+        EXPECT_TRUE(LeadingNumber(NumberText(c.x)).has_value());
     }
 }
 

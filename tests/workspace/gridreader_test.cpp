@@ -1,5 +1,5 @@
-#include "support/qtprinting.h"
 #include "startupsample.h"
+#include "support/qtprinting.h"
 
 #include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
@@ -92,8 +92,8 @@ TEST(ReadGrid, HeaderRowNeedsACellWithoutNumberLikeStart)
         const char* cell;
         bool header;
     } cases[] = {
-        {"-x", false}, {"5th", false}, {"+", false}, {",a", false}, {"/a", false},
-        {"x5", true}, {"*a", true}, {" a ", true}, {"第一列", true}, {":", true},
+        {"-x", false}, {"5th", false}, {"+", false},  {",a", false},    {"/a", false},
+        {"x5", true},  {"*a", true},   {" a ", true}, {"第一列", true}, {":", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -108,6 +108,24 @@ TEST(ReadGrid, HeaderRowNeedsACellWithoutNumberLikeStart)
             EXPECT_EQ(data->ColumnNames[2], QString::fromUtf8(c.cell).trimmed());
         }
     }
+}
+
+// The write-back always starts its header with "*": names that all look like numbers must
+// not turn into a row of data at the next read.
+TEST(ReadGrid, HeaderOfTheWriteBackStaysAHeaderWhenItsNamesAreNumbers)
+{
+    MemoryGrid grid;
+    grid.setCell(1, 1, QStringLiteral("*ID"));
+    grid.setCell(1, 2, QStringLiteral("2019"));
+    grid.setCell(1, 3, QStringLiteral("2020"));
+    grid.setCell(2, 1, QStringLiteral("D01"));
+    grid.setCell(2, 2, 1.5);
+    grid.setCell(2, 3, 2.5);
+    const auto data = ReadFrom(grid);
+    EXPECT_EQ(data->RowCount, 1);
+    EXPECT_EQ(data->ColumnNames[1], QStringLiteral("2019"));
+    EXPECT_EQ(data->RowLabels[1], QStringLiteral("D01"));
+    EXPECT_EQ(data->V[1][2], 2.5);
 }
 
 TEST(ReadGrid, ValueCellsReadTheirLeadingNumber)

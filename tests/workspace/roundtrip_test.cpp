@@ -8,6 +8,7 @@
 #include "workspace/textrules.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,66 @@ TEST(DataFileRoundTrip, NamesAndLabelsSurviveASave)
         EXPECT_EQ(data->ColumnNames[1], c.name);
         EXPECT_EQ(data->RowLabels[1], c.label);
         ExpectSameMatrix(*data, *SaveAndLoad(*data, true), true);
+    }
+}
+
+struct Workspace {
+    MemoryGrid grid;
+    SnapshotHistory history;
+    std::unique_ptr<DataMatrix> data = std::make_unique<DataMatrix>();
+};
+
+// The load button, then the read button, both check boxes ticked.
+void LoadAndRead(Workspace& workspace, const QString& path)
+{
+    ASSERT_EQ(LoadDataFile(path, workspace.grid, *workspace.data, workspace.history, true,
+                           QStringLiteral(","), true)
+                  .status,
+              FlowStatus::Done);
+    ReadDataFromGrid(workspace.grid, *workspace.data, &workspace.history, true, true);
+}
+
+// Inputs the fuzzer found where a file that Tabulix saved came back as other data: names that
+// all look like numbers made the header a row of data; a label starting with "*" (or "＊")
+// made its line a note, so the row was lost; a NUL inside a label (from a UTF-16 file) made
+// the load refuse the saved file as binary.
+TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
+{
+    // clang-format off
+    const struct { const char* fixture; int rows; const char16_t* name; const char16_t* label; const char16_t* labelAfterSave; } cases[] = {
+        {"numeric_names_short_data.txt",   2, u"2", u"D002",   u"D002"},
+        {"import/star_row_names.csv",      3, u"x", u"*ID",    u"\uFE61ID"},
+        {"utf16_nul_in_label.txt",         2, u"A", u"D 01",   u"D 01"},
+    };
+    // clang-format on
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString savedPath = folder.filePath(QStringLiteral("saved.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Workspace first;
+        LoadAndRead(first, QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(c.fixture));
+        const DataMatrix& data = *first.data;
+        ASSERT_EQ(data.RowCount, c.rows);
+        EXPECT_EQ(data.ColumnNames[1], c.name);
+        EXPECT_EQ(data.RowLabels[1], c.label);
+
+        QFile::remove(savedPath);
+        ASSERT_EQ(SaveDataFile(savedPath, WriteDataText(data, true, QStringLiteral(",")), {}).status,
+                  FlowStatus::Done);
+        Workspace second;
+        LoadAndRead(second, savedPath);
+        const DataMatrix& read = *second.data;
+        ASSERT_EQ(read.RowCount, data.RowCount);
+        EXPECT_EQ(read.RowLabels[1], c.labelAfterSave);
+        for (int i = 1; i <= data.RowCount; ++i) {
+            EXPECT_EQ(read.RowLabels[i], SavedLabelText(data.RowLabels[i])) << "row " << i;
+            ASSERT_EQ(read.RowValueCount[i], data.RowValueCount[i]) << "row " << i;
+            for (int j = 1; j <= data.RowValueCount[i]; ++j)
+                EXPECT_EQ(read.V[i][j], data.V[i][j]) << "row " << i << " column " << j;
+        }
+        for (int j = 1; j <= data.MaxColumnCount; ++j)
+            EXPECT_EQ(read.ColumnNames[j], data.ColumnNames[j]) << "column " << j;
     }
 }
 
