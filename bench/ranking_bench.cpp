@@ -51,11 +51,8 @@ void BM_RankingReportWithAccuracyCheck1000Points(benchmark::State& state)
 {
     const RankingData data;
     const tabulix::RankingRequest request = Request(data, state);
-    for (auto _ : state) {
-        tabulix::RankedFits fits;
-        benchmark::DoNotOptimize(tabulix::RankingReport(request, &fits));
-        benchmark::DoNotOptimize(tabulix::RankingAccuracyNotes(request, fits));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request));
 }
 BENCHMARK(BM_RankingReportWithAccuracyCheck1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -203,9 +203,12 @@ CurveValues EvaluateCurve(int index, LinearTerm linearTerm, double x, double A, 
 }
 
 CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, const Vector& Y,
-                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D)
+                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D,
+                                      BranchChoice* branches)
 {
     Yfit = MakeVector(n);
+    if (branches)
+        *branches = {false, MakeVector(n)};
     if (n > 0 && X.size() < static_cast<std::size_t>(n) + 1) {
         return CurveSeriesStatus::Fault;
     }
@@ -214,6 +217,9 @@ CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, c
         const CurveValues v = EvaluateCurve(index, linearTerm, At(X, i), A, B, C, D);
         if (v.count == 0) {
             everyPoint = false;
+        }
+        if (branches) {
+            At(branches->upper, i) = v.values[1];
         }
         if (v.count <= 1) {
             At(Yfit, i) = v.values[1];
@@ -238,6 +244,9 @@ CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, c
             }
         }
         At(Yfit, i) = At(v.values, best);
+        if (branches && best == 2) {
+            branches->lowerTaken = true;
+        }
     }
     return everyPoint ? CurveSeriesStatus::Complete : CurveSeriesStatus::PointsFailed;
 }

@@ -69,9 +69,18 @@ enum class CurveSeriesStatus {
     Fault,        // a fault while choosing a branch; Yfit is incomplete and must not be used
 };
 
+// Which branches a series evaluation took: whether some point's value is the lower one
+// (values[2]), and the upper value values[1] of every point.
+struct BranchChoice {
+    bool lowerTaken = false;
+    Vector upper;
+};
+
 // Fills Yfit(1…n) (resized here) with the function's value at X(i). Where a function has
-// two branches, Yfit(i) is the value nearest Y(i), the first of equally near ones.
+// two branches, Yfit(i) is the value nearest Y(i), the first of equally near ones; branches,
+// when given, receives which ones were taken.
 CurveSeriesStatus EvaluateCurveSeries(int index, LinearTerm linearTerm, int n, const Vector& Y,
-                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D);
+                                      const Vector& X, Vector& Yfit, double A, double B, double C, double D,
+                                      BranchChoice* branches = nullptr);
 
 } // namespace tabulix

@@ -21,11 +21,37 @@ struct ReferenceSolver::Factors {
     const TermMatrix& T;
     Eigen::VectorXd y;
     Eigen::VectorXd norms;
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr;
+    Eigen::MatrixXd design; // [1, T] in unit columns, then overwritten by its factors
+    Eigen::ColPivHouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr;
 
     Factors(int rows, int terms, const Vector& values, const TermMatrix& columns)
-        : n(rows), m(terms), Y(values), T(columns), y(rows), norms(terms + 1)
+        : n(rows), m(terms), Y(values), T(columns), y(rows), norms(terms + 1), design(unitDesign()),
+          qr(design)
     {
+    }
+
+    // Fills y and norms on the way. Columns of unit length: the rank decision then weighs
+    // every term alike. A value that is not finite needs no test of its own: it makes the
+    // solution undefined, and solution() refuses that.
+    Eigen::MatrixXd unitDesign()
+    {
+        Eigen::MatrixXd columns(n, m + 1);
+        columns.col(0).setOnes();
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= m; ++j)
+                columns(i - 1, j) = T(i, j);
+            y(i - 1) = At(Y, i);
+        }
+        for (int j = 0; j <= m; ++j) {
+            double norm = columns.col(j).norm();
+            if (!std::isfinite(norm))
+                norm = columns.col(j).stableNorm(); // squares above 1E+154 overflow
+            if (norm == 0.0 || !std::isfinite(norm))
+                norm = 1.0;
+            norms(j) = norm;
+            columns.col(j) /= norm;
+        }
+        return columns;
     }
 
     // y − [1, T]·c with the sum taken in extended precision, on the columns as given (the
@@ -60,28 +86,7 @@ ReferenceSolver::ReferenceSolver(int n, int m, const Vector& Y, const TermMatrix
 {
     if (n < 1 || m < 0 || static_cast<int>(Y.size()) <= n || T.rows() < n || T.cols() < m)
         return;
-    auto factors = std::make_unique<Factors>(n, m, Y, T);
-    Eigen::MatrixXd design(n, m + 1);
-    for (int i = 1; i <= n; ++i) {
-        design(i - 1, 0) = 1.0;
-        for (int j = 1; j <= m; ++j)
-            design(i - 1, j) = T(i, j);
-        factors->y(i - 1) = At(Y, i);
-    }
-    // A value that is not finite needs no test of its own: it makes the solution undefined,
-    // and solution() refuses that.
-    // Columns of unit length: the rank decision then weighs every term alike.
-    for (int j = 0; j <= m; ++j) {
-        double norm = design.col(j).norm();
-        if (!std::isfinite(norm))
-            norm = design.col(j).stableNorm(); // squares above 1E+154 overflow
-        if (norm == 0.0 || !std::isfinite(norm))
-            norm = 1.0;
-        factors->norms(j) = norm;
-        design.col(j) /= norm;
-    }
-    factors->qr.compute(design);
-    m_factors = std::move(factors);
+    m_factors = std::make_unique<Factors>(n, m, Y, T);
 }
 
 ReferenceSolver::~ReferenceSolver() = default;

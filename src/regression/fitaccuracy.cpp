@@ -58,23 +58,17 @@ std::vector<double> CoefficientsOf(const QStringList& names, const FitResult& fi
 }
 
 // Whether any point's nearest value lies on the lower branch, and R with every point on the
-// upper one (−2 when a point has no value there).
+// upper one; nothing when a point has no value, as in the fit's own record of its branches.
 void CheckBranches(CurveFitCheck& check, const CurveFitRequest& request, const FitResult& fit, int k)
 {
-    const int n = request.n;
-    Vector upper = MakeVector(n);
-    for (int i = 1; i <= n; ++i) {
-        const CurveValues v =
-            EvaluateCurve(request.index, request.linearTerm, At(*request.x, i), fit.A, fit.B, fit.C, fit.D);
-        if (v.count == 0)
-            return;
-        const double y = At(*request.y, i);
-        if (v.count == 2 && std::abs(v.values[2] - y) < std::abs(v.values[1] - y))
-            check.branchesMixed = true;
-        At(upper, i) = v.values[1];
-    }
-    if (check.branchesMixed)
-        check.printedR = FitFigures(n, *request.y, upper, k).R;
+    Vector fitted;
+    BranchChoice branches;
+    if (EvaluateCurveSeries(request.index, request.linearTerm, request.n, *request.y, *request.x, fitted,
+                            fit.A, fit.B, fit.C, fit.D, &branches) != CurveSeriesStatus::Complete ||
+        !branches.lowerTaken)
+        return;
+    check.branchesMixed = true;
+    check.printedR = FitFigures(request.n, *request.y, branches.upper, k).R;
 }
 
 // R and S of the reference parameters as the fit measures its own: Ŷ by the curve's
@@ -122,8 +116,9 @@ std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const
 }
 
 std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit,
-                                           CheckDepth depth, const TermMatrix* fitTerms)
+                                           CheckDepth depth, const FitWorkings* workings)
 {
+    const TermMatrix* fitTerms = workings && workings->terms ? &*workings->terms : nullptr;
     std::optional<TermMatrix> formed;
     if (!fitTerms) {
         formed = CurveFitTerms(request);
@@ -164,8 +159,14 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
               yScale);
     }
     check.parameters = Parameters(names, check.accuracy.coefficients);
-    if (fit.usable() && CurveCatalogue(request.index).twoBranches)
-        CheckBranches(check, request, fit, k);
+    if (fit.usable() && CurveCatalogue(request.index).twoBranches) {
+        if (!fitTerms) {
+            CheckBranches(check, request, fit, k);
+        } else {
+            check.branchesMixed = workings->branchesMixed;
+            check.printedR = workings->upperBranchR;
+        }
+    }
     return check;
 }
 

@@ -55,10 +55,11 @@ struct CurveFitCheck {
 // screens its 28 fits so that the check costs little; a single fit is checked in full.
 enum class CheckDepth { Full, Screen };
 inline constexpr double ScreeningDigits = 9.0;
-// terms: the fit's own term columns when the caller kept them (FitCurveFunction gives them).
+// workings: what the fit worked with, when the caller kept it (FitCurveFunction gives it);
+// the check then takes the term columns and the branches from there.
 std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit,
                                            CheckDepth depth = CheckDepth::Full,
-                                           const TermMatrix* terms = nullptr);
+                                           const FitWorkings* workings = nullptr);
 
 // Whether a one-variable check has anything to tell the user.
 inline bool Tells(const CurveFitCheck& check)

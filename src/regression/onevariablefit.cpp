@@ -161,14 +161,22 @@ int LetterCount(int index)
 
 // Ŷ by the catalogue's own evaluation, then R, S (a failure of the figures is recorded as
 // R = −2, S = 0 and the fit goes on) and T. False only on a fault of the evaluation.
+// workings, when given, receives the branches the evaluation took.
 bool MeasureInto(FitResult& result, int index, LinearTerm linearTerm, int n, const Vector& y, const Vector& x,
-                 int terms, double errorBaseline)
+                 int terms, double errorBaseline, FitWorkings* workings)
 {
     Vector fitted;
+    BranchChoice branches;
+    const bool watchBranches = workings && CurveCatalogue(index).twoBranches;
     const CurveSeriesStatus status =
-        EvaluateCurveSeries(index, linearTerm, n, y, x, fitted, result.A, result.B, result.C, result.D);
+        EvaluateCurveSeries(index, linearTerm, n, y, x, fitted, result.A, result.B, result.C, result.D,
+                            watchBranches ? &branches : nullptr);
     if (status == CurveSeriesStatus::Fault) {
         return false;
+    }
+    if (watchBranches && status == CurveSeriesStatus::Complete && branches.lowerTaken) {
+        workings->branchesMixed = true;
+        workings->upperBranchR = FitFigures(n, y, branches.upper, terms).R;
     }
     const FitFiguresResult figures = FitFigures(n, y, fitted, terms);
     result.R = figures.R;
@@ -186,8 +194,11 @@ const Vector& PointsOf(const Vector* points)
 
 } // namespace
 
-FitResult FitCurveFunction(const CurveFitRequest& request, std::optional<TermMatrix>* terms)
+FitResult FitCurveFunction(const CurveFitRequest& request, FitWorkings* workings)
 {
+    if (workings) {
+        *workings = {};
+    }
     const int index = request.index;
     const int n = request.y && request.x ? request.n : 0;
     const Vector& y = PointsOf(request.y);
@@ -245,12 +256,12 @@ FitResult FitCurveFunction(const CurveFitRequest& request, std::optional<TermMat
     if (letters == 2) {
         result.D = At(solution.coefficients, c);
     }
-    if (!MeasureInto(result, index, request.linearTerm, n, y, x, k, errorBaseline)) {
+    if (!MeasureInto(result, index, request.linearTerm, n, y, x, k, errorBaseline, workings)) {
         return Failed(result);
     }
     result.ok = true;
-    if (terms) {
-        *terms = std::move(columns);
+    if (workings) {
+        workings->terms = std::move(columns);
     }
     return result;
 }
@@ -421,7 +432,7 @@ CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
     figures.D = request.D;
     const int n = request.y && request.x ? request.n : 0;
     if (!MeasureInto(figures, index, request.linearTerm, n, PointsOf(request.y), PointsOf(request.x), terms,
-                     request.errorBaseline)) {
+                     request.errorBaseline, nullptr)) {
         return measure;
     }
     measure.R = figures.R;

@@ -53,9 +53,20 @@ struct CurveFitRequest {
     double errorBaseline = 0.15; // the k % of T as a fraction
 };
 
-// terms, when given, receives the term columns the fit solved with (see CurveFitTerms), so
-// that a check of the fit need not form them again; nothing for the constant and the line.
-FitResult FitCurveFunction(const CurveFitRequest& request, std::optional<TermMatrix>* terms = nullptr);
+// What a fit worked with, kept so that a check of the fit need not form it again.
+struct FitWorkings {
+    // The term columns the fit solved with (see CurveFitTerms); none for the constant and
+    // the line, or when the fit failed.
+    std::optional<TermMatrix> terms;
+    // For a function with two square-root branches that was fitted: whether some point's
+    // fitted value lies on the lower branch −√, and then R with every point on +√, the
+    // formula as printed. Both stay as they are when a point has no value.
+    bool branchesMixed = false;
+    double upperBranchR = -2.0;
+};
+
+// workings, when given, receives what the fit worked with.
+FitResult FitCurveFunction(const CurveFitRequest& request, FitWorkings* workings = nullptr);
 
 // The term columns FitCurveFunction solves for request: X for the straight line; [X,] u1
 // [, u2] for the other functions. nullopt for the constant, a single point, or terms that

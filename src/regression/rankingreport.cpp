@@ -80,14 +80,26 @@ QString DataLine(const RankingRequest& request)
            QString::number(request.n) + QStringLiteral(" 行数据。");
 }
 
+// The entry of the accuracy notes for fit i, or nothing when it has nothing to tell.
+QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit, const FitWorkings& workings)
+{
+    const auto check = CheckCurveFit(RankedFitRequest(request, i), fit, CheckDepth::Screen, &workings);
+    if (!check || !Tells(*check))
+        return {};
+    QString note = QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
+                   CurveCatalogue(i).name + CrLf;
+    if (check->accuracy.warns)
+        note += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf + QStringLiteral("  ") +
+                ReferenceFiguresText(check->accuracy, CurveParameterNames(i, request.linearTerm)) + CrLf;
+    if (check->branchesMixed)
+        note += QStringLiteral("  ") + BranchNoteText(*check, fit.R) + CrLf;
+    return note;
+}
+
 } // namespace
 
-QString RankingReport(const RankingRequest& request, RankedFits* fits)
+QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe)
 {
-    if (fits) {
-        fits->fits.assign(LastRanked + 1, FitResult{});
-        fits->terms.assign(LastRanked + 1, std::nullopt);
-    }
     QString text;
     text.reserve(12000);
     text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
@@ -96,11 +108,11 @@ QString RankingReport(const RankingRequest& request, RankedFits* fits)
     std::array<QString, LastRanked + 1> blocks;
     Vector keys = MakeVector(LastRanked);
     Vector companions = MakeVector(LastRanked);
+    FitWorkings workings;
     for (int i = FirstRanked; i <= LastRanked; ++i) {
-        const FitResult fit =
-            FitCurveFunction(RankedFitRequest(request, i), fits ? &At(fits->terms, i) : nullptr);
-        if (fits)
-            At(fits->fits, i) = fit;
+        const FitResult fit = FitCurveFunction(RankedFitRequest(request, i), observe ? &workings : nullptr);
+        if (observe)
+            observe(i, fit, workings);
         At(keys, i) = fit.R;
         At(companions, i) = i;
         At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
@@ -122,36 +134,16 @@ QString RankingReport(const RankingRequest& request, RankedFits* fits)
     return text;
 }
 
-QString RankingAccuracyNotes(const RankingRequest& request, const RankedFits& fits)
-{
-    QString notes;
-    for (int i = FirstRanked; i <= LastRanked && i < static_cast<int>(fits.fits.size()); ++i) {
-        const FitResult& fit = At(fits.fits, i);
-        const std::optional<TermMatrix>& terms = At(fits.terms, i);
-        const auto check =
-            CheckCurveFit(RankedFitRequest(request, i), fit, CheckDepth::Screen, terms ? &*terms : nullptr);
-        if (!check || !Tells(*check))
-            continue;
-        notes += QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-                 CurveCatalogue(i).name + CrLf;
-        if (check->accuracy.warns)
-            notes += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf +
-                     QStringLiteral("  ") +
-                     ReferenceFiguresText(check->accuracy, CurveParameterNames(i, request.linearTerm)) + CrLf;
-        if (check->branchesMixed)
-            notes += QStringLiteral("  ") + BranchNoteText(*check, fit.R) + CrLf;
-    }
-    if (notes.isEmpty())
-        return {};
-    return CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
-}
-
 CheckedRanking CheckedRankingReport(const RankingRequest& request)
 {
-    RankedFits fits;
+    QString notes;
+    const RankedFitObserver check = [&](int i, const FitResult& fit, const FitWorkings& workings) {
+        notes += RankedFitNote(request, i, fit, workings);
+    };
     CheckedRanking ranking;
-    ranking.report = RankingReport(request, &fits);
-    ranking.notes = RankingAccuracyNotes(request, fits);
+    ranking.report = RankingReport(request, check);
+    if (!notes.isEmpty())
+        ranking.notes = CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
     return ranking;
 }
 

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-#include <vector>
+#include <functional>
 
 namespace tabulix {
 
@@ -37,26 +37,19 @@ struct RankingRequest {
     QDate date; // printed after the closing line
 };
 
+// Called with each fit of the report as soon as it is made, while what it worked with is
+// still at hand and in the cache: checking all 28 fits afterwards cost the check twice as much.
+using RankedFitObserver = std::function<void(int index, const FitResult& fit, const FitWorkings& workings)>;
+
 // The text of TextRead: functions 1…28 fitted in turn, one block each, then the same blocks
 // again by falling R (ties in the reverse of the order KeySort leaves them, failed fits
 // last), then the closing lines. Lines end with CR LF.
-// The fit of every function at its index 1…28 (index 0 unused), with the term columns it
-// solved with, for the accuracy check.
-struct RankedFits {
-    std::vector<FitResult> fits;
-    std::vector<std::optional<TermMatrix>> terms;
-};
+QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe = {});
 
-// fits, when given, receives what RankedFits holds.
-QString RankingReport(const RankingRequest& request, RankedFits* fits = nullptr);
-
-// The accuracy check of every ranked fit (fits as RankingReport gives them): one entry for
-// each function whose figures cannot be trusted or whose printed formula is not the fitted
-// one, under a heading that marks the list as the program's addition to the report. Empty
-// when there is nothing to say. Lines end with CR LF.
-QString RankingAccuracyNotes(const RankingRequest& request, const RankedFits& fits);
-
-// The report and the accuracy notes of its fits, computed in one pass over the functions.
+// The report and the accuracy check of its fits, each fit checked as soon as it is made:
+// notes has one entry for each function whose figures cannot be trusted or whose printed
+// formula is not the fitted one, under a heading that marks the list as the program's
+// addition to the report. Lines end with CR LF.
 struct CheckedRanking {
     QString report;
     QString notes; // empty when every fit can be trusted

@@ -227,7 +227,7 @@ TEST(RankingReport, ConfirmationAndElapsedTime)
     EXPECT_EQ(RankingElapsedText(2.0 / 86400), QStringLiteral("算时：2.315"));
 }
 
-TEST(RankingAccuracyNotes, ListsTheFitsThatCannotBeTrustedAfterAMarkedHeading)
+TEST(CheckedRankingReport, ListsTheFitsThatCannotBeTrustedAfterAMarkedHeading)
 {
     // A cubic on X = 1000…1019: "平立方组合" with the linear term is exactly the model and
     // loses its digits in the normal equations; the line and the other fits keep theirs.
@@ -239,11 +239,9 @@ TEST(RankingAccuracyNotes, ListsTheFitsThatCannotBeTrustedAfterAMarkedHeading)
     }
     const Points points = MakePoints(x, y);
     const RankingRequest request = MakeRequest(points, 1);
-    RankedFits fits;
-    const QString report = RankingReport(request, &fits);
-    EXPECT_EQ(report, RankingReport(request));
-    ASSERT_EQ(fits.fits.size(), 29U);
-    const QString notes = RankingAccuracyNotes(request, fits);
+    const CheckedRanking checked = CheckedRankingReport(request);
+    EXPECT_EQ(checked.report, RankingReport(request));
+    const QString notes = checked.notes;
     EXPECT_TRUE(notes.startsWith(CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf));
     EXPECT_TRUE(
         notes.contains(QStringLiteral("第04个函数：平立方组合") + CrLf + QStringLiteral("  精度警告：")));
@@ -251,8 +249,7 @@ TEST(RankingAccuracyNotes, ListsTheFitsThatCannotBeTrustedAfterAMarkedHeading)
 
     const Points line = MakePoints({1, 2, 3, 4, 5, 6}, {2.1, 3.9, 6.2, 7.8, 10.1, 12.0});
     const RankingRequest plain = MakeRequest(line, 1);
-    RankingReport(plain, &fits);
-    EXPECT_FALSE(RankingAccuracyNotes(plain, fits).contains(QStringLiteral("精度警告")));
+    EXPECT_FALSE(CheckedRankingReport(plain).notes.contains(QStringLiteral("精度警告")));
 }
 
 } // namespace
