@@ -76,6 +76,14 @@ TEST(CheckCurveFit, SaysWhenThePrintedFormulaIsNotTheFittedOne)
     EXPECT_LT(check->printedR, fit.R);
     EXPECT_TRUE(BranchNoteText(*check, fit.R).contains(NumberText(check->printedR)));
 
+    // The ranking takes the branches from the fit's own evaluation: the same verdict.
+    FitWorkings workings;
+    const FitResult kept = FitCurveFunction(request, &workings);
+    const auto fromWorkings = CheckCurveFit(request, kept, CheckDepth::Screen, &workings);
+    ASSERT_TRUE(fromWorkings);
+    EXPECT_TRUE(fromWorkings->branchesMixed);
+    EXPECT_EQ(fromWorkings->printedR, check->printedR);
+
     const CurveFitRequest line = Request(1, LinearTerm::On, p);
     EXPECT_FALSE(CheckCurveFit(line, FitCurveFunction(line))->branchesMixed);
 }
