@@ -1,3 +1,4 @@
+#include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
 #include "support/datafixture.h"
@@ -58,9 +59,7 @@ protected:
 
     template <class Control> Control* control(const QString& name) const
     {
-        auto* found = form->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return FindControl<Control>(*form, name);
     }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
     QComboBox* list(const char* name, int index) const

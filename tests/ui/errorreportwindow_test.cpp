@@ -1,3 +1,4 @@
+#include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
 #include "support/qtprinting.h"
@@ -55,9 +56,7 @@ protected:
 
     template <class Control> Control* control(const char* name) const
     {
-        auto* found = form->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return FindControl<Control>(*form, QString::fromLatin1(name));
     }
     QComboBox* decimals() const { return control<QComboBox>("ComboWei"); }
     QString report() const { return control<QPlainTextEdit>("TextB")->toPlainText(); }

@@ -1,3 +1,4 @@
+#include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
 
@@ -71,9 +72,7 @@ protected:
 
     template <class Control> Control* control(const QString& name) const
     {
-        auto* found = form->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return FindControl<Control>(*form, name);
     }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
     QCheckBox* check(const QString& name) const { return control<QCheckBox>(name); }

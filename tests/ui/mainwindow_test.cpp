@@ -1,3 +1,4 @@
+#include "findcontrol.h"
 #include "recordingprompts.h"
 #include "support/filesizelimit.h"
 #include "support/qtprinting.h"
@@ -98,9 +99,7 @@ protected:
 
     template <class Control> Control* control(const QString& name) const
     {
-        auto* found = form->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return FindControl<Control>(*form, name);
     }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
     QLabel* label(const QString& name) const { return control<QLabel>(name); }

@@ -1,3 +1,4 @@
+#include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
 #include "support/datafixture.h"
@@ -149,9 +150,7 @@ protected:
 
     template <class Control> Control* control(const QString& name) const
     {
-        auto* found = form->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return FindControl<Control>(*form, name);
     }
     template <class Control> Control* control(const char* name, int index) const
     {
