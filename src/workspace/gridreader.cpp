@@ -21,14 +21,14 @@ bool HasNumberLikeStart(const QString& cellText)
 namespace {
 
 // A name or a label must stay one field of a saved data file: a line break would end its
-// line there, and a "," (the save's separator) or a TAB (read as one) would split it and
-// shift every value after it; a NUL (from a paste or a UTF-16 file) would make the load
+// line there, and a "," (the save's separator), a "，" or a TAB (both read as one) would
+// split it and shift every value after it; a NUL (from a paste or a UTF-16 file) would make the load
 // take the saved file for a binary one and refuse it. Those characters become blanks.
 QString FieldText(const QString& cellText)
 {
     QString text = cellText;
     for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\0')
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\uFF0C' || c == u'\0')
             c = u' ';
     return TrimBlanks(text);
 }

@@ -197,7 +197,8 @@ void LoadAndRead(Workspace& workspace, const QString& path)
 // Inputs the fuzzer found where a file that Tabulix saved came back as other data: names that
 // all look like numbers made the header a row of data; a label starting with "*" (or "＊")
 // made its line a note, so the row was lost; a NUL inside a label (from a UTF-16 file) made
-// the load refuse the saved file as binary.
+// the load refuse the saved file as binary; a full-width comma in an imported name split it
+// in two.
 TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
 {
     // clang-format off
@@ -205,6 +206,7 @@ TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
         {"numeric_names_short_data.txt",   2, u"2", u"D002",   u"D002"},
         {"import/star_row_names.csv",      3, u"x", u"*ID",    u"\uFE61ID"},
         {"utf16_nul_in_label.txt",         2, u"A", u"D 01",   u"D 01"},
+        {"import/fullwidth_comma_in_names.csv", 2, u"甲 乙", u"r 1", u"r 1"},
     };
     // clang-format on
     QTemporaryDir folder;
