@@ -105,7 +105,7 @@ QWidget* AfterFirstComputation(QWidget* window)
 QWidget* ErrorReportOfFirstColumns(Scene& scene)
 {
     tabulix::PrepareErrorSelection(tabulix::TheSettings(), tabulix::TheDataMatrix(), 1, 2);
-    return AfterFirstComputation(new tabulix::FormWuCha(tabulix::TheSettings(), scene.prompts, &scene.main));
+    return AfterFirstComputation(new tabulix::FormWuCha(scene.prompts, tabulix::TheSettings(), &scene.main));
 }
 
 QWidget* Clicked(QWidget* window, const char* button)
@@ -174,7 +174,7 @@ const Shot Shots[] = {
     {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
     {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
-    {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(tabulix::TheDataMatrix(), scene.prompts, &scene.main)); }},
+    {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(scene.prompts, tabulix::TheDataMatrix(), &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},
 };
 // clang-format on

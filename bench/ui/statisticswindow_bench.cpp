@@ -35,7 +35,7 @@ void BM_StatisticsWindowShownAndFilled(benchmark::State& state)
     const auto data = FullDataMatrix();
     SilentPrompts prompts;
     for (auto _ : state) {
-        FormTongJi form(*data, prompts);
+        FormTongJi form(prompts, *data);
         form.show();
         form.findChild<QComboBox*>(QStringLiteral("ComboWei"))->setCurrentIndex(3);
         QApplication::processEvents();
@@ -49,7 +49,7 @@ void BM_StatisticsWindowNewDecimals(benchmark::State& state)
 {
     const auto data = FullDataMatrix();
     SilentPrompts prompts;
-    FormTongJi form(*data, prompts);
+    FormTongJi form(prompts, *data);
     form.show();
     QApplication::processEvents();
     auto* decimals = form.findChild<QComboBox*>(QStringLiteral("ComboWei"));

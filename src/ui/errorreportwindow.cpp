@@ -28,7 +28,7 @@ constexpr int ReportFontPoints = 18;
 
 } // namespace
 
-FormWuCha::FormWuCha(const SharedSettings& settings, Prompts& prompts, QWidget* parent,
+FormWuCha::FormWuCha(Prompts& prompts, const SharedSettings& settings, QWidget* parent,
                      std::function<QDate()> today)
     : QDialog(parent), m_settings(settings), m_prompts(prompts), m_today(std::move(today))
 {

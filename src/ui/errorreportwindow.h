@@ -22,7 +22,7 @@ class FormWuCha : public QDialog {
 public:
     // settings holds the one-variable selection and the error baseline; it cannot change
     // while this modal window is open. Tests pass a fixed day for the date line.
-    FormWuCha(const SharedSettings& settings, Prompts& prompts, QWidget* parent = nullptr,
+    FormWuCha(Prompts& prompts, const SharedSettings& settings, QWidget* parent = nullptr,
               std::function<QDate()> today = &QDate::currentDate);
 
 protected:

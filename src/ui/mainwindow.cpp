@@ -515,7 +515,7 @@ void FormXgChuLi::errorAnalysisClicked()
         return;
     }
     PrepareErrorSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    ShowToolWindow(new FormWuCha(TheSettings(), m_prompts, this));
+    ShowToolWindow(new FormWuCha(m_prompts, TheSettings(), this));
 }
 
 void FormXgChuLi::multivariateClicked()
@@ -541,7 +541,7 @@ void FormXgChuLi::combinedClicked()
 void FormXgChuLi::statisticsClicked()
 {
     applyErrorBaseline();
-    ShowToolWindow(new FormTongJi(TheDataMatrix(), m_prompts, this));
+    ShowToolWindow(new FormTongJi(m_prompts, TheDataMatrix(), this));
 }
 
 void FormXgChuLi::determinantClicked(int button)

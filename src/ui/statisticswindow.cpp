@@ -62,7 +62,7 @@ QLabel* MakeNote(const QString& name, const QString& caption, QWidget* parent)
 
 } // namespace
 
-FormTongJi::FormTongJi(const DataMatrix& data, Prompts& prompts, QWidget* parent)
+FormTongJi::FormTongJi(Prompts& prompts, const DataMatrix& data, QWidget* parent)
     : QDialog(parent), m_data(data), m_prompts(prompts)
 {
     SetUpToolWindow(*this, QStringLiteral("FormTongJi"), QStringLiteral(" Tabulix"));

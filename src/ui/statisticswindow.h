@@ -18,7 +18,7 @@ class FormTongJi : public QDialog {
     Q_OBJECT
 public:
     // data is read at every fill; it cannot change while this modal window is open.
-    FormTongJi(const DataMatrix& data, Prompts& prompts, QWidget* parent = nullptr);
+    FormTongJi(Prompts& prompts, const DataMatrix& data, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -49,7 +49,7 @@ class ErrorReportWindowTest : public ::testing::Test {
 protected:
     void open()
     {
-        form = std::make_unique<FormWuCha>(settings, prompts, nullptr, [] { return ReportDay; });
+        form = std::make_unique<FormWuCha>(prompts, settings, nullptr, [] { return ReportDay; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }

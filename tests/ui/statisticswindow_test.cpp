@@ -55,7 +55,7 @@ class StatisticsWindowTest : public ::testing::Test {
 protected:
     void open(const DataMatrix& shown)
     {
-        form = std::make_unique<FormTongJi>(shown, prompts);
+        form = std::make_unique<FormTongJi>(prompts, shown);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
