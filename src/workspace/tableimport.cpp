@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -332,7 +333,7 @@ bool IsIncreasingIntegers(const CellBlock& cells, int firstRow)
     for (qsizetype i = firstRow; i < cells.size(); ++i) {
         bool ok = false;
         const double value = cells.at(i).value(0).toDouble(&ok);
-        if (!ok || value != static_cast<double>(static_cast<long long>(value)) || value <= previous)
+        if (!ok || !std::isfinite(value) || std::trunc(value) != value || value <= previous)
             return false;
         previous = value;
     }

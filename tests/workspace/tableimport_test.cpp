@@ -213,6 +213,11 @@ TEST(PlaceTableInGrid, PutsCellsAsAPasteAtA1Would)
     const ReadNotice years = PlaceTableInGrid(grid, ImportTable(u",a\n1990,5\n1980,6\n"), true);
     EXPECT_EQ(years.lines,
               QStringList{QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格")});
+
+    // Found by the fuzzer: a row name beyond the range of an integer was converted to one
+    // (undefined behaviour) to see whether the names count 1, 2, 3….
+    const ReadNotice huge = PlaceTableInGrid(grid, ImportTable(Fixture("huge_numbered_row_names.csv")), true);
+    EXPECT_EQ(huge.lines, years.lines);
 }
 
 TEST(PlaceTableInGrid, SaysWhatDidNotFitAndNeverWritesBeyondZ2000)
