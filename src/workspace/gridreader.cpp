@@ -23,13 +23,20 @@ namespace {
 // A name or a label must stay one field of a saved data file: a line break would end its
 // line there, and a "," (the save's separator), a "，" or a TAB (both read as one) would
 // split it and shift every value after it; a NUL (from a paste or a UTF-16 file) would make the load
-// take the saved file for a binary one and refuse it. Those characters become blanks.
+// take the saved file for a binary one and refuse it. Those characters become blanks. Half
+// of a surrogate pair (from a UTF-16 file) cannot be written at all: it becomes "\uFFFD".
 QString FieldText(const QString& cellText)
 {
     QString text = cellText;
-    for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\uFF0C' || c == u'\0')
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        QChar& c = text[k];
+        if (c.isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate())
+            ++k;
+        else if (c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+        else if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\uFF0C' || c == u'\0')
             c = u' ';
+    }
     return TrimBlanks(text);
 }
 

@@ -198,7 +198,8 @@ void LoadAndRead(Workspace& workspace, const QString& path)
 // all look like numbers made the header a row of data; a label starting with "*" (or "＊")
 // made its line a note, so the row was lost; a NUL inside a label (from a UTF-16 file) made
 // the load refuse the saved file as binary; a full-width comma in an imported name split it
-// in two.
+// in two; half a surrogate pair in a name could not be written and came back as another
+// character.
 TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
 {
     // clang-format off
@@ -207,6 +208,7 @@ TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
         {"import/star_row_names.csv",      3, u"x", u"*ID",    u"\uFE61ID"},
         {"utf16_nul_in_label.txt",         2, u"A", u"D 01",   u"D 01"},
         {"import/fullwidth_comma_in_names.csv", 2, u"甲 乙", u"r 1", u"r 1"},
+        {"utf16_lone_surrogate_in_name.txt",    1, u"A\uFFFDB", u"D01", u"D01"},
     };
     // clang-format on
     QTemporaryDir folder;
