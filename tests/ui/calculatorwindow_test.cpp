@@ -150,7 +150,7 @@ TEST(CalculatorWindowLaunch, OpensFromTheMainWindow)
     testing::RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButJiSuan")), Qt::LeftButton);
+    Press(main, "dcButJiSuan");
     ExpectLaunchedOnce<FormHanShuJSQ>(main, QStringLiteral("FormHanShuJSQ"));
 }
 

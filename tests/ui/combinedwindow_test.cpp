@@ -453,8 +453,8 @@ TEST(CombinedWindowLaunch, OpensFromTheMainWindowAfterARead)
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButHunYuan")), Qt::LeftButton);
+    Press(main, "dcButDuQv");
+    Press(main, "dcButHunYuan");
     EXPECT_TRUE(prompts.boxes.empty());
     ExpectLaunchedOnce<FormXgHunYuan>(main, QStringLiteral("FormXgHunYuan"));
 }

@@ -332,7 +332,7 @@ TEST(EquationWindowLaunch, OpensFromTheMainWindow)
     testing::RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButFangCheng")), Qt::LeftButton);
+    Press(main, "dcButFangCheng");
     ExpectLaunchedOnce<FormFangCheng>(main, QStringLiteral("FormFangCheng"));
 }
 

@@ -174,10 +174,10 @@ TEST(ErrorReportWindowLaunch, ReportsTheChosenColumnsOfTheMainWindow)
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
+    Press(main, "dcButDuQv");
     main.findChild<QComboBox*>(QStringLiteral("ComboYZ"))->setCurrentIndex(0); // column 1
     main.findChild<QComboBox*>(QStringLiteral("ComboXZ"))->setCurrentIndex(2); // column 2
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButWuCha")), Qt::LeftButton);
+    Press(main, "dcButWuCha");
     EXPECT_TRUE(prompts.boxes.empty());
     auto* window = main.findChild<FormWuCha*>(QStringLiteral("FormWuCha"));
     ASSERT_NE(window, nullptr);

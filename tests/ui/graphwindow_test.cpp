@@ -478,14 +478,14 @@ TEST(GraphWindowLaunch, OpensFromBothButtonsOfTheMainWindow)
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcBut002Yuan")), Qt::LeftButton);
+    Press(main, "dcButDuQv");
+    Press(main, "dcBut002Yuan");
     auto* dataWindow = main.findChild<FormXgFenXi*>(QStringLiteral("FormXgFenXi"));
     ASSERT_NE(dataWindow, nullptr);
     EXPECT_TRUE(dataWindow->findChild<QPushButton*>(QStringLiteral("dcButRead"))->isEnabled());
     ExpectLaunchedOnce<FormXgFenXi>(main, QStringLiteral("FormXgFenXi"));
 
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButHanShu")), Qt::LeftButton);
+    Press(main, "dcButHanShu");
     auto* viewer = main.findChild<FormXgFenXi*>(QStringLiteral("FormXgFenXi"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_FALSE(viewer->findChild<QPushButton*>(QStringLiteral("dcButRead"))->isEnabled());

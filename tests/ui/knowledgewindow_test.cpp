@@ -95,7 +95,7 @@ TEST(KnowledgeWindowLaunch, OpensFromTheMainWindow)
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButZhiShi")), Qt::LeftButton);
+    Press(main, "dcButZhiShi");
     ExpectLaunchedOnce<FormZhiShi>(main, QStringLiteral("FormZhiShi"));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "findcontrol.h"
+
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -7,6 +10,12 @@
 #include <gtest/gtest.h>
 
 namespace tabulix {
+
+// Clicks the button of window with the object name button, as the user would.
+inline void Press(QWidget& window, const char* button)
+{
+    QTest::mouseClick(FindControl<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+}
 
 // The main window's launch: the window opens modal over it and goes when closed.
 template <typename Window> void ExpectLaunchedOnce(QWidget& main, const QString& name)

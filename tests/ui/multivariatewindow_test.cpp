@@ -553,8 +553,8 @@ TEST(MultivariateWindowLaunch, OpensFromTheMainWindowOnTheReadData)
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuoYuan")), Qt::LeftButton);
+    Press(main, "dcButDuQv");
+    Press(main, "dcButDuoYuan");
     auto* form = main.findChild<FormXgDuoYuan*>(QStringLiteral("FormXgDuoYuan"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label02"))->text(), QStringLiteral("10"));

@@ -204,8 +204,8 @@ TEST(StatisticsWindowLaunch, OpensFromTheMainWindowOnTheReadData)
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
     main.show();
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButDuQv")), Qt::LeftButton);
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("dcButTongJi")), Qt::LeftButton);
+    Press(main, "dcButDuQv");
+    Press(main, "dcButTongJi");
     auto* window = main.findChild<FormTongJi*>(QStringLiteral("FormTongJi"));
     ASSERT_NE(window, nullptr);
     const GridModel& grid = *window->findChild<GridModel*>();
