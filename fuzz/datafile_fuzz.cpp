@@ -66,14 +66,6 @@ FlowOutcome LoadAndRead(Workspace& workspace, const QString& path, const Setting
     return outcome;
 }
 
-bool HasWordLabel(const DataMatrix& data)
-{
-    for (int i = 1; i <= data.RowCount; ++i)
-        if (!HasNumberLikeStart(TrimBlanks(data.RowLabels[i])))
-            return true;
-    return data.RowCount == 0;
-}
-
 QString Describe(const DataMatrix& data)
 {
     return WriteDataText(data, true, QStringLiteral(","));
@@ -85,6 +77,16 @@ QString Describe(const DataMatrix& data)
 QString Folded(const QString& field)
 {
     return TrimBlanks(NormaliseText(u'x' + field).mid(1));
+}
+
+// Judged on the label as the saved file gives it back: "１号" is a word to the grid, but
+// the load folds it to "1号", which looks like a number.
+bool HasWordLabel(const DataMatrix& data)
+{
+    for (int i = 1; i <= data.RowCount; ++i)
+        if (!HasNumberLikeStart(Folded(SavedLabelText(data.RowLabels[i]))))
+            return true;
+    return data.RowCount == 0;
 }
 
 void CheckSameMatrix(const DataMatrix& saved, const DataMatrix& read, const QString& file)

@@ -242,5 +242,45 @@ TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
     }
 }
 
+// Found by the fuzzer: "１号" is a word to the grid, but a saved file's load folds it to "1号".
+// Labels that all look like numbers are read as data while "读取数据是否有序号" is ticked, as a
+// file of plain numbers needs; no number is lost, and unticking the box reads them as labels.
+TEST(DataFileRoundTrip, FullWidthDigitLabelsComeBackAsDataUnlessTheLabelBoxIsUnticked)
+{
+    Workspace imported;
+    LoadAndRead(imported, QStringLiteral(TABULIX_TEST_DATA "/workspace/import/fullwidth_digit_labels.csv"));
+    const DataMatrix& data = *imported.data;
+    ASSERT_EQ(data.RowCount, 3);
+    ASSERT_EQ(data.ValidColumnCount, 2);
+    EXPECT_EQ(data.RowLabels[1], u"１号");
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString savedPath = folder.filePath(QStringLiteral("saved.txt"));
+    ASSERT_EQ(SaveDataFile(savedPath, WriteDataText(data, true, QStringLiteral(",")), {}).status,
+              FlowStatus::Done);
+
+    Workspace ticked;
+    LoadAndRead(ticked, savedPath);
+    ASSERT_EQ(ticked.data->ValidColumnCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(ticked.data->V[i][1], i) << "row " << i;
+        EXPECT_EQ(ticked.data->V[i][2], data.V[i][1]) << "row " << i;
+        EXPECT_EQ(ticked.data->V[i][3], data.V[i][2]) << "row " << i;
+    }
+
+    Workspace unticked;
+    ASSERT_EQ(LoadDataFile(savedPath, unticked.grid, *unticked.data, unticked.history, true,
+                           QStringLiteral(","), true)
+                  .status,
+              FlowStatus::Done);
+    ReadDataFromGrid(unticked.grid, *unticked.data, &unticked.history, false, true);
+    ASSERT_EQ(unticked.data->ValidColumnCount, 2);
+    EXPECT_EQ(unticked.data->RowLabels[1], u"1号");
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 2; ++j)
+            EXPECT_EQ(unticked.data->V[i][j], data.V[i][j]) << "row " << i << " column " << j;
+}
+
 } // namespace
 } // namespace tabulix
