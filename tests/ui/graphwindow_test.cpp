@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -471,6 +472,53 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
     if (!shown.endsWith(u'\n'))
         shown += u'\n';
     EXPECT_EQ(QString::fromUtf8(report.readAll()), shown);
+}
+
+// What tabulix-cli prints for arguments on the start-up sample's file, LF line ends.
+QString CliOutput(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TABULIX_CLI),
+                  arguments +
+                      QStringList{QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt")});
+    EXPECT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The window as the user reaches it (read the start-up sample, press 一元 相关性分析) shows
+// the very texts that tabulix-cli prints for the sample's file.
+TEST(GraphWindowLaunch, FitAndRankingShowWhatTabulixCliPrints)
+{
+    RecordingPrompts prompts;
+    FormXgChuLi main(prompts);
+    main.show();
+    Press(main, "dcButDuQv");
+    Press(main, "dcBut002Yuan");
+    auto* form = main.findChild<FormXgFenXi*>(QStringLiteral("FormXgFenXi"));
+    ASSERT_NE(form, nullptr);
+    FindControl<QComboBox>(*form, QStringLiteral("ComboDieJia"))->setCurrentIndex(0);
+    FindControl<QComboBox>(*form, QStringLiteral("ComboFx"))->setCurrentIndex(7);
+    Press(*form, "dcButFenXi");
+    QString shown;
+    for (int i = 0; i < 4; ++i)
+        shown += QStringLiteral("%1 = %2\n")
+                     .arg(QChar(u'A' + i),
+                          FindControl<QLineEdit>(*form, QStringLiteral("TextCS_%1").arg(i))->text());
+    shown += form->picture().correlation.text + u'\n';
+    shown += FindControl<QLineEdit>(*form, QStringLiteral("TextShow"))->text() + u'\n';
+    EXPECT_EQ(shown, CliOutput({QStringLiteral("fit"), QStringLiteral("--function"), QStringLiteral("7"),
+                                QStringLiteral("--mode"), QStringLiteral("0")}));
+
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    Press(*form, "dcButRead");
+    QString report = FindControl<QPlainTextEdit>(*form, QStringLiteral("TextRead"))->toPlainText();
+    if (!report.endsWith(u'\n'))
+        report += u'\n';
+    EXPECT_EQ(report, CliOutput({QStringLiteral("rank"), QStringLiteral("--mode"), QStringLiteral("0"),
+                                 QStringLiteral("--accurate"), QStringLiteral("--date"), today}));
+    EXPECT_TRUE(prompts.boxes.empty());
+    form->close();
 }
 
 TEST(GraphWindowLaunch, OpensFromBothButtonsOfTheMainWindow)
