@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace tabulix {
 namespace {
@@ -326,18 +327,20 @@ TEST_F(GraphWindowTest, CustomAxisEndsAreScaledAtTheNextDrawing)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
+TEST_F(GraphWindowTest, BadDataShowTheirMessagesAndTheWindowStaysUsable)
 {
     struct Case {
         const char* name;
         std::vector<std::vector<double>> rows;
-        UserMessage expected;
+        std::optional<UserMessage> expected; // nothing: no message at all
     };
     const Case cases[] = {
-        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, {FitFailedTitle, FitFailedMessage}},
+        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, UserMessage{FitFailedTitle, FitFailedMessage}},
         {"range beyond the doubles",
          {{-1.7E+308, 1}, {1.7E+308, 2}},
-         {AxisFailedTitle, AxisScalingFailedMessage}},
+         UserMessage{AxisFailedTitle, AxisScalingFailedMessage}},
+        {"1000 points near 1E+300", NearTheEndOfTheDoubles(), UserMessage{FitFailedTitle, FitFailedMessage}},
+        {"a single point", {{3, 4}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,11 +348,15 @@ TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
         const auto data = MakeDataMatrix(c.rows);
         open(*data);
         const std::vector<UserMessage> shown = takeBoxes();
-        ASSERT_FALSE(shown.empty());
-        const bool found = std::any_of(shown.begin(), shown.end(), [&](const UserMessage& m) {
-            return m.title == c.expected.title && m.text == c.expected.text;
-        });
-        EXPECT_TRUE(found);
+        if (c.expected) {
+            const bool found = std::any_of(shown.begin(), shown.end(), [&](const UserMessage& m) {
+                return m.title == c.expected->title && m.text == c.expected->text;
+            });
+            EXPECT_TRUE(found);
+        } else {
+            EXPECT_TRUE(shown.empty());
+            expectShowsFit(startUpDrawing(points()));
+        }
         for (const char* name :
              {"TextShow", "TextYo", "TextY9", "TextXo", "TextX9", "TextCS_0", "TextCS_1"}) {
             EXPECT_FALSE(text(QString::fromLatin1(name)).contains(QStringLiteral("inf"), Qt::CaseInsensitive))
@@ -357,10 +364,12 @@ TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
             EXPECT_FALSE(text(QString::fromLatin1(name)).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
                 << name;
         }
+        EXPECT_FALSE(form->picture().points.empty());
         draw();
-        EXPECT_FALSE(takeBoxes().empty());
+        EXPECT_EQ(takeBoxes().size(), shown.size());
         click(QStringLiteral("dcButRead"));
         EXPECT_TRUE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+        EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText().isEmpty());
     }
 }
 
