@@ -468,7 +468,9 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
     EXPECT_TRUE(svgText.contains("width=\"600"));
 
     control<QAction>(QStringLiteral("PrintPicture"))->trigger();
-    EXPECT_EQ(prompts.printDialogs, 1);
+    ASSERT_EQ(prompts.printDialogs, 1);
+    EXPECT_EQ(prompts.printerLayouts[0].orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(prompts.printerLayouts[0].pageSize().id(), QPageSize::A4);
     control<QAction>(QStringLiteral("CopyPicture"))->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1200, 800));
 
