@@ -38,6 +38,16 @@ double RoundToInteger(double v)
     return RoundHalfEven(v, 0);
 }
 
+// x + step, or the next double above x where the sum rounds back to x: past a power of two
+// the spacing of the doubles doubles, and a step that moved x below it may no longer move it,
+// which would never end the walk. The walk then covers the rest of the axis in fewer than
+// 5000 of those smallest steps.
+double NextCurveX(double x, double step)
+{
+    const double next = x + step;
+    return next > x ? next : std::nextafter(x, HUGE_VAL);
+}
+
 } // namespace
 
 std::optional<GraphGeometry> MakeGraphGeometry(double height, double width, const AxisScale& y,
@@ -149,10 +159,11 @@ std::vector<CurvePoint> CurvePoints(int index, LinearTerm linearTerm, double A, 
 {
     std::vector<CurvePoint> points;
     const double step = CurveStep(x);
-    // A step too small to move x (a span far below x's precision) would never end the walk.
+    // A step that cannot move X start at all (a span far below the precision of x, or the
+    // guard step of a span beyond the doubles) draws nothing rather than creep along.
     if (!(x.start + step > x.start))
         return points;
-    for (double at = x.start; at <= x.end; at = at + step) {
+    for (double at = x.start; at <= x.end; at = NextCurveX(at, step)) {
         const CurveValues values = EvaluateCurve(index, linearTerm, at, A, B, C, D);
         const int count = std::min(values.count, static_cast<int>(values.values.size()) - 1);
         for (int k = 1; k <= count; ++k) {

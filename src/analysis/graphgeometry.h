@@ -60,9 +60,10 @@ bool PointDrawn(const AxisScale& y, const AxisScale& x, double yValue, double xV
 double CurveStep(const AxisScale& x);
 
 // The values of the curve the picture draws as small circles: x runs from X start by
-// CurveStep (accumulated by addition) while x ≤ X end; every value of the function at x
-// (index, linear term, A…D as in the parameter boxes) with Y start ≤ v ≤ Y end is kept,
-// several per x for the two branches of the square-root functions.
+// CurveStep (accumulated by addition; by the next double where the step no longer moves x)
+// while x ≤ X end; every value of the function at x (index, linear term, A…D as in the
+// parameter boxes) with Y start ≤ v ≤ Y end is kept, several per x for the two branches of
+// the square-root functions.
 struct CurvePoint {
     double x = 0;
     double y = 0;

@@ -148,14 +148,7 @@ TEST(DrawGraph, HostileDataGiveMessagesAndAFinitePicture)
         bool fitFails;
     };
     const Case cases[] = {
-        {"1000 points near 1E+300",
-         [] {
-             std::vector<std::vector<double>> rows;
-             for (int i = 1; i <= 1000; ++i)
-                 rows.push_back({(i % 2 ? 1 : -1) * 1E+300 * (1 + i * 1e-4), 1E+300 - i * 1E+296});
-             return rows;
-         },
-         true},
+        {"1000 points near 1E+300", NearTheEndOfTheDoubles, true},
         {"all X equal",
          [] {
              return std::vector<std::vector<double>>{{1, 5}, {2, 5}, {3, 5}};

@@ -167,5 +167,21 @@ TEST(GraphCurve, SquareRootDrawsBothBranches)
     EXPECT_EQ(curve[1].branch, 2);
 }
 
+TEST(GraphCurve, AWalkWhoseStepStopsMovingXEnds)
+{
+    // Custom X ends 2^50 − 100 and 2^50 + 900: a step of 0.1 moves x below 2^50 (spacing
+    // 0.125), but not above it (spacing 0.25), where x + step rounds back to x. The walk still
+    // reaches the end of the axis.
+    const double start = 1125899906842624.0 - 100;
+    const AxisScale y = {true, 8, 0, 1, 1, 0.125};
+    const AxisScale x = AxisFromEnds(start, start + 1000, 8);
+    ASSERT_EQ(x.start, start);
+    ASSERT_EQ(x.end, start + 1000);
+    const std::vector<CurvePoint> curve = CurvePoints(0, LinearTerm::Off, 0.5, 0, 0, 0, y, x);
+    ASSERT_FALSE(curve.empty());
+    EXPECT_LE(curve.size(), 10001u);
+    EXPECT_GE(curve.back().x, start + 1000 - 0.25);
+}
+
 } // namespace
 } // namespace tabulix

@@ -28,3 +28,13 @@ inline std::unique_ptr<tabulix::DataMatrix> MakeDataMatrix(const std::vector<std
     }
     return data;
 }
+
+// 1000 rows whose Y alternates in sign about ±1E+300 and whose X falls from 1E+300: every sum of
+// squares overflows, so a fit on them fails and their axes lie at the end of the doubles.
+inline std::vector<std::vector<double>> NearTheEndOfTheDoubles()
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= 1000; ++i)
+        rows.push_back({(i % 2 ? 1 : -1) * 1E+300 * (1 + i * 1e-4), 1E+300 - i * 1E+296});
+    return rows;
+}

@@ -111,10 +111,7 @@ TEST_F(GraphPictureTest, ScalingKeepsThePictureCentredAndFillsTheBackground)
 // painting it at any size neither crashes nor leaves the background unpainted.
 TEST(GraphPictureOfHostileData, PaintsWithoutFault)
 {
-    std::vector<std::vector<double>> rows;
-    for (int i = 1; i <= 1000; ++i)
-        rows.push_back({(i % 2 ? 1 : -1) * 1E+300 * (1 + i * 1e-4), 1E+300 - i * 1E+296});
-    const auto data = MakeDataMatrix(rows);
+    const auto data = MakeDataMatrix(NearTheEndOfTheDoubles());
     SharedSettings settings;
     PrepareGraphSelection(settings, *data, 1, 2);
     const GraphPoints points = LoadGraphPoints(settings.Selection, false);

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace tabulix {
 namespace {
@@ -325,18 +327,20 @@ TEST_F(GraphWindowTest, CustomAxisEndsAreScaledAtTheNextDrawing)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
+TEST_F(GraphWindowTest, BadDataShowTheirMessagesAndTheWindowStaysUsable)
 {
     struct Case {
         const char* name;
         std::vector<std::vector<double>> rows;
-        UserMessage expected;
+        std::optional<UserMessage> expected; // nothing: no message at all
     };
     const Case cases[] = {
-        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, {FitFailedTitle, FitFailedMessage}},
+        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, UserMessage{FitFailedTitle, FitFailedMessage}},
         {"range beyond the doubles",
          {{-1.7E+308, 1}, {1.7E+308, 2}},
-         {AxisFailedTitle, AxisScalingFailedMessage}},
+         UserMessage{AxisFailedTitle, AxisScalingFailedMessage}},
+        {"1000 points near 1E+300", NearTheEndOfTheDoubles(), UserMessage{FitFailedTitle, FitFailedMessage}},
+        {"a single point", {{3, 4}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,11 +348,15 @@ TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
         const auto data = MakeDataMatrix(c.rows);
         open(*data);
         const std::vector<UserMessage> shown = takeBoxes();
-        ASSERT_FALSE(shown.empty());
-        const bool found = std::any_of(shown.begin(), shown.end(), [&](const UserMessage& m) {
-            return m.title == c.expected.title && m.text == c.expected.text;
-        });
-        EXPECT_TRUE(found);
+        if (c.expected) {
+            const bool found = std::any_of(shown.begin(), shown.end(), [&](const UserMessage& m) {
+                return m.title == c.expected->title && m.text == c.expected->text;
+            });
+            EXPECT_TRUE(found);
+        } else {
+            EXPECT_TRUE(shown.empty());
+            expectShowsFit(startUpDrawing(points()));
+        }
         for (const char* name :
              {"TextShow", "TextYo", "TextY9", "TextXo", "TextX9", "TextCS_0", "TextCS_1"}) {
             EXPECT_FALSE(text(QString::fromLatin1(name)).contains(QStringLiteral("inf"), Qt::CaseInsensitive))
@@ -356,10 +364,12 @@ TEST_F(GraphWindowTest, FailuresShowTheirMessagesAndTheWindowStaysUsable)
             EXPECT_FALSE(text(QString::fromLatin1(name)).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
                 << name;
         }
+        EXPECT_FALSE(form->picture().points.empty());
         draw();
-        EXPECT_FALSE(takeBoxes().empty());
+        EXPECT_EQ(takeBoxes().size(), shown.size());
         click(QStringLiteral("dcButRead"));
         EXPECT_TRUE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
+        EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText().isEmpty());
     }
 }
 
@@ -458,7 +468,9 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
     EXPECT_TRUE(svgText.contains("width=\"600"));
 
     control<QAction>(QStringLiteral("PrintPicture"))->trigger();
-    EXPECT_EQ(prompts.printDialogs, 1);
+    ASSERT_EQ(prompts.printDialogs, 1);
+    EXPECT_EQ(prompts.printerLayouts[0].orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(prompts.printerLayouts[0].pageSize().id(), QPageSize::A4);
     control<QAction>(QStringLiteral("CopyPicture"))->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1200, 800));
 
@@ -471,6 +483,53 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
     if (!shown.endsWith(u'\n'))
         shown += u'\n';
     EXPECT_EQ(QString::fromUtf8(report.readAll()), shown);
+}
+
+// What tabulix-cli prints for arguments on the start-up sample's file, LF line ends.
+QString CliOutput(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TABULIX_CLI),
+                  arguments +
+                      QStringList{QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt")});
+    EXPECT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The window as the user reaches it (read the start-up sample, press 一元 相关性分析) shows
+// the very texts that tabulix-cli prints for the sample's file.
+TEST(GraphWindowLaunch, FitAndRankingShowWhatTabulixCliPrints)
+{
+    RecordingPrompts prompts;
+    FormXgChuLi main(prompts);
+    main.show();
+    Press(main, "dcButDuQv");
+    Press(main, "dcBut002Yuan");
+    auto* form = main.findChild<FormXgFenXi*>(QStringLiteral("FormXgFenXi"));
+    ASSERT_NE(form, nullptr);
+    FindControl<QComboBox>(*form, QStringLiteral("ComboDieJia"))->setCurrentIndex(0);
+    FindControl<QComboBox>(*form, QStringLiteral("ComboFx"))->setCurrentIndex(7);
+    Press(*form, "dcButFenXi");
+    QString shown;
+    for (int i = 0; i < 4; ++i)
+        shown += QStringLiteral("%1 = %2\n")
+                     .arg(QChar(u'A' + i),
+                          FindControl<QLineEdit>(*form, QStringLiteral("TextCS_%1").arg(i))->text());
+    shown += form->picture().correlation.text + u'\n';
+    shown += FindControl<QLineEdit>(*form, QStringLiteral("TextShow"))->text() + u'\n';
+    EXPECT_EQ(shown, CliOutput({QStringLiteral("fit"), QStringLiteral("--function"), QStringLiteral("7"),
+                                QStringLiteral("--mode"), QStringLiteral("0")}));
+
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    Press(*form, "dcButRead");
+    QString report = FindControl<QPlainTextEdit>(*form, QStringLiteral("TextRead"))->toPlainText();
+    if (!report.endsWith(u'\n'))
+        report += u'\n';
+    EXPECT_EQ(report, CliOutput({QStringLiteral("rank"), QStringLiteral("--mode"), QStringLiteral("0"),
+                                 QStringLiteral("--accurate"), QStringLiteral("--date"), today}));
+    EXPECT_TRUE(prompts.boxes.empty());
+    form->close();
 }
 
 TEST(GraphWindowLaunch, OpensFromBothButtonsOfTheMainWindow)

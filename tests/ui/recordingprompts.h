@@ -3,6 +3,8 @@
 #include "ui/platform/prompts.h"
 
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -44,9 +46,10 @@ public:
         dialogs.push_back(request);
         return saveAnswer;
     }
-    bool choosePrinter(QWidget*, QPrinter&) override
+    bool choosePrinter(QWidget*, QPrinter& printer) override
     {
         ++printDialogs;
+        printerLayouts.push_back(printer.pageLayout());
         return false;
     }
     std::optional<QSize> askPictureSize(QWidget*, QSize proposed) override
@@ -62,7 +65,8 @@ public:
     QString openAnswer;
     QString saveAnswer;
     QStringList openedDocuments;
-    int printDialogs = 0; // always cancelled: a test never prints
+    int printDialogs = 0;                    // always cancelled: a test never prints
+    std::vector<QPageLayout> printerLayouts; // as each print dialog was offered
     std::vector<QSize> pictureSizeProposals;
     std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
 
