@@ -34,7 +34,7 @@ int DisplayWidth(const QString& text);
 int DecimalPlaces(double x);
 
 // A short text of x for reports and result boxes: digits (clamped to 0…12) + 2 decimals
-// in place for decimal exponents −5…14, else a mantissa with `digits` decimals and a bare
+// in place for decimal exponents −5…5, else a mantissa with `digits` decimals and a bare
 // exponent ("1.2346E20", "-1.23E-7"); "00 Error" when the split fails.
 QString RoundedNumberText(double x, int digits);
 
