@@ -5,30 +5,43 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <cmath>
-
 namespace tabulix {
 namespace {
 
-constexpr std::array<double, 4> ExampleCubic{10.0, 6.0, -1.2, 0.09};
+// "平立方组合" with the linear term: A + B·X + C·X² + D·X³, the page's fitting function.
+constexpr int CubicCurveIndex = 4;
 
-// Each point's residual as a fraction of its fitted value: two beyond 15 %, one of them
-// also beyond 20 %, and together they balance out as a fitted curve's residuals do.
-constexpr std::array<double, 10> RelativeResiduals{0.06,  -0.09, 0.11,  -0.18, 0.04,
-                                                   -0.12, 0.25,  -0.05, 0.08,  -0.10};
+// Readings at X = 1…10 around a gently rising cubic: against the fitted curve two of them lie
+// beyond 15 % (X = 6 above, X = 8 below), the first also beyond 20 %, and every point is at
+// least 2 % of Y' away from both bands' edges, so that the counts do not hang on the last
+// digits of the fit.
+constexpr std::array<double, 10> ExampleReadings{16.1, 16.3, 19.9, 18.1, 22.4, 28.1, 21.6, 22.5, 35.4, 39.8};
+constexpr int GuidedPoint = 3; // X = 4, inside the band and clearly below its Y'
 
-double Cubic(const std::array<double, 4>& c, double x)
+FitResult FitExample(const std::array<QPointF, 10>& points, double errorBaseline)
 {
-    return c[0] + x * (c[1] + x * (c[2] + x * c[3]));
+    const int n = static_cast<int>(points.size());
+    Vector x = MakeVector(n);
+    Vector y = MakeVector(n);
+    for (int i = 1; i <= n; ++i) {
+        At(x, i) = At(points, i - 1).x();
+        At(y, i) = At(points, i - 1).y();
+    }
+    return FitCurveFunction({.index = CubicCurveIndex,
+                             .linearTerm = LinearTerm::On,
+                             .n = n,
+                             .y = &y,
+                             .x = &x,
+                             .lowerBranch = true,
+                             .errorBaseline = errorBaseline});
 }
 
 KnowledgeExample MakeExample()
 {
-    KnowledgeExample example{{}, ExampleCubic, 3};
-    for (std::size_t i = 0; i < example.points.size(); ++i) {
-        const double x = static_cast<double>(i + 1);
-        example.points[i] = QPointF(x, Cubic(ExampleCubic, x) * (1.0 + RelativeResiduals[i]));
-    }
+    KnowledgeExample example{{}, {}, GuidedPoint};
+    for (int i = 0; i < static_cast<int>(example.points.size()); ++i)
+        At(example.points, i) = QPointF(i + 1.0, At(ExampleReadings, i));
+    example.fit = FitExample(example.points, KnowledgeBaseline);
     return example;
 }
 
@@ -42,18 +55,13 @@ const KnowledgeExample& TheKnowledgeExample()
 
 double KnowledgeFitted(const KnowledgeExample& example, double x)
 {
-    return Cubic(example.cubic, x);
+    const FitResult& f = example.fit;
+    return EvaluateCurve(CubicCurveIndex, LinearTerm::On, x, f.A, f.B, f.C, f.D).values[1];
 }
 
-int PointsWithinBaseline(const KnowledgeExample& example, double percent)
+double KnowledgeFitProbability(const KnowledgeExample& example, double errorBaseline)
 {
-    int inside = 0;
-    for (const QPointF& point : example.points) {
-        const double fitted = KnowledgeFitted(example, point.x());
-        if (std::abs(point.y() - fitted) <= fitted * percent / 100.0)
-            ++inside;
-    }
-    return inside;
+    return FitExample(example.points, errorBaseline).T;
 }
 
 QString KnowledgeSearchAddress()

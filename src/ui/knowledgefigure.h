@@ -1,23 +1,25 @@
 #pragma once
 
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace tabulix {
 
-struct KnowledgeExample;
-
-// The knowledge page's figure: the example's ten points, its fitted cubic, the 15 % error
-// baselines and the Y and Y' guides of one point, scaled to the widget.
+// The knowledge page's figure: the drawing kept in assets/knowledgefigure.svg, stretched to
+// the widget.
 class KnowledgeFigure : public QWidget {
     Q_OBJECT
 public:
-    explicit KnowledgeFigure(const KnowledgeExample& example, QWidget* parent = nullptr);
+    explicit KnowledgeFigure(QWidget* parent = nullptr);
+
+    // Where the window finds the drawing among the program's resources.
+    static QString resourcePath();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const KnowledgeExample& m_example;
+    QSvgRenderer m_renderer;
 };
 
 } // namespace tabulix

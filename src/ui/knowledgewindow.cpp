@@ -14,7 +14,6 @@
 namespace tabulix {
 namespace {
 
-constexpr int TextWidth = 760;
 constexpr int ExampleWidth = 380;
 
 QLabel* MakeHeading(const QString& name, const QString& caption, QWidget* parent)
@@ -47,9 +46,8 @@ FormZhiShi::FormZhiShi(Prompts& prompts, QWidget* parent) : QDialog(parent), m_p
 
 void FormZhiShi::buildControls()
 {
-    auto* figure = new KnowledgeFigure(TheKnowledgeExample(), this);
+    auto* figure = new KnowledgeFigure(this);
     figure->setObjectName(QStringLiteral("Image1"));
-    figure->setFixedSize(TextWidth - ExampleWidth - 20, 330);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(figure, 0, Qt::AlignTop);

@@ -5,29 +5,47 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tabulix {
 namespace {
 
-TEST(KnowledgeExample, AgreesWithTheFiguresThePageQuotes)
+// The page says T15 = 80% and, with the baseline moved to 20 %, T20 = 90%.
+TEST(KnowledgeExample, FitGivesTheProbabilitiesThePageQuotes)
 {
     const KnowledgeExample& example = TheKnowledgeExample();
-    EXPECT_EQ(PointsWithinBaseline(example, 15.0), 8); // T15 = 80%
-    EXPECT_EQ(PointsWithinBaseline(example, 20.0), 9); // T20 = 90%
+    ASSERT_TRUE(example.fit.usable());
+    EXPECT_EQ(example.fit.T, 0.8);
+    EXPECT_EQ(KnowledgeFitProbability(example, 0.15), 0.8);
+    EXPECT_EQ(KnowledgeFitProbability(example, 0.20), 0.9);
 }
 
-TEST(KnowledgeExample, IsACubicWithTenDistinctPointsAboveTheAxis)
+// The curve is the least-squares cubic of the points: its residuals are orthogonal to 1, X,
+// X² and X³. No point lies within 2 % of Y' of either band's edge, so the counts are not
+// a matter of rounding.
+TEST(KnowledgeExample, CurveIsTheLeastSquaresCubicAndNoPointSitsOnABandEdge)
 {
     const KnowledgeExample& example = TheKnowledgeExample();
-    EXPECT_NE(example.cubic[3], 0.0);
-    for (std::size_t i = 0; i < example.points.size(); ++i) {
-        EXPECT_GT(example.points[i].y(), 0.0);
-        EXPECT_GT(KnowledgeFitted(example, example.points[i].x()), 0.0);
-        if (i > 0) {
-            EXPECT_GT(example.points[i].x(), example.points[i - 1].x());
-        }
+    EXPECT_NE(example.fit.D, 0.0);
+    double moments[4] = {0, 0, 0, 0};
+    for (const QPointF& point : example.points) {
+        const double fitted = KnowledgeFitted(example, point.x());
+        ASSERT_GT(fitted, 0.0);
+        const double residual = point.y() - fitted;
+        for (int k = 0; k < 4; ++k)
+            moments[k] += residual * std::pow(point.x(), k);
+        const double relative = std::abs(residual) / fitted;
+        EXPECT_GT(std::abs(relative - 0.15), 0.02) << point.x();
+        EXPECT_GT(std::abs(relative - 0.20), 0.02) << point.x();
     }
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(moments[k], 0.0, 1e-8 * std::pow(10.0, k)) << "X^" << k;
+
     ASSERT_GE(example.guidedPoint, 0);
     ASSERT_LT(example.guidedPoint, static_cast<int>(example.points.size()));
+    const QPointF guided = example.points.at(static_cast<std::size_t>(example.guidedPoint));
+    const double fitted = KnowledgeFitted(example, guided.x());
+    EXPECT_LT(std::abs(guided.y() - fitted), fitted * KnowledgeBaseline) << "the guides mark a point inside";
 }
 
 TEST(KnowledgeSearch, CarriesTheQueryEncodedInAWebAddress)

@@ -1,7 +1,9 @@
+#include "clioutput.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
 
 #include "analysis/equations.h"
+#include "core/crlf.h"
 #include "ui/equationwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/gridmodel.h"
@@ -112,6 +114,9 @@ TEST_F(EquationWindowTest, OpensOnTheExampleAndSolvesItToTwoTwoOne)
 
     ASSERT_TRUE(solve());
     EXPECT_EQ(result().text(), QStringLiteral("\r\n\r\nX1= 2 ；　X2= 2 ；　X3= 1 ；　"));
+    EXPECT_EQ(
+        ToLf(result().text()) + u'\n',
+        testing::CliOutput({QStringLiteral("solve"), QStringLiteral("solve_example_system/equations.txt")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(sheet().isEnabled());
 
@@ -282,9 +287,15 @@ TEST_F(EquationWindowTest, DenseSystemOfTwentyFourGivesTheResultOfTheCommandLine
     pasteAt(1, 1, DenseSystemFile("equations.txt"));
     EXPECT_EQ(list().currentText(), QStringLiteral("24 项方程组"));
     ASSERT_TRUE(solve(DenseSolveTimeout));
-    QString shown = result().text();
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString shown = ToLf(result().text());
     EXPECT_EQ(shown, DenseSystemResult());
+#if !defined(__SANITIZE_ADDRESS__) && defined(__OPTIMIZE__)
+    // The command's own solve takes as long again, minutes in the slow builds, which compare
+    // with the expected text alone.
+    EXPECT_EQ(shown + u'\n',
+              testing::CliOutput({QStringLiteral("solve"),
+                                  QStringLiteral(TABULIX_TEST_DATA "/equations/dense_24/equations.txt")}));
+#endif
 }
 
 TEST_F(EquationWindowTest, CancelAndEscStopASolveOfTwentyFourAndKeepTheWindow)

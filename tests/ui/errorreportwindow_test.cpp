@@ -1,3 +1,4 @@
+#include "clioutput.h"
 #include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
@@ -169,7 +170,9 @@ TEST_F(ErrorReportWindowTest, KnowledgeButtonOpensTheKnowledgePage)
     ExpectLaunchedOnce<FormZhiShi>(*form, QStringLiteral("FormZhiShi"));
 }
 
-TEST(ErrorReportWindowLaunch, ReportsTheChosenColumnsOfTheMainWindow)
+// Columns 1 and 2 of the main window's start-up sample: the report is what tabulix-cli error
+// prints for the same sample, columns and day, at each choice of decimals.
+TEST(ErrorReportWindowLaunch, ReportsTheChosenColumnsOfTheMainWindowAsTheCommandDoes)
 {
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
@@ -182,10 +185,18 @@ TEST(ErrorReportWindowLaunch, ReportsTheChosenColumnsOfTheMainWindow)
     auto* window = main.findChild<FormWuCha*>(QStringLiteral("FormWuCha"));
     ASSERT_NE(window, nullptr);
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("TextB"));
-    const QDate today = QDate::currentDate();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return box->toPlainText() != QStringLiteral("系统误差分析报告"); }, 5000));
-    EXPECT_EQ(box->toPlainText(), CliReport(TheSettings(), 4, today));
+    auto* decimals = window->findChild<QComboBox*>(QStringLiteral("ComboWei"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return decimals->currentIndex() >= 0; }, 5000));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const int places : {4, 9}) {
+        SCOPED_TRACE(places);
+        decimals->setCurrentIndex(places - 3);
+        EXPECT_EQ(box->toPlainText() + u'\n',
+                  testing::CliOutput({QStringLiteral("error"), QStringLiteral("inputs/startup_sample.txt"),
+                                      QStringLiteral("--y"), QStringLiteral("1"), QStringLiteral("--x"),
+                                      QStringLiteral("2"), QStringLiteral("--decimals"),
+                                      QString::number(places), QStringLiteral("--date"), today}));
+    }
     EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("Y 代表 {第一列} 数据列；X 代表 {第二列}")));
     ExpectLaunchedOnce<FormWuCha>(main, QStringLiteral("FormWuCha"));
 }

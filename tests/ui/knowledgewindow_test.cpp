@@ -2,15 +2,22 @@
 #include "recordingprompts.h"
 
 #include "analysis/knowledgefigure.h"
+#include "drawing/knowledgefiguresvg.h"
+#include "ui/knowledgefigure.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tabulix {
 namespace {
@@ -88,6 +95,136 @@ TEST_F(KnowledgeWindowTest, TheLinkOpensAWebSearchAndLeavesThePage)
     EXPECT_EQ(prompts.openedDocuments.front(), KnowledgeSearchAddress());
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// What the figure in the resources draws, read back from its SVG elements.
+struct DrawnFigure {
+    QList<QPointF> diamondCentres;
+    QList<QPointF> upperBaseline, lowerBaseline, curve; // vertices, left to right
+    QStringList texts;
+    QString baselineDashes, curveDashes, guideDashes;
+    int guideLines = 0;
+};
+
+QList<QPointF> Vertices(QStringView points)
+{
+    QList<QPointF> vertices;
+    for (QStringView pair : points.split(u' ', Qt::SkipEmptyParts)) {
+        const QList<QStringView> xy = pair.split(u',');
+        vertices << QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+    }
+    return vertices;
+}
+
+DrawnFigure ReadFigure(const QByteArray& svg)
+{
+    DrawnFigure figure;
+    QXmlStreamReader xml(svg);
+    QString group;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QStringView element = xml.name();
+        if (element == u"g") {
+            group = a.value(QLatin1StringView("id")).toString();
+            if (group == u"guides")
+                figure.guideDashes = a.value(QLatin1StringView("stroke-dasharray")).toString();
+        } else if (element == u"polygon" && group == u"points") {
+            const QList<QPointF> corners = Vertices(a.value(QLatin1StringView("points")));
+            if (corners.size() == 4) // top, right, bottom, left
+                figure.diamondCentres << QPointF(corners[0].x(), corners[1].y());
+        } else if (element == u"polyline" && a.value(QLatin1StringView("id")) == u"upper-baseline") {
+            figure.upperBaseline = Vertices(a.value(QLatin1StringView("points")));
+            figure.baselineDashes = a.value(QLatin1StringView("stroke-dasharray")).toString();
+        } else if (element == u"polyline" && a.value(QLatin1StringView("id")) == u"lower-baseline") {
+            figure.lowerBaseline = Vertices(a.value(QLatin1StringView("points")));
+        } else if (element == u"polyline" && a.value(QLatin1StringView("id")) == u"fitted-curve") {
+            figure.curve = Vertices(a.value(QLatin1StringView("points")));
+            figure.curveDashes = a.value(QLatin1StringView("stroke-dasharray")).toString();
+        } else if (element == u"line" && group == u"guides") {
+            ++figure.guideLines;
+        } else if (element == u"text") {
+            figure.texts << xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return figure;
+}
+
+// The height of a drawn line at x, between the vertices on either side.
+std::optional<double> HeightAt(const QList<QPointF>& line, double x)
+{
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1];
+        const QPointF b = line[i];
+        if (a.x() <= x && x <= b.x())
+            return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+    }
+    return std::nullopt;
+}
+
+TEST(KnowledgeFigureDrawing, IsTheDrawingOfTheExampleKeptInTheResources)
+{
+    QFile resource(KnowledgeFigure::resourcePath());
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    EXPECT_EQ(resource.readAll(), KnowledgeFigureSvg(TheKnowledgeExample()))
+        << "assets/knowledgefigure.svg is stale: run build/tools/knowledgefigure assets/knowledgefigure.svg";
+}
+
+// Counted on the drawing as a reader would: which diamonds lie between the two dotted lines.
+TEST(KnowledgeFigureDrawing, ShowsAsManyPointsInsideTheBaselinesAsLabel10Says)
+{
+    QFile resource(KnowledgeFigure::resourcePath());
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const DrawnFigure figure = ReadFigure(resource.readAll());
+    ASSERT_EQ(figure.diamondCentres.size(), 10);
+    int inside = 0;
+    for (const QPointF& centre : figure.diamondCentres) {
+        const auto upper = HeightAt(figure.upperBaseline, centre.x());
+        const auto lower = HeightAt(figure.lowerBaseline, centre.x());
+        ASSERT_TRUE(upper && lower) << "a point beyond the ends of the baselines";
+        if (*upper <= centre.y() && centre.y() <= *lower) // SVG heights grow downwards
+            ++inside;
+    }
+
+    RecordingPrompts prompts;
+    const FormZhiShi form(prompts);
+    const QString label10 = form.findChild<QLabel*>(QStringLiteral("Label10"))->text();
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("有(\\d+)个点位于两基线范围内，(\\d+)个点位于其外")).match(label10);
+    ASSERT_TRUE(said.hasMatch());
+    EXPECT_EQ(inside, said.captured(1).toInt());
+    EXPECT_EQ(figure.diamondCentres.size() - inside, said.captured(2).toInt());
+}
+
+TEST(KnowledgeFigureDrawing, CarriesTheAxesCurvesGuidesAndTheirNames)
+{
+    QFile resource(KnowledgeFigure::resourcePath());
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const DrawnFigure figure = ReadFigure(resource.readAll());
+    for (const char16_t* text : {u"Y(n)", u"X(n)", u"拟合曲线", u"上误差基线", u"下误差基线", u"Y", u"Y'"})
+        EXPECT_TRUE(figure.texts.contains(QString::fromUtf16(text)))
+            << QString::fromUtf16(text).toStdString();
+    EXPECT_FALSE(figure.curve.isEmpty());
+    EXPECT_TRUE(figure.curveDashes.isEmpty()) << "the fitted curve is solid";
+    EXPECT_EQ(figure.baselineDashes.split(u' ').size(), 2) << "dotted: one dash, one gap";
+    EXPECT_EQ(figure.guideDashes.split(u' ').size(), 4) << "dash-dotted: dash, gap, dot, gap";
+    EXPECT_EQ(figure.guideLines, 3); // up to the point, and across to Y and to Y'
+
+    // The widget shows the drawing: the curve's red is on the screen.
+    RecordingPrompts prompts;
+    FormZhiShi form(prompts);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* image = form.findChild<KnowledgeFigure*>(QStringLiteral("Image1"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), KnowledgeFigureSize);
+    const QImage shown = image->grab().toImage();
+    const QPointF onCurve = figure.curve.at(figure.curve.size() / 2);
+    const QColor colour = shown.pixelColor(onCurve.toPoint());
+    EXPECT_GT(colour.red(), 120) << "no curve drawn at its middle";
+    EXPECT_LT(colour.green(), 100);
 }
 
 TEST(KnowledgeWindowLaunch, OpensFromTheMainWindow)

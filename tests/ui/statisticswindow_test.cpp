@@ -1,3 +1,4 @@
+#include "clioutput.h"
 #include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
@@ -199,7 +200,9 @@ TEST_F(StatisticsWindowTest, KnowledgeButtonOpensTheKnowledgePage)
     ExpectLaunchedOnce<FormZhiShi>(*form, QStringLiteral("FormZhiShi"));
 }
 
-TEST(StatisticsWindowLaunch, OpensFromTheMainWindowOnTheReadData)
+// The window on the main window's start-up sample shows at each choice of decimals what
+// tabulix-cli stats prints for the same sample.
+TEST(StatisticsWindowLaunch, OpensOnTheReadSampleAndShowsWhatTheCommandPrints)
 {
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
@@ -210,8 +213,21 @@ TEST(StatisticsWindowLaunch, OpensFromTheMainWindowOnTheReadData)
     ASSERT_NE(window, nullptr);
     const GridModel& grid = *window->findChild<GridModel*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !IsEmptyCell(grid.cell(2, 2)); }, 5000));
-    EXPECT_EQ(StatisticsGridClipboardText(grid).split(QStringLiteral("\r\n"))[0],
-              CliStatsLines(*StartupSampleData(), 4)[0]);
+    auto* decimals = window->findChild<QComboBox*>(QStringLiteral("ComboWei"));
+    const struct {
+        int item;
+        const char* option;
+    } choices[] = {{3, "4"}, {1, "2"}, {9, "max"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.option);
+        decimals->setCurrentIndex(choice.item);
+        QString shown;
+        for (const QStringList& row : ClipboardCells(StatisticsGridClipboardText(grid)))
+            shown += row.join(u'\t') + u'\n';
+        EXPECT_EQ(shown,
+                  testing::CliOutput({QStringLiteral("stats"), QStringLiteral("inputs/startup_sample.txt"),
+                                      QStringLiteral("--decimals"), QString::fromLatin1(choice.option)}));
+    }
     ExpectLaunchedOnce<FormTongJi>(main, QStringLiteral("FormTongJi"));
 }
 

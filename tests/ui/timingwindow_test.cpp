@@ -91,12 +91,37 @@ TEST_F(TimingWindowTest, EachButtonShowsItsMarkerThenTheFigure)
     }
 }
 
-TEST_F(TimingWindowTest, AFaultInTheLoopIsReportedInTheFigure)
+// Whatever the operand boxes hold, a run ends with the figure or the failure text of the
+// same run outside the window.
+TEST_F(TimingWindowTest, AnyOperandTextEndsInTheFigureOrTheFailureText)
 {
-    box("Text2")->setText(QStringLiteral("0"));
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    ASSERT_TRUE(finishes());
-    EXPECT_EQ(box("Text3")->text(), TimingFailureText());
+    const struct {
+        const char* name;
+        QString a, b;
+        const char* button;
+        TimingTest test;
+        bool fails;
+    } cases[] = {
+        // clang-format off
+        {"division by zero",        QStringLiteral("1"),         QStringLiteral("0"),         "Command2", TimingTest::DoubleDivide,    true},
+        {"letters",                 QStringLiteral("abc"),       QStringLiteral("xyz"),       "Command4", TimingTest::DecimalDivide,   true}, // 0 ÷ 0
+        {"letters times a number",  QStringLiteral("abc"),       QStringLiteral("2"),         "Command3", TimingTest::DecimalMultiply, false},
+        {"beyond the double range", QStringLiteral("1E999"),     QStringLiteral("2"),         "Command1", TimingTest::DoubleMultiply,  true},
+        {"a million digits",        QString(1'000'000, u'9'),    QStringLiteral("2"),         "Command1", TimingTest::DoubleMultiply,  true},
+        {"a million letters",       QString(1'000'000, u'x'),    QString(1'000'000, u'y'),    "Command3", TimingTest::DecimalMultiply, false},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box("Text1")->setText(c.a);
+        box("Text2")->setText(c.b);
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        ASSERT_TRUE(finishes());
+        const TimingOutcome expected =
+            RunTimingTest(c.test, box("Text1")->text(), box("Text2")->text(), SteppingClock(), ShortLoop);
+        EXPECT_EQ(box("Text3")->text(), expected.text);
+        EXPECT_EQ(box("Text3")->text() == TimingFailureText(), c.fails);
+    }
 }
 
 // A clock that holds the run until the test lets it go, so that the run is surely going.
