@@ -1,3 +1,4 @@
+#include "clioutput.h"
 #include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -486,15 +486,9 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
 }
 
 // What tabulix-cli prints for arguments on the start-up sample's file, LF line ends.
-QString CliOutput(const QStringList& arguments)
+QString SampleCliOutput(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TABULIX_CLI),
-                  arguments +
-                      QStringList{QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt")});
-    EXPECT_TRUE(process.waitForFinished(60'000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return testing::CliOutput(arguments + QStringList{QStringLiteral("inputs/startup_sample.txt")});
 }
 
 // The window as the user reaches it (read the start-up sample, press 一元 相关性分析) shows
@@ -518,16 +512,16 @@ TEST(GraphWindowLaunch, FitAndRankingShowWhatTabulixCliPrints)
                           FindControl<QLineEdit>(*form, QStringLiteral("TextCS_%1").arg(i))->text());
     shown += form->picture().correlation.text + u'\n';
     shown += FindControl<QLineEdit>(*form, QStringLiteral("TextShow"))->text() + u'\n';
-    EXPECT_EQ(shown, CliOutput({QStringLiteral("fit"), QStringLiteral("--function"), QStringLiteral("7"),
-                                QStringLiteral("--mode"), QStringLiteral("0")}));
+    EXPECT_EQ(shown, SampleCliOutput({QStringLiteral("fit"), QStringLiteral("--function"),
+                                      QStringLiteral("7"), QStringLiteral("--mode"), QStringLiteral("0")}));
 
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     Press(*form, "dcButRead");
     QString report = FindControl<QPlainTextEdit>(*form, QStringLiteral("TextRead"))->toPlainText();
     if (!report.endsWith(u'\n'))
         report += u'\n';
-    EXPECT_EQ(report, CliOutput({QStringLiteral("rank"), QStringLiteral("--mode"), QStringLiteral("0"),
-                                 QStringLiteral("--accurate"), QStringLiteral("--date"), today}));
+    EXPECT_EQ(report, SampleCliOutput({QStringLiteral("rank"), QStringLiteral("--mode"), QStringLiteral("0"),
+                                       QStringLiteral("--accurate"), QStringLiteral("--date"), today}));
     EXPECT_TRUE(prompts.boxes.empty());
     form->close();
 }
