@@ -46,9 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     MemoryGrid grid;
     const QString snapshot = RestoredSnapshot(text, grid);
-    MemoryGrid again;
-    Check(RestoredSnapshot(snapshot, again) == snapshot, "a restored snapshot does not restore the same grid",
-          snapshot);
+    // The window records a snapshot only of a grid whose A1 holds something (a text that
+    // starts with a control character counts as empty): only those must come back.
+    if (GridHasContent(grid)) {
+        MemoryGrid again;
+        const QString restoredAgain = RestoredSnapshot(snapshot, again);
+        Check(restoredAgain == snapshot, "a restored snapshot does not restore the same grid",
+              snapshot + QStringLiteral("---- restored again ----\n") + restoredAgain);
+    }
     CheckClipboardRoundTrip(text);
 
     auto data = std::make_unique<DataMatrix>();

@@ -96,6 +96,11 @@ TEST(SnapshotHistory, ClearRecordsOnlyAGridWithContentInA1)
     ClearGrid(history, grid);
     EXPECT_EQ(history.count(), 0);
     EXPECT_EQ(grid.filledCellCount(), 0);
+    // Found by the fuzzer: such a snapshot would count as an empty slot and restore nothing.
+    grid.setCell(1, 1, QStringLiteral("\u00031"));
+    grid.setCell(1, 2, QStringLiteral("2"));
+    ClearGrid(history, grid);
+    EXPECT_EQ(history.count(), 0);
 
     testing::FillStartupSample(grid);
     const QString before = GridSnapshot(grid);
