@@ -16,6 +16,7 @@
 #include "ui/mainwindowrules.h"
 #include "ui/multivariatewindow.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
@@ -108,6 +109,16 @@ QWidget* ErrorReportOfFirstColumns(Scene& scene)
     return AfterFirstComputation(new tabulix::FormWuCha(scene.prompts, tabulix::TheSettings(), &scene.main));
 }
 
+// The main window with its notice line: a number typed beside the label D14, below the row
+// where the data end, which the read does not keep and so does not write back.
+QWidget* MainWindowWithNotice(Scene& scene)
+{
+    if (auto* grid = scene.main.findChild<tabulix::GridModel*>())
+        grid->setCell(14, 2, 5.0);
+    Click(scene.main, QStringLiteral("dcButDuQv"));
+    return &scene.main;
+}
+
 QWidget* Clicked(QWidget* window, const char* button)
 {
     Click(*window, QString::fromLatin1(button));
@@ -176,6 +187,7 @@ const Shot Shots[] = {
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(scene.prompts, tabulix::TheDataMatrix(), &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},
+    {"mainwindow_notice.png", MainWindowWithNotice},
 };
 // clang-format on
 

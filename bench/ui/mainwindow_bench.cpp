@@ -4,7 +4,9 @@
 #include "ui/platform/spreadsheetview.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +58,51 @@ void BM_ReadOfPastedTable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadOfPastedTable)->Unit(benchmark::kMillisecond);
+
+// A CSV as R's write.csv writes the largest table a read keeps: a header with the "" corner,
+// 1000 rows of a quoted row name and 24 numbers.
+QByteArray LargestCsv()
+{
+    QString text = QStringLiteral("\"\"");
+    for (int column = 1; column <= 24; ++column)
+        text += QStringLiteral(",\"V%1\"").arg(column);
+    text += u'\n';
+    for (int row = 1; row <= 1000; ++row) {
+        text += QStringLiteral("\"%1\"").arg(row);
+        for (int column = 1; column <= 24; ++column)
+            text += u',' + QString::number(row * 0.37 + column * 1.25, 'g', 10);
+        text += u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The load button (or a drop) on a 1000 × 24 CSV: the file read and decoded, the importer,
+// and its cells into the window's grid as one undo step.
+void BM_LoadCsvIntoMainWindow(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(LargestCsv()) < 0) {
+        state.SkipWithError("cannot write the CSV");
+        return;
+    }
+    file.close();
+    SilentPrompts prompts;
+    FormXgChuLi form(prompts);
+    form.show();
+    QApplication::processEvents();
+    auto* model = form.findChild<GridModel*>();
+    for (auto _ : state) {
+        form.loadDataFile(path);
+        state.PauseTiming();
+        if (CellText(model->cell(1001, 24)).isEmpty())
+            state.SkipWithError("the table did not arrive whole");
+        model->undoStack().undo(); // the start-up sample again, so that every load does the same work
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadCsvIntoMainWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tabulix

@@ -213,6 +213,17 @@ std::optional<QString> Context::inputText()
         printError(QStringLiteral("tabulix-cli %1: cannot read '%2': %3").arg(m_command.name, path, reason));
         return std::nullopt;
     };
+    // The main window's load refuses such a file too: read as text it would fill the grid
+    // with rubbish.
+    const auto decode = [&](const QByteArray& bytes) -> std::optional<QString> {
+        if (LooksBinary(bytes)) {
+            printError(QStringLiteral("tabulix-cli %1: %2 is not a text file; refused")
+                           .arg(m_command.name, InputName(path)));
+            return std::nullopt;
+        }
+        m_inputText = DecodeDataFile(bytes);
+        return m_inputText;
+    };
     if (path == u"-") {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
@@ -222,14 +233,12 @@ std::optional<QString> Context::inputText()
         const QByteArray bytes = ReadUpTo(in, MaxDataFileBytes);
         if (bytes.size() > MaxDataFileBytes)
             return refuseTooLarge();
-        m_inputText = DecodeDataFile(bytes);
-        return m_inputText;
+        return decode(bytes);
     }
     const FileReadResult file = ReadFileBytes(path);
     switch (file.status) {
     case FileReadStatus::Read:
-        m_inputText = DecodeDataFile(file.bytes);
-        return m_inputText;
+        return decode(file.bytes);
     case FileReadStatus::TooLarge:
         return refuseTooLarge();
     case FileReadStatus::Missing:
@@ -244,17 +253,20 @@ std::optional<QString> Context::inputText()
 
 bool Context::loadFile()
 {
-    const std::optional<QString> text = inputText();
-    if (!text)
+    const std::optional<QString> input = inputText();
+    if (!input)
         return false;
+    // Lines end as the main window's load ends them, so that a line break inside a quoted
+    // field reaches the grid as it does there.
+    const QString text = JoinLinesCrLf(*input);
     DataMatrix& data = TheDataMatrix();
     ResetDataMatrix(data);
     auto grid = std::make_unique<MemoryGrid>();
     ReadNotice notice;
-    if (!m_raw && !m_asText && ChooseTextReader(operand(0), *text) == TextReaderKind::Importer) {
-        notice = PlaceTableInGrid(*grid, ImportTable(*text), m_labelsFlag);
+    if (!m_raw && !m_asText && ChooseTextReader(operand(0), text) == TextReaderKind::Importer) {
+        notice = PlaceTableInGrid(*grid, ImportTable(text), m_labelsFlag);
     } else {
-        ReadRawText(data, JoinLinesCrLf(*text), m_labelsFlag, m_separatorItem, &notice);
+        ReadRawText(data, text, m_labelsFlag, m_separatorItem, &notice);
         if (!m_raw)
             WriteBackGrid(*grid, data, m_storeLabelsFlag);
     }

@@ -38,6 +38,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -110,6 +112,7 @@ void FormXgChuLi::buildControls()
     side->addWidget(buildAnalysisFrame(central));
     side->addWidget(buildToolFrame(central));
     side->addStretch();
+    m_sideColumn = side;
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_sheet, 1);
@@ -210,9 +213,17 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame);
     m_notice = MakeLabel(QStringLiteral("LabelNotice"), QString(), frame);
     m_notice->setWordWrap(true);
-    m_notice->setMaximumWidth(360);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notice->setStyleSheet(QStringLiteral("color: #a04000;"));
     m_notice->hide();
+    m_noticeArea = new QScrollArea(frame);
+    m_noticeArea->setObjectName(QStringLiteral("LabelNoticeArea"));
+    m_noticeArea->setFrameShape(QFrame::NoFrame);
+    m_noticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noticeArea->setWidgetResizable(true);
+    m_noticeArea->setWidget(m_notice);
+    m_noticeArea->viewport()->setAutoFillBackground(false);
+    m_noticeArea->hide();
     auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), QStringLiteral("Y 轴"), frame);
     auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), QStringLiteral("X 轴"), frame);
     m_comboYZ = MakeList(QStringLiteral("ComboYZ"), QStringLiteral("设定 Y 轴对应的数据列"), frame);
@@ -243,7 +254,7 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(m_dcButDuQv);
     layout->addLayout(counts);
-    layout->addWidget(m_notice);
+    layout->addWidget(m_noticeArea);
     layout->addLayout(axes);
     return frame;
 }
@@ -358,6 +369,7 @@ void FormXgChuLi::ResetReadState()
         count->clear();
     m_notice->clear();
     m_notice->hide();
+    m_noticeArea->hide();
     for (QComboBox* list : {m_comboYZ, m_comboXZ}) {
         list->clear();
         list->setEnabled(false);
@@ -397,6 +409,24 @@ void FormXgChuLi::showNotice(const ReadNotice& notice)
 {
     m_notice->setText(NoticeLines(notice).join(u'\n'));
     m_notice->setVisible(!notice.isEmpty());
+    fitNoticeArea();
+    m_noticeArea->setVisible(!notice.isEmpty());
+}
+
+void FormXgChuLi::fitNoticeArea()
+{
+    // The fixed window cannot grow: the notice takes at most the whole lines that fit in the
+    // room left at the foot of the side column, and scrolls beyond them, rather than
+    // squeezing the controls below it.
+    const int lineHeight = m_notice->fontMetrics().lineSpacing();
+    if (m_noticeRoom < 0) { // measured once, while the notice is hidden
+        const QRect column = m_sideColumn->geometry();
+        const QRect last = m_sideColumn->itemAt(m_sideColumn->count() - 2)->geometry(); // before the stretch
+        const int room = column.bottom() - last.bottom() - m_noticeArea->parentWidget()->layout()->spacing();
+        m_noticeRoom = std::max(room / lineHeight, 1) * lineHeight;
+    }
+    const int width = m_dcButDuQv->width() - m_noticeArea->verticalScrollBar()->sizeHint().width();
+    m_noticeArea->setFixedHeight(std::min(m_notice->heightForWidth(width), m_noticeRoom));
 }
 
 void FormXgChuLi::showHistory()

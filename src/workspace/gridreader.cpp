@@ -23,19 +23,28 @@ namespace {
 // A name or a label must stay one field of a saved data file: a line break would end its
 // line there, and a "," (the save's separator), a "，" or a TAB (both read as one) would
 // split it and shift every value after it; a NUL (from a paste or a UTF-16 file) would make the load
-// take the saved file for a binary one and refuse it. Those characters become blanks. Half
-// of a surrogate pair (from a UTF-16 file) cannot be written at all: it becomes "\uFFFD".
+// take the saved file for a binary one and refuse it. Those characters become blanks, and a
+// CR LF one blank: two would shrink to one when the saved file is loaded. Half of a surrogate
+// pair (from a UTF-16 file) cannot be written at all: it becomes "\uFFFD".
 QString FieldText(const QString& cellText)
 {
-    QString text = cellText;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        QChar& c = text[k];
-        if (c.isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate())
-            ++k;
-        else if (c.isSurrogate())
-            c = QChar::ReplacementCharacter;
-        else if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\uFF0C' || c == u'\0')
-            c = u' ';
+    QString text;
+    text.reserve(cellText.size());
+    for (qsizetype k = 0; k < cellText.size(); ++k) {
+        const QChar c = cellText.at(k);
+        const bool pairFollows = k + 1 < cellText.size() && cellText.at(k + 1).isLowSurrogate();
+        if (c.isHighSurrogate() && pairFollows) {
+            text += c;
+            text += cellText.at(++k);
+        } else if (c.isSurrogate()) {
+            text += QChar::ReplacementCharacter;
+        } else if (c == u'\r' && k + 1 < cellText.size() && cellText.at(k + 1) == u'\n') {
+            continue; // its LF becomes the blank
+        } else if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == u'\uFF0C' || c == u'\0') {
+            text += u' ';
+        } else {
+            text += c;
+        }
     }
     return TrimBlanks(text);
 }

@@ -350,6 +350,19 @@ bool AllRowNamesAreNumbers(const CellBlock& cells, int firstRow)
     return true;
 }
 
+// The first line that holds more than blanks begins with "*" (or "＊", which the raw-text
+// reader reads as "*"): the header line of every data file the program saves.
+bool StartsWithNoteLine(QStringView text)
+{
+    for (QChar c : text) {
+        if (c == u'*' || c == u'\uFF0A')
+            return true;
+        if (c != u' ' && c != u'\u3000' && c != u'\t' && !IsLineEnd(c))
+            return false;
+    }
+    return false;
+}
+
 bool HasOwnDataLines(QStringView text)
 {
     qsizetype lineStart = 0;
@@ -468,6 +481,10 @@ ImportedTable ImportTable(QStringView text)
 
 TextReaderKind ChooseTextReader(const QString& fileName, const QString& text)
 {
+    // A saved data file keeps its reader whatever its name: the importer would cut its
+    // rows of different lengths at the header's width and leave them out.
+    if (StartsWithNoteLine(text))
+        return TextReaderKind::RawText;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == u"csv" || suffix == u"tsv" || suffix == u"tab")
         return TextReaderKind::Importer;

@@ -55,10 +55,11 @@ bool IsMissingMarker(const QString& field);
 ImportedTable ImportTable(QStringView text);
 
 // Which reader a file goes through on a load: the raw-text reader for the program's own data
-// files (a line beginning with "*", or fields joined by " , ") and for text it reads as a person
-// would; the importer for ".csv", ".tsv" and ".tab" files and for text that shows what only the
-// importer reads right: quotes, a header row without "*", missing values, ';' or blanks as the
-// separator.
+// files (whatever their name when the first line that is not blank begins with "*"; for other
+// names also when any line does, or holds fields joined by " , ") and for text it reads as a
+// person would; the importer for other ".csv", ".tsv" and ".tab" files and for text that shows
+// what only the importer reads right: quotes, a header row without "*", missing values, ';' or
+// blanks as the separator.
 enum class TextReaderKind { RawText, Importer };
 TextReaderKind ChooseTextReader(const QString& fileName, const QString& text);
 

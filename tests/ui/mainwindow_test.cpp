@@ -30,6 +30,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -651,6 +653,25 @@ TEST_F(MainWindowTest, AReadThatWouldDropNumbersSaysSoAndKeepsTheGrid)
     sheet().setCurrentIndex(grid().index(0, 0));
     QTest::keyClick(&sheet(), Qt::Key_Delete); // any edit: the notice is stale
     EXPECT_TRUE(notice->isHidden());
+}
+
+TEST_F(MainWindowTest, ALongNoticeScrollsRatherThanSqueezeTheControlsBelowIt)
+{
+    grid().setCell(3, 3, QStringLiteral("abc"));   // no number
+    grid().setCell(4, 3, QStringLiteral("1E999")); // beyond a double
+    grid().setCell(5, 4, CellValue{});             // ends its row before five more numbers
+    grid().setCell(14, 2, 5.0);                    // below the row where the data end
+    read();
+    QApplication::processEvents();
+    QLabel* notice = label(QStringLiteral("LabelNotice"));
+    ASSERT_GE(notice->text().count(u'\n'), 4);
+    const auto* area = control<QScrollArea>(QStringLiteral("LabelNoticeArea"));
+    EXPECT_FALSE(area->isHidden());
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    QLabel* steps = label(QStringLiteral("LabelRead"));
+    EXPECT_GE(steps->height(), steps->heightForWidth(steps->width()));
+    for (QPushButton* below : {button(QStringLiteral("dcBut002Yuan")), button(QStringLiteral("dcButJiSuan"))})
+        EXPECT_GE(below->height(), below->sizeHint().height()) << below->objectName().toStdString();
 }
 
 TEST_F(MainWindowFileTest, SavingAOneColumnFileWithoutStoredLabelsIsRefused)

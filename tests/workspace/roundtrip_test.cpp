@@ -199,7 +199,8 @@ void LoadAndRead(Workspace& workspace, const QString& path)
 // made its line a note, so the row was lost; a NUL inside a label (from a UTF-16 file) made
 // the load refuse the saved file as binary; a full-width comma in an imported name split it
 // in two; half a surrogate pair in a name could not be written and came back as another
-// character.
+// character; a quoted line break in an imported name became two blanks, which the load of
+// the saved file shrank to one. A saved file named ".csv" is read as one named ".txt".
 TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
 {
     // clang-format off
@@ -209,36 +210,40 @@ TEST(DataFileRoundTrip, ASavedFileLoadsAndReadsBackToTheSameMatrix)
         {"utf16_nul_in_label.txt",         2, u"A", u"D 01",   u"D 01"},
         {"import/fullwidth_comma_in_names.csv", 2, u"甲 乙", u"r 1", u"r 1"},
         {"utf16_lone_surrogate_in_name.txt",    1, u"A\uFFFDB", u"D01", u"D01"},
+        {"import/quoted_line_break_in_a_name.csv", 2, u"value", u"two lines", u"two lines"},
     };
     // clang-format on
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString savedPath = folder.filePath(QStringLiteral("saved.txt"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fixture);
-        Workspace first;
-        LoadAndRead(first, QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(c.fixture));
-        const DataMatrix& data = *first.data;
-        ASSERT_EQ(data.RowCount, c.rows);
-        EXPECT_EQ(data.ColumnNames[1], c.name);
-        EXPECT_EQ(data.RowLabels[1], c.label);
+        for (const QString& savedPath :
+             {folder.filePath(QStringLiteral("saved.txt")), folder.filePath(QStringLiteral("saved.csv"))}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 saved as %2").arg(QLatin1String(c.fixture), savedPath).toStdString());
+            Workspace first;
+            LoadAndRead(first, QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(c.fixture));
+            const DataMatrix& data = *first.data;
+            ASSERT_EQ(data.RowCount, c.rows);
+            EXPECT_EQ(data.ColumnNames[1], c.name);
+            EXPECT_EQ(data.RowLabels[1], c.label);
 
-        QFile::remove(savedPath);
-        ASSERT_EQ(SaveDataFile(savedPath, WriteDataText(data, true, QStringLiteral(",")), {}).status,
-                  FlowStatus::Done);
-        Workspace second;
-        LoadAndRead(second, savedPath);
-        const DataMatrix& read = *second.data;
-        ASSERT_EQ(read.RowCount, data.RowCount);
-        EXPECT_EQ(read.RowLabels[1], c.labelAfterSave);
-        for (int i = 1; i <= data.RowCount; ++i) {
-            EXPECT_EQ(read.RowLabels[i], SavedLabelText(data.RowLabels[i])) << "row " << i;
-            ASSERT_EQ(read.RowValueCount[i], data.RowValueCount[i]) << "row " << i;
-            for (int j = 1; j <= data.RowValueCount[i]; ++j)
-                EXPECT_EQ(read.V[i][j], data.V[i][j]) << "row " << i << " column " << j;
+            QFile::remove(savedPath);
+            ASSERT_EQ(SaveDataFile(savedPath, WriteDataText(data, true, QStringLiteral(",")), {}).status,
+                      FlowStatus::Done);
+            Workspace second;
+            LoadAndRead(second, savedPath);
+            const DataMatrix& read = *second.data;
+            ASSERT_EQ(read.RowCount, data.RowCount);
+            EXPECT_EQ(read.RowLabels[1], c.labelAfterSave);
+            for (int i = 1; i <= data.RowCount; ++i) {
+                EXPECT_EQ(read.RowLabels[i], SavedLabelText(data.RowLabels[i])) << "row " << i;
+                ASSERT_EQ(read.RowValueCount[i], data.RowValueCount[i]) << "row " << i;
+                for (int j = 1; j <= data.RowValueCount[i]; ++j)
+                    EXPECT_EQ(read.V[i][j], data.V[i][j]) << "row " << i << " column " << j;
+            }
+            for (int j = 1; j <= data.MaxColumnCount; ++j)
+                EXPECT_EQ(read.ColumnNames[j], data.ColumnNames[j]) << "column " << j;
         }
-        for (int j = 1; j <= data.MaxColumnCount; ++j)
-            EXPECT_EQ(read.ColumnNames[j], data.ColumnNames[j]) << "column " << j;
     }
 }
 

@@ -166,7 +166,10 @@ TEST(ChooseTextReader, LeavesOwnFilesAndPlainNumbersToTheRawTextReader)
         {"data.txt", u"1;2\n3;4\n",                Import},
         {"data.txt", u"1 2\n3 4\n",                Import},
         {"data.txt", u"\"a\",1\n\"b\",2\n",        Import},
-        {"data.CSV", u"*ID , A\r\nD1 , 5\r\n",     Import}, // the name decides first
+        {"data.CSV", u"*ID , A\r\nD1 , 5\r\n",     Raw},    // a saved data file, whatever its name
+        {"data.csv", u"\r\n \uFF0AA\r\n1 , 2\r\n",  Raw},    // its first line that is not blank
+        {"data.csv", u"a,b\r\n*x,1\r\n",          Import}, // a "*" further down is a name
+        {"data.csv", u"a,b\r\n\"x , y\",1\r\n",    Import}, // " , " inside quotes
         {"d.tsv",    u"1\t2\n",                    Import},
         {"d.tab",    u"1\t2\n",                    Import},
         {"-",        u"",                          Raw},
@@ -187,8 +190,9 @@ TEST(ChooseTextReader, FilesTheProgramSavedStayWithTheRawTextReader)
     ReadGrid(grid, *data, true);
     for (const bool withLabels : {true, false}) {
         const QString saved = WriteDataText(*data, withLabels, QStringLiteral(",")) + QStringLiteral("\r\n");
-        EXPECT_EQ(ChooseTextReader(QStringLiteral("saved.txt"), saved), TextReaderKind::RawText)
-            << withLabels;
+        for (const char* name : {"saved.txt", "saved.csv", "saved.tsv", "saved.tab", "-"})
+            EXPECT_EQ(ChooseTextReader(QString::fromLatin1(name), saved), TextReaderKind::RawText)
+                << name << ' ' << withLabels;
     }
 }
 
