@@ -268,7 +268,7 @@ bool Context::loadFile()
     } else {
         ReadRawText(data, text, m_labelsFlag, m_separatorItem, &notice);
         if (!m_raw)
-            WriteBackGrid(*grid, data, m_storeLabelsFlag);
+            WriteBackLoadedData(*grid, data, m_storeLabelsFlag, notice);
     }
     if (!m_raw) {
         notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);

@@ -156,7 +156,7 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
         outcome.notice = PlaceTableInGrid(grid, ImportTable(file.text), labelsFlag);
     } else {
         ReadRawText(data, file.text, labelsFlag, separatorItem, &outcome.notice);
-        WriteBackGrid(grid, data, storeLabels);
+        WriteBackLoadedData(grid, data, storeLabels, outcome.notice);
     }
     history.rewindAfterLoad();
     return outcome;

@@ -1,6 +1,7 @@
 #include "workspace/gridreader.h"
 
 #include "core/numbertext.h"
+#include "workspace/memorygrid.h"
 #include "workspace/textrules.h"
 
 namespace tabulix {
@@ -254,9 +255,11 @@ GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFl
     return {rowOffset, colOffset};
 }
 
-void WriteBackGrid(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels)
+namespace {
+
+// The names and labels the write-back puts into the grid; returns the column of value 1.
+int WriteBackNamesAndLabels(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels)
 {
-    grid.clearMainRange();
     int offset = 0;
     if (storeLabels) {
         grid.setCell(1, 1, data.ColumnNames[0]);
@@ -266,9 +269,54 @@ void WriteBackGrid(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabe
     }
     for (int j = 1; j <= data.MaxColumnCount; ++j)
         grid.setCell(1, offset + j, data.ColumnNames[j]);
+    return offset + 1;
+}
+
+} // namespace
+
+void WriteBackGrid(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels)
+{
+    grid.clearMainRange();
+    const int first = WriteBackNamesAndLabels(grid, data, storeLabels);
     for (int i = 1; i <= data.RowCount; ++i)
         for (int j = 1; j <= data.RowValueCount[i]; ++j)
-            grid.setCell(i + 1, offset + j, data.V[i][j]);
+            grid.setCell(i + 1, first - 1 + j, data.V[i][j]);
+}
+
+namespace {
+
+// The names and labels alone decide what the next read takes for the header and the labels:
+// the values are numbers.
+MemoryGrid NamesAndLabelsAfterWriteBack(const DataMatrix& data, bool storeLabels)
+{
+    MemoryGrid names;
+    WriteBackNamesAndLabels(names, data, storeLabels);
+    return names;
+}
+
+} // namespace
+
+std::optional<QString> UnstableWriteBack(const DataMatrix& data, bool labelsFlag, bool storeLabels)
+{
+    if (data.RowCount == 0)
+        return std::nullopt; // nothing to find again
+    const MemoryGrid names = NamesAndLabelsAfterWriteBack(data, storeLabels);
+    if (!HasHeaderRow(names))
+        return QStringLiteral("整理后的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数）");
+    if (storeLabels && !HasLabelColumn(names, labelsFlag, 1))
+        return QStringLiteral("整理后的表格再读取时会把都像数的序号当作一列数据");
+    return std::nullopt;
+}
+
+void WriteBackLoadedData(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels, ReadNotice& notice)
+{
+    const bool headerLost =
+        !storeLabels && data.RowCount > 0 && !HasHeaderRow(NamesAndLabelsAfterWriteBack(data, false));
+    if (headerLost)
+        notice.lines.append(
+            QStringLiteral("不带序号列的表格再读取时会把第 1 "
+                           "行的列名当作一行数据（只有一列，或列名都像数），所以连序号列一起写入表格"));
+    WriteBackGrid(grid, data, storeLabels || headerLost);
 }
 
 } // namespace tabulix

@@ -4,6 +4,8 @@
 #include "workspace/readnotice.h"
 #include "workspace/spreadsheetgrid.h"
 
+#include <optional>
+
 namespace tabulix {
 
 // The trimmed text of a cell (a number as NumberText).
@@ -35,5 +37,17 @@ ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, G
 // Rewrites the grid in normal form: a header row of column names, the label column when
 // storeLabels (the check box "存储数据是否有序号") is ticked, then the values as numbers.
 void WriteBackGrid(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels);
+
+// Why the next read of the grid that WriteBackGrid would leave would not find the data again:
+// without the "*" of a stored label column, a single name or names that all look like numbers
+// leave no header, so that their row would read as data; or stored labels that all look like
+// numbers, which a ticked labelsFlag would read as a column of data. Nothing when it would.
+std::optional<QString> UnstableWriteBack(const DataMatrix& data, bool labelsFlag, bool storeLabels);
+
+// The write-back after a load: the label column too, whatever storeLabels says, when without
+// it the names would leave no header that the next read finds; the notice says so. (Labels
+// that look like numbers are not kept: a file of plain numbers needs its first column read
+// as data.)
+void WriteBackLoadedData(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabels, ReadNotice& notice);
 
 } // namespace tabulix

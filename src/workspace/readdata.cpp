@@ -42,6 +42,8 @@ ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHi
     ReadNotice notice = GridReadNotice(grid, data, layout, storeLabels);
     if (notice.lostValues > 0)
         notice.lines.append(QStringLiteral("表格保持原样，没有整理，以免丢掉这些数"));
+    else if (const std::optional<QString> why = UnstableWriteBack(data, labelsFlag, storeLabels))
+        notice.lines.append(*why + QStringLiteral("，所以表格保持原样，没有整理"));
     else
         WriteBackGrid(grid, data, storeLabels);
     ReadSummary summary = RefreshReadSummary(data);

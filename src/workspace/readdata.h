@@ -38,7 +38,8 @@ ReadSummary RefreshReadSummary(const DataMatrix& data);
 // The read button without a window: a snapshot of the grid when A1 holds something (into
 // history, when given), ReadGrid, WriteBackGrid; then the summary with the read's notice.
 // A read that did not keep every number of the grid leaves the grid as it was instead of
-// writing it back, so that nothing the user typed is lost; its notice says so.
+// writing it back, so that nothing the user typed is lost; so does a read whose written-back
+// grid the next read would take for other data (UnstableWriteBack). Its notice says so.
 ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history,
                              bool labelsFlag, bool storeLabels);
 

@@ -674,21 +674,27 @@ TEST_F(MainWindowTest, ALongNoticeScrollsRatherThanSqueezeTheControlsBelowIt)
         EXPECT_GE(below->height(), below->sizeHint().height()) << below->objectName().toStdString();
 }
 
-TEST_F(MainWindowFileTest, SavingAOneColumnFileWithoutStoredLabelsIsRefused)
+// Without the label column the single name would not be a header the next read finds: the
+// load keeps the label column in the grid, and the save writes the data without labels.
+TEST_F(MainWindowFileTest, SavingAOneColumnFileWithoutStoredLabelsWritesItsData)
 {
     const QString file = path(QStringLiteral("one.txt"));
     WriteBytes(file, "*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n");
     control<QCheckBox>(QStringLiteral("CheckPId"))->setChecked(false);
     prompts.openAnswer = file;
     click(QStringLiteral("dcButTiQu"));
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("LabelNotice"))
+                    ->text()
+                    .contains(QStringLiteral("所以连序号列一起写入表格")));
     const QString saved = path(QStringLiteral("saved.txt"));
     prompts.saveAnswer = saved;
     click(QStringLiteral("dcButBaoCun"));
 
-    const UserMessage refusal = onlyBox();
-    EXPECT_TRUE(refusal.text.contains(QStringLiteral("请勾选“读取数据是否有序号”和“存储数据是否有序号”")));
-    EXPECT_FALSE(QFile::exists(saved));
-    EXPECT_EQ(grid().cell(2, 1), CellValue(5.0));
+    EXPECT_TRUE(prompts.boxes.empty());
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("*A  \r\n  5\r\n  6\r\n\r\n"));
+    EXPECT_EQ(grid().cell(2, 2), CellValue(5.0));
 }
 
 TEST_F(MainWindowTest, ClearAndRestoreCycleThroughTheHistory)

@@ -117,39 +117,94 @@ TEST(ReadDataFromGrid, ALosingReadLeavesTheGridAsItWas)
     EXPECT_EQ(summary.notice.lines.last(), QStringLiteral("表格保持原样，没有整理，以免丢掉这些数"));
 }
 
-TEST(PrepareSaveText, RefusesASaveThatWouldLoseTheData)
+// Without stored labels the write-back would leave no header that the next read finds (a
+// single name, or names that all look like numbers), and the names would be read as a row of
+// data or the data end before they start. The load writes the label column too and the read
+// leaves the grid as it is, so every save writes the data as they were read.
+TEST(PrepareSaveText, AHeaderTheNextReadWouldMissIsKeptWithoutStoredLabels)
 {
+    // clang-format off
+    const struct { const char* name; QByteArray file; const char16_t* saved; } cases[] = {
+        {"one column",    "*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n",           u"*A  \r\n  5\r\n  6\r\n"},
+        {"numeric names", "*ID , 2019 , 2020\r\nA , 1 , 2\r\nB , 3 , 4\r\n", u"*2019 , 2020\r\n   1 ,    2\r\n   3 ,    4\r\n"},
+    };
+    // clang-format on
     QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath(QStringLiteral("one.txt"));
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n");
-    }
-    for (const bool storeLabels : {true, false}) {
-        SCOPED_TRACE(storeLabels);
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("data.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(c.file);
+        }
         MemoryGrid grid;
         auto data = std::make_unique<DataMatrix>();
         SnapshotHistory history;
-        ASSERT_EQ(LoadDataFile(file, grid, *data, history, true, QStringLiteral(","), storeLabels).status,
-                  FlowStatus::Done);
-        const SaveText save = PrepareSaveText(grid, *data, &history, true, storeLabels);
-        if (storeLabels) {
-            ASSERT_TRUE(save.text);
-            EXPECT_EQ(*save.text, QStringLiteral("*ID  , A  \r\nD1   ,   5\r\nD2   ,   6\r\n"));
-            continue;
+        const FlowOutcome load = LoadDataFile(file, grid, *data, history, true, QStringLiteral(","), false);
+        ASSERT_EQ(load.status, FlowStatus::Done);
+        EXPECT_EQ(load.notice.lines, QStringList{QStringLiteral(
+                                         "不带序号列的表格再读取时会把第 1 行的列名当作一行数据（只有一列，"
+                                         "或列名都像数），所以连序号列一起写入表格")});
+        for (int save = 1; save <= 2; ++save) {
+            const SaveText text = PrepareSaveText(grid, *data, &history, true, false);
+            ASSERT_TRUE(text.text) << "save " << save;
+            EXPECT_EQ(*text.text, QString::fromUtf16(c.saved)) << "save " << save;
+            EXPECT_EQ(data->RowCount, 2);
         }
-        EXPECT_FALSE(save.text); // the Part's sequence would write "*" and an empty line
+    }
+}
+
+TEST(ReadDataFromGrid, LeavesAGridWhoseWriteBackTheNextReadWouldTakeForOtherData)
+{
+    // clang-format off
+    const struct { const char* name; std::vector<std::vector<const char16_t*>> rows; bool storeLabels; const char16_t* why; int columns; } cases[] = {
+        {"numeric names, labels not stored",    {{u"*ID", u"2019", u"2020"}, {u"A", u"1", u"2"}}, false,
+         u"整理后的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数），所以表格保持原样，没有整理", 2},
+        {"numeric labels, a word below them",   {{u"*ID", u"x"}, {u"1", u"5"}, {u"2", u"6"}, {}, {u"备注"}}, true,
+         u"整理后的表格再读取时会把都像数的序号当作一列数据，所以表格保持原样，没有整理", 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryGrid grid;
+        FillRows(grid, c.rows);
+        const QString typed = GridSnapshot(grid);
+        auto data = std::make_unique<DataMatrix>();
+        for (int read = 1; read <= 2; ++read) {
+            const ReadSummary summary = ReadDataFromGrid(grid, *data, nullptr, true, c.storeLabels);
+            EXPECT_EQ(summary.notice.lines, QStringList{QString::fromUtf16(c.why)}) << "read " << read;
+            EXPECT_EQ(data->ValidColumnCount, c.columns) << "read " << read;
+            EXPECT_EQ(data->RowLabels[1], QString::fromUtf16(c.rows[1][0])) << "read " << read;
+            EXPECT_EQ(GridSnapshot(grid), typed) << "read " << read;
+        }
+    }
+}
+
+TEST(PrepareSaveText, RefusesASaveThatWouldLoseTheData)
+{
+    // clang-format off
+    const struct { const char* name; std::vector<std::vector<const char16_t*>> rows; bool labelsFlag; bool storeLabels; const char16_t* text; const char16_t* detail; } cases[] = {
+        {"a value after an empty cell", {{u"*ID", u"A", u"B", u"C"}, {u"D1", u"5", nullptr, u"7"}}, true, true,
+         u"保存前读取表格时，有 1 个数没有读入，保存会丢掉它们，所以没有保存。请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。",
+         u"1 行在空单元格处结束，其后的 1 个数没有读入：第 2 行\n表格保持原样，没有整理，以免丢掉这些数"},
+        {"numbers declared labels",     {{u"X", u"Y"}, {u"1", u"2"}, {u"3", u"4"}}, false, false,
+         u"保存前读取表格时，有 2 个数没有读入，保存会丢掉它们，所以没有保存。请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。",
+         u"A 列的 2 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格\n表格保持原样，没有整理，以免丢掉这些数"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryGrid grid;
+        FillRows(grid, c.rows);
+        auto data = std::make_unique<DataMatrix>();
+        const SaveText save = PrepareSaveText(grid, *data, nullptr, c.labelsFlag, c.storeLabels);
+        EXPECT_FALSE(save.text);
         ASSERT_TRUE(save.refusal);
         EXPECT_EQ(save.refusal->title, QStringLiteral("没有保存"));
-        EXPECT_EQ(save.refusal->text,
-                  QStringLiteral(
-                      "保存前读取表格时，有 2 个数没有读入，保存会丢掉它们，所以没有保存。"
-                      "请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。"));
-        EXPECT_EQ(save.refusal->detail,
-                  QStringLiteral("数据在第 1 行结束（B1 为空），其下 2 行的 2 个数没有读入\n"
-                                 "表格保持原样，没有整理，以免丢掉这些数"));
-        EXPECT_EQ(grid.cell(2, 1), CellValue(5.0)); // still in the grid
+        EXPECT_EQ(save.refusal->text, QString::fromUtf16(c.text));
+        EXPECT_EQ(save.refusal->detail, QString::fromUtf16(c.detail));
+        EXPECT_EQ(grid.cell(2, 1), CellValue(QString::fromUtf16(c.rows[1][0]))); // still in the grid
     }
 }
 
