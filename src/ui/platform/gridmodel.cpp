@@ -69,7 +69,9 @@ QString ColumnHeading(int column)
 
 GridModel::GridModel(QObject* parent) : GridModel(GridSize{}, parent) {}
 
-GridModel::GridModel(GridSize size, QObject* parent) : QAbstractTableModel(parent), m_size(size)
+GridModel::GridModel(GridSize size, QObject* parent)
+    : QAbstractTableModel(parent), m_size(size), m_cells(static_cast<std::size_t>(size.rows) * size.columns),
+      m_editTouched(m_cells.size(), false)
 {
     m_undoStack.setUndoLimit(UndoLimit);
 }
@@ -118,15 +120,10 @@ void GridModel::clearRange(int firstRow, int firstColumn, int lastRow, int lastC
     const int right = std::min(lastColumn, m_size.columns) - 1;
     if (top > bottom || left > right)
         return;
-    std::vector<int> doomed;
-    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
-        const int row = it.key() / m_size.columns;
-        const int column = it.key() % m_size.columns;
-        if (row >= top && row <= bottom && column >= left && column <= right)
-            doomed.push_back(it.key());
-    }
-    for (int key : doomed)
-        programWrite(key, {});
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            if (const int key = cellKey(row, column); !IsEmptyCell(cellAt(key)))
+                programWrite(key, {});
 }
 
 GridModel::ProgramEdit::ProgramEdit(GridModel& model, const QString& undoText) : m_model(model)
@@ -144,6 +141,7 @@ void GridModel::beginProgramEdit(const QString& undoText)
     if (m_editDepth++ > 0)
         return;
     m_editText = undoText;
+    m_editKeys.clear();
     m_editBefore.clear();
     m_editWrote = false;
 }
@@ -153,12 +151,15 @@ void GridModel::endProgramEdit()
     if (--m_editDepth > 0)
         return;
     std::vector<CellChange> changes;
-    changes.reserve(static_cast<std::size_t>(m_editBefore.size()));
-    for (auto it = m_editBefore.cbegin(); it != m_editBefore.cend(); ++it) {
-        CellValue after = cellAt(it.key());
-        if (!SameCell(it.value(), after))
-            changes.push_back({it.key(), it.value(), std::move(after)});
+    changes.reserve(m_editKeys.size());
+    for (std::size_t k = 0; k < m_editKeys.size(); ++k) {
+        const int key = m_editKeys[k];
+        m_editTouched[static_cast<std::size_t>(key)] = false;
+        CellValue after = cellAt(key);
+        if (!SameCell(m_editBefore[k], after))
+            changes.push_back({key, std::move(m_editBefore[k]), std::move(after)});
     }
+    m_editKeys.clear();
     m_editBefore.clear();
     if (!changes.empty()) {
         const QRect rectangle = changedRectangle(changes);
@@ -171,22 +172,23 @@ void GridModel::endProgramEdit()
 
 void GridModel::programWrite(int key, const CellValue& value)
 {
-    if (!m_editBefore.contains(key))
-        m_editBefore.insert(key, cellAt(key));
+    if (!m_editTouched[static_cast<std::size_t>(key)]) {
+        m_editTouched[static_cast<std::size_t>(key)] = true;
+        m_editKeys.push_back(key);
+        m_editBefore.push_back(cellAt(key));
+    }
     store(key, value);
 }
 
-CellValue GridModel::cellAt(int key) const
+const CellValue& GridModel::cellAt(int key) const
 {
-    return m_cells.value(key);
+    return m_cells[static_cast<std::size_t>(key)];
 }
 
 void GridModel::store(int key, const CellValue& value)
 {
-    if (IsEmptyCell(value))
-        m_cells.remove(key);
-    else
-        m_cells.insert(key, value);
+    // An empty text is stored as no value, so that every empty cell compares alike.
+    m_cells[static_cast<std::size_t>(key)] = IsEmptyCell(value) ? CellValue() : value;
 }
 
 void GridModel::writeUserBlock(int firstRow, int firstColumn, const CellBlock& block, const QString& undoText)
@@ -213,12 +215,14 @@ void GridModel::writeUserBlock(int firstRow, int firstColumn, const CellBlock& b
 void GridModel::clearUserCells(const QList<QRect>& rectangles)
 {
     std::vector<CellChange> changes;
-    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
-        const QPoint place(it.key() % m_size.columns, it.key() / m_size.columns);
+    for (int key = 0; key < static_cast<int>(m_cells.size()); ++key) {
+        if (IsEmptyCell(cellAt(key)))
+            continue;
+        const QPoint place(key % m_size.columns, key / m_size.columns);
         const bool selected = std::any_of(rectangles.cbegin(), rectangles.cend(),
                                           [&](const QRect& r) { return r.contains(place); });
         if (selected)
-            changes.push_back({it.key(), it.value(), {}});
+            changes.push_back({key, cellAt(key), {}});
     }
     pushUserChanges(std::move(changes), QStringLiteral("清除"));
 }
@@ -283,7 +287,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const CellValue value = cellAt(cellKey(index.row(), index.column()));
+    const CellValue& value = cellAt(cellKey(index.row(), index.column()));
     switch (role) {
     case Qt::DisplayRole:
         return CellText(value).left(DisplayedTextLimit);

@@ -4,7 +4,6 @@
 #include "workspace/spreadsheetgrid.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QRect>
 #include <QUndoStack>
 
@@ -96,7 +95,7 @@ private:
     }
     QRect changedRectangle(const std::vector<CellChange>& changes) const;
 
-    CellValue cellAt(int key) const;
+    const CellValue& cellAt(int key) const;
     void store(int key, const CellValue& value);
     void beginProgramEdit(const QString& undoText);
     void endProgramEdit();
@@ -107,12 +106,14 @@ private:
     void signalChanged(const QRect& rectangle); // (column, row) from 0; empty: no cell changed
 
     GridSize m_size;
-    QHash<int, CellValue> m_cells;
+    std::vector<CellValue> m_cells; // every cell, by key: a load writes tens of thousands
     QUndoStack m_undoStack;
 
     int m_editDepth = 0;
     QString m_editText;
-    QHash<int, CellValue> m_editBefore; // first value of each cell the open edit wrote
+    std::vector<int> m_editKeys;         // each cell the open edit wrote, once, in order
+    std::vector<CellValue> m_editBefore; // its value before the edit
+    std::vector<bool> m_editTouched;     // by key: written by the open edit
     bool m_editWrote = false;
 };
 
