@@ -207,10 +207,14 @@ QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& name
     return parts;
 }
 
+QString ReferenceFiguresHeading()
+{
+    return QStringLiteral("稳定解法（QR 分解）的结果：");
+}
+
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names)
 {
-    return QStringLiteral("稳定解法（QR 分解）的结果：") +
-           ReferenceFigures(check, names).join(QStringLiteral("  "));
+    return ReferenceFiguresHeading() + ReferenceFigures(check, names).join(QStringLiteral("  "));
 }
 
 QString BranchNoteText(const CurveFitCheck& check, double shownR)

@@ -78,6 +78,8 @@ QString AccuracyWarningLine(const AccuracyCheck& check);
 // "name = value" for every reference coefficient, then R and S; names beyond those given
 // are c0, c1, ….
 QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& names);
+// What the reference figures are, as a heading before them.
+QString ReferenceFiguresHeading();
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names);
 QString BranchNoteText(const CurveFitCheck& check, double shownR);
 
