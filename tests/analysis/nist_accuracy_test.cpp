@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,21 +26,23 @@ namespace {
 // estimate keeps (a certified 0 is met absolutely).
 double DigitsKept(double estimate, double certified)
 {
-    return SharedDigits(estimate, certified, certified == 0.0 ? 1.0 : 0.0);
+    return std::max(0.0, SharedDigits(estimate, certified, certified == 0.0 ? 1.0 : 0.0)); // no −0
 }
 
 struct Kept {
     double coefficients = MaxSharedDigits; // the worst coefficient
+    double R = MaxSharedDigits;
     double S = MaxSharedDigits;
 };
 
-Kept KeptOfCertified(const testing::NistSet& set, const std::vector<double>& coefficients, double S)
+Kept KeptOfCertified(const testing::NistSet& set, const std::vector<double>& coefficients, double R, double S)
 {
     Kept kept;
     for (std::size_t j = 0; j < set.certified.size(); ++j) {
         const double c = j < coefficients.size() ? coefficients[j] : 0.0;
         kept.coefficients = std::min(kept.coefficients, DigitsKept(c, set.certified[j]));
     }
+    kept.R = DigitsKept(R, std::sqrt(set.rSquared));
     kept.S = DigitsKept(S, set.residualSd);
     return kept;
 }
@@ -69,8 +73,11 @@ const NistCase NistCases[] = {
 
 TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsTheyAre)
 {
-    std::string table = "| set | own solve: coefficients | own: S | reference: coefficients | reference: S | "
-                        "digits shared | check |\n|---|---|---|---|---|---|---|\n";
+    // Digits of the certified values kept: the worst coefficient, R and S (both shown to 10
+    // decimals), by the program's own solve and by the reference.
+    std::string table =
+        "| set | own: coefficients | own: R | own: S | reference: coefficients | reference: R | "
+        "reference: S | digits shared | check |\n|---|---|---|---|---|---|---|---|---|\n";
     for (const NistCase& c : NistCases) {
         SCOPED_TRACE(c.name);
         const testing::NistSet set = testing::LoadNistSet(QString::fromLatin1(c.name));
@@ -95,6 +102,7 @@ TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsThey
         const NormalSolution own = SolveNormalEquations(problem.m, system->A, system->B);
         ASSERT_EQ(run.status == MultivariateStatus::Ok, own.ok());
         std::vector<double> ownCoefficients(set.certified.size(), 0.0);
+        double ownR = -2.0;
         double ownS = 0.0;
         if (own.ok()) {
             const auto fitted = FittedValues(problem.n, problem.m, problem.T, own.coefficients);
@@ -105,21 +113,23 @@ TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsThey
             EXPECT_TRUE(SameBits(run.R, figures.R));
             EXPECT_TRUE(SameBits(run.S, figures.S));
             ownCoefficients = own.coefficients;
+            ownR = figures.R;
             ownS = figures.S;
         }
 
         ASSERT_TRUE(run.accuracy);
         const AccuracyCheck& check = *run.accuracy;
         EXPECT_EQ(check.warns, c.checkFires) << check.digits;
-        const Kept ownKept = KeptOfCertified(set, ownCoefficients, ownS);
-        const Kept referenceKept = KeptOfCertified(set, check.coefficients, check.S);
+        const Kept ownKept = KeptOfCertified(set, ownCoefficients, ownR, ownS);
+        const Kept referenceKept = KeptOfCertified(set, check.coefficients, check.R, check.S);
         EXPECT_GE(referenceKept.coefficients, c.referenceDigits);
         // S is rounded to 10 decimals, like every S the program shows.
         EXPECT_NEAR(check.S, set.residualSd, std::max(0.5e-10, set.residualSd * 1e-9));
 
         char row[200];
-        std::snprintf(row, sizeof row, "| %s | %.1f | %.1f | %.1f | %.1f | %s | %s |\n", c.name,
-                      ownKept.coefficients, ownKept.S, referenceKept.coefficients, referenceKept.S,
+        std::snprintf(row, sizeof row, "| %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %s | %s |\n", c.name,
+                      ownKept.coefficients, ownKept.R, ownKept.S, referenceKept.coefficients, referenceKept.R,
+                      referenceKept.S,
                       check.ownFailed ? "own solve failed"
                                       : std::to_string(check.digits).substr(0, 4).c_str(),
                       check.warns ? "fires" : "silent");
