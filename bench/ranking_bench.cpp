@@ -12,15 +12,19 @@ struct RankingData {
     tabulix::Vector Y = tabulix::MakeVector(1000);
     tabulix::Vector X = tabulix::MakeVector(1000);
 
-    RankingData()
+    explicit RankingData(double firstX = 0.0)
     {
         for (int i = 1; i <= 1000; ++i) {
-            const double x = 0.05 * i;
+            const double x = firstX + 0.05 * i;
             tabulix::At(X, i) = x;
             tabulix::At(Y, i) = 3 + 2 * x + 0.8 * std::sin(0.37 * i) + 0.01 * (i % 7);
         }
     }
 };
+
+// The same points moved to X = 1000…1050, where the powers and roots of X are nearly
+// proportional and most fits fail the screen of the check, which then refines: its dearest case.
+constexpr double FarFromTheOrigin = 1000.0;
 
 tabulix::RankingRequest Request(const RankingData& data, const benchmark::State& state)
 {
@@ -55,5 +59,23 @@ void BM_RankingReportWithAccuracyCheck1000Points(benchmark::State& state)
         benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request));
 }
 BENCHMARK(BM_RankingReportWithAccuracyCheck1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RankingReport1000PointsFarFromTheOrigin(benchmark::State& state)
+{
+    const RankingData data(FarFromTheOrigin);
+    const tabulix::RankingRequest request = Request(data, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::RankingReport(request));
+}
+BENCHMARK(BM_RankingReport1000PointsFarFromTheOrigin)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RankingReportWithAccuracyCheck1000PointsFarFromTheOrigin(benchmark::State& state)
+{
+    const RankingData data(FarFromTheOrigin);
+    const tabulix::RankingRequest request = Request(data, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request));
+}
+BENCHMARK(BM_RankingReportWithAccuracyCheck1000PointsFarFromTheOrigin)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -165,6 +166,73 @@ QWidget* GraphWindow(Scene& scene, bool withData, bool withReport)
     return window;
 }
 
+// Y = 1 + 2·X + 0.5·X² + 0.001·X³ with X = 1000…1019, X² and X³ in columns 2 to 4: the
+// normal equations of this cubic keep no digit of D, so every accuracy strip has its say.
+const tabulix::DataMatrix& CubicFarFromTheOrigin()
+{
+    static const std::unique_ptr<tabulix::DataMatrix> data = [] {
+        auto cubic = std::make_unique<tabulix::DataMatrix>();
+        cubic->RowCount = 20;
+        cubic->ValidColumnCount = cubic->MaxColumnCount = 4;
+        for (int i = 1; i <= 20; ++i) {
+            const double x = 999 + i;
+            cubic->V[i] = {0, 1 + 2 * x + 0.5 * x * x + 1e-3 * x * x * x, x, x * x, x * x * x};
+            cubic->RowValueCount[i] = 4;
+            cubic->RowLabels[i] = QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0'));
+        }
+        cubic->ColumnNames = {QStringLiteral("*ID"), QStringLiteral("Y"), QStringLiteral("X"),
+                              QStringLiteral("X^2"), QStringLiteral("X^3")};
+        return cubic;
+    }();
+    return *data;
+}
+
+// As the user chooses: the windows act on activated, which setCurrentIndex does not send.
+void Choose(QWidget& window, const QString& objectName, int index)
+{
+    if (auto* list = window.findChild<QComboBox*>(objectName)) {
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+    Settle();
+}
+
+// The graph window on the cubic, fitted by "平立方组合" with the linear term.
+QWidget* GraphWindowWarning(Scene& scene)
+{
+    tabulix::PrepareGraphSelection(tabulix::TheSettings(), CubicFarFromTheOrigin(), 1, 2);
+    auto* window = new tabulix::FormXgFenXi(scene.prompts, tabulix::TheSettings(), &scene.main);
+    window->show();
+    Settle();
+    Choose(*window, QStringLiteral("ComboFx"), 4);
+    Click(*window, QStringLiteral("dcButFenXi"));
+    return window;
+}
+
+QWidget* MultivariateWarning(Scene& scene)
+{
+    auto* window = new tabulix::FormXgDuoYuan(
+        scene.prompts, tabulix::PrepareMultivariate(CubicFarFromTheOrigin()), &scene.main);
+    window->show();
+    Settle();
+    Click(*window, QStringLiteral("dcButFenXi"));
+    SettleWhile([window] { return window->isRunning(); });
+    return window;
+}
+
+// U, V, W are columns 2, 3 and 4.
+QWidget* CombinedWarning(Scene& scene)
+{
+    auto* window = new tabulix::FormXgHunYuan(scene.prompts, CubicFarFromTheOrigin(), tabulix::TheSettings(),
+                                              &scene.main);
+    window->show();
+    Settle();
+    Choose(*window, QStringLiteral("ComboXZ_1"), 1);
+    Choose(*window, QStringLiteral("ComboXZ_4"), 2);
+    Choose(*window, QStringLiteral("ComboXZ_7"), 3);
+    return Clicked(window, "dcButFenXi");
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -181,6 +249,9 @@ const Shot Shots[] = {
     {"combinedwindow.png", [](Scene& scene) -> QWidget* { return Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi"); }},
     {"equationwindow.png", [](Scene& scene) -> QWidget* { return AfterSolve(new tabulix::FormFangCheng(scene.prompts, &scene.main)); }},
     {"multivariatewindow.png", AfterMultivariateRun},
+    {"multivariatewindow_accuracy.png", MultivariateWarning},
+    {"combinedwindow_accuracy.png", CombinedWarning},
+    {"graphwindow_accuracy.png", GraphWindowWarning},
     {"graphwindow.png", [](Scene& scene) { return GraphWindow(scene, true, false); }},
     {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
     {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},

@@ -386,7 +386,12 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     run.rText = Format(run.R, CoefficientPattern());
     run.sText = Format(run.S, CoefficientPattern());
     run.tText = PercentText(run.T);
-    run.accuracy = CheckLinearFit(n, m, built->Y, built->T, &used, run.R, run.S);
+    // The solve's own coefficients, before their rounding to 13 decimals, and R and S of the
+    // reference measured after the same rounding: the check asks whether the solve kept its
+    // digits, and the rounding of a coefficient like 2.5E-9 would otherwise be blamed on
+    // ill-conditioned normal equations that are not.
+    run.accuracy =
+        CheckLinearFit(n, m, built->Y, built->T, &solution.coefficients, run.R, run.S, CoefficientDecimals);
     run.ok = true;
     return run;
 }

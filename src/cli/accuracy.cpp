@@ -29,7 +29,7 @@ void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check,
         return;
     }
     context.printLine(QString());
-    context.printLine(QStringLiteral("稳定解法（QR 分解）的结果："));
+    context.printLine(ReferenceFiguresHeading());
     for (const QString& figure : ReferenceFigures(*check, names))
         context.printLine(figure);
     if (!check->ownFailed && check->coefficients.size() > 0)

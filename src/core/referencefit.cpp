@@ -113,16 +113,15 @@ ReferenceSolution ReferenceSolver::refined(const ReferenceSolution* start) const
 {
     if (!m_factors)
         return {};
-    Eigen::VectorXd scaled;
-    if (start && start->solved) {
-        scaled = Eigen::Map<const Eigen::VectorXd>(start->coefficients.data(),
-                                                   static_cast<Eigen::Index>(start->coefficients.size()))
-                     .cwiseProduct(m_factors->norms);
-    } else {
-        scaled = m_factors->qr.solve(m_factors->y);
-    }
-    if (scaled.allFinite())
-        scaled += m_factors->qr.solve(m_factors->residual(scaled.cwiseQuotient(m_factors->norms)));
+    // Always refined from the coefficients as solve() gives them: a caller who had them
+    // already then gets the very figures of one who had not, to the last bit.
+    const ReferenceSolution first = start && start->solved ? *start : solve();
+    if (!first.solved)
+        return first;
+    const Eigen::Map<const Eigen::VectorXd> coefficients(
+        first.coefficients.data(), static_cast<Eigen::Index>(first.coefficients.size()));
+    const Eigen::VectorXd scaled =
+        coefficients.cwiseProduct(m_factors->norms) + m_factors->qr.solve(m_factors->residual(coefficients));
     return m_factors->solution(scaled);
 }
 

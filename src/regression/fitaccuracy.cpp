@@ -4,6 +4,7 @@
 #include "core/curves.h"
 #include "core/numbertext.h"
 #include "core/referencefit.h"
+#include "core/rounding.h"
 
 #include <QStringList>
 
@@ -99,14 +100,18 @@ QString Digits(double digits)
 
 std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const TermMatrix& T,
                                             const std::vector<double>* ownCoefficients, double ownR,
-                                            double ownS)
+                                            double ownS, std::optional<int> measuredDecimals)
 {
     const ReferenceSolution reference = ReferenceLeastSquares(n, m, Y, T);
     if (!reference.solved)
         return std::nullopt;
     AccuracyCheck check;
     check.coefficients = reference.coefficients;
-    if (const auto fitted = FittedValues(n, m, T, reference.coefficients)) {
+    std::vector<double> measured = reference.coefficients;
+    if (measuredDecimals)
+        for (double& c : measured)
+            c = RoundHalfEven(c, *measuredDecimals);
+    if (const auto fitted = FittedValues(n, m, T, measured)) {
         const FitFiguresResult figures = FitFigures(n, Y, *fitted, m);
         check.R = figures.R;
         check.S = figures.S;
@@ -207,10 +212,14 @@ QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& name
     return parts;
 }
 
+QString ReferenceFiguresHeading()
+{
+    return QStringLiteral("稳定解法（QR 分解）的结果：");
+}
+
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names)
 {
-    return QStringLiteral("稳定解法（QR 分解）的结果：") +
-           ReferenceFigures(check, names).join(QStringLiteral("  "));
+    return ReferenceFiguresHeading() + ReferenceFigures(check, names).join(QStringLiteral("  "));
 }
 
 QString BranchNoteText(const CurveFitCheck& check, double shownR)

@@ -32,9 +32,12 @@ struct AccuracyCheck {
 // The linear models Y ≈ c0 + Σ cj·Tj of the multivariate and combined runs. ownCoefficients
 // is null when the run's solve failed. nullopt: the reference could not be solved either
 // (a non-finite value, too few observations).
+// measuredDecimals: the decimals a run rounds its coefficients to before it measures R and
+// S (the combined run's 13); the reference R and S are then measured the same way, while
+// the coefficients are compared as solved.
 std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const TermMatrix& T,
                                             const std::vector<double>* ownCoefficients, double ownR,
-                                            double ownS);
+                                            double ownS, std::optional<int> measuredDecimals = {});
 
 // A one-variable fit: the reference parameters in A, B, C, D order, and for the functions
 // with two square-root branches, whether the points were fitted on different branches.
@@ -78,6 +81,8 @@ QString AccuracyWarningLine(const AccuracyCheck& check);
 // "name = value" for every reference coefficient, then R and S; names beyond those given
 // are c0, c1, ….
 QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& names);
+// What the reference figures are, as a heading before them.
+QString ReferenceFiguresHeading();
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names);
 QString BranchNoteText(const CurveFitCheck& check, double shownR);
 

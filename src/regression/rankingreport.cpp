@@ -9,6 +9,7 @@
 #include "regression/onevariablefit.h"
 #include "workspace/textrules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -80,6 +81,22 @@ QString DataLine(const RankingRequest& request)
            QString::number(request.n) + QStringLiteral(" 行数据。");
 }
 
+// The reference figures under their heading, two to a line and R with S on the last, so
+// that no line runs beyond what the report panel shows.
+QString ReferenceFigureLines(const AccuracyCheck& check, const QStringList& names)
+{
+    const QStringList figures = ReferenceFigures(check, names);
+    const qsizetype coefficients = figures.size() - 2; // R and S come last
+    QString lines = QStringLiteral("  ") + ReferenceFiguresHeading() + CrLf;
+    const auto addLine = [&lines](const QStringList& pieces) {
+        lines += QStringLiteral("    ") + pieces.join(QStringLiteral("  ")) + CrLf;
+    };
+    for (qsizetype j = 0; j < coefficients; j += 2)
+        addLine(figures.mid(j, std::min<qsizetype>(2, coefficients - j)));
+    addLine(figures.mid(coefficients));
+    return lines;
+}
+
 // The entry of the accuracy notes for fit i, or nothing when it has nothing to tell.
 QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit, const FitWorkings& workings)
 {
@@ -89,8 +106,8 @@ QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit
     QString note = QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
                    CurveCatalogue(i).name + CrLf;
     if (check->accuracy.warns)
-        note += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf + QStringLiteral("  ") +
-                ReferenceFiguresText(check->accuracy, CurveParameterNames(i, request.linearTerm)) + CrLf;
+        note += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf +
+                ReferenceFigureLines(check->accuracy, CurveParameterNames(i, request.linearTerm));
     if (check->branchesMixed)
         note += QStringLiteral("  ") + BranchNoteText(*check, fit.R) + CrLf;
     return note;

@@ -3,7 +3,10 @@
 #include "ui/platform/accessibleids.h"
 
 #include <QDialog>
+#include <QLayout>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace tabulix {
 
@@ -28,12 +31,25 @@ void FinishToolWindow(QDialog& window)
     PublishObjectNames(window);
 }
 
+// The width stays, so that a text that wraps takes more lines rather than a wider window;
+// the height is what the layout asks for at that width. Not adjustSize(): with the minimum
+// released it caps a window at two thirds of the screen, which squeezed the graph window's
+// controls over each other once its accuracy strip was shown.
 void RefitToolWindow(QDialog& window)
 {
-    window.setMinimumSize(0, 0);
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.adjustSize();
-    window.setFixedSize(window.size());
+    QLayout* layout = window.layout();
+    if (!layout)
+        return;
+    // A nested layout keeps what it measured until it is told: a strip just hidden would
+    // still count.
+    for (QLayout* nested : window.findChildren<QLayout*>())
+        nested->invalidate();
+    layout->invalidate();
+    const QSize minimum = layout->totalMinimumSize();
+    const int width = std::max(window.width(), minimum.width());
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    window.setFixedSize(width, std::max(height, minimum.height()));
 }
 
 void ShowToolWindow(QDialog* window)

@@ -150,6 +150,27 @@ TEST(RunCombined, DefaultsFitYExactly)
     EXPECT_FALSE(run.accuracy->warns);
 }
 
+// Y = 3 + 2.5E-9·X with X = 1.2E+9…5E+9 is a well-conditioned line whose B shows only five
+// digits in 13 decimals: that rounding is the window's format, not a lost digit of the solve.
+TEST(RunCombined, TheRoundingOfASmallCoefficientIsNoAccuracyWarning)
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= 20; ++i) {
+        const double x = 1e9 * (1 + 0.2 * i);
+        rows.push_back({3 + 2.5e-9 * x + (i % 2 == 0 ? 0.05 : -0.05) * (i % 3), x});
+    }
+    const auto data = MakeDataMatrix(rows);
+    CombinedChoices choices = DefaultCombinedChoices(2);
+    SetCombinedGroup(choices, 2, CheckBox::Cleared);
+    choices.selectors[1].column = 2;
+    const CombinedRun run = RunCombined(*data, choices, 0.15);
+    ASSERT_TRUE(run.ok);
+    const QString b = At(run.coefficientTexts, 1).value_or("unset");
+    EXPECT_TRUE(b.startsWith(QStringLiteral("0.00000000250")) && b.size() == 15) << b.toStdString();
+    ASSERT_TRUE(run.accuracy);
+    EXPECT_FALSE(run.accuracy->warns) << run.accuracy->digits;
+}
+
 // Column 4 is (x1 + x2)·x3, and U = X01 + X02 * X03 computes exactly that.
 TEST(RunCombined, GroupOperatorsReachTheFit)
 {

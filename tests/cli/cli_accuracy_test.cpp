@@ -1,10 +1,14 @@
 // The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
 // NIST reference data), whose certified coefficients are the independent expectation.
 
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +73,43 @@ TEST(CliAccuracy, FitAndRankWarnOnACubicFarFromTheOrigin)
     EXPECT_TRUE(rank.err.startsWith(QStringLiteral("精度警告：")));
     EXPECT_TRUE(rank.out.contains(QStringLiteral("\n【本程序附加的精度检查，不属于上面的报告】\n")));
     EXPECT_TRUE(rank.out.contains(QStringLiteral("第04个函数：平立方组合\n  精度警告：")));
+    // The ranking lists the reference figures of the same fit, two to a line, as fit gives them.
+    ASSERT_GE(block.size(), 8);
+    const QString figures = QStringLiteral("\n    ") + block[2] + QStringLiteral("  ") + block[3] +
+                            QStringLiteral("\n    ") + block[4] + QStringLiteral("  ") + block[5] +
+                            QStringLiteral("\n    ") + block[6] + QStringLiteral("  ") + block[7] + u'\n';
+    EXPECT_TRUE(rank.out.contains(QStringLiteral("第04个函数：平立方组合\n") + QStringLiteral("  ") +
+                                  plain.err.trimmed() + QStringLiteral("\n  稳定解法（QR 分解）的结果：") +
+                                  figures))
+        << figures.toStdString();
+}
+
+TEST(CliAccuracy, FitSaysWhenThePrintedFormulaIsNotTheFittedBranch)
+{
+    // Y = ±2·√X with the sign alternating: "开平方函数" fits each point on its nearer branch.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/branches_XXXXXX.txt"));
+    ASSERT_TRUE(file.open());
+    file.write("*ID , Y , X\r\n");
+    for (int i = 1; i <= 10; ++i)
+        file.write(QStringLiteral("D%1 , %2 , %3\r\n")
+                       .arg(i)
+                       .arg((i % 2 == 0 ? 2 : -2) * std::sqrt(i), 0, 'g', 17)
+                       .arg(i)
+                       .toLatin1());
+    file.close();
+    const Output fit =
+        RunCli({QStringLiteral("fit"), file.fileName(), QStringLiteral("--function"), QStringLiteral("10")});
+    EXPECT_EQ(fit.exit, 0);
+    EXPECT_TRUE(fit.err.startsWith(
+        QStringLiteral("双值提示：各点分别取了 ±√ 的较近一支，按所列公式（取 + 号）计算 R = ")))
+        << fit.err.toStdString();
+    const QString rLine = QStringLiteral("相关系数 R = ");
+    const qsizetype shown = fit.out.indexOf(rLine);
+    ASSERT_GE(shown, 0);
+    // The R shown, as the note quotes it, is the one printed on the picture.
+    const double shownR = fit.out.mid(shown + rLine.size()).section(u' ', 0, 0).toDouble();
+    const QString quoted = fit.err.section(QStringLiteral("不是所示的 R = "), 1).section(u'。', 0, 0);
+    EXPECT_NEAR(quoted.toDouble(), shownR, 1e-6);
 }
 
 TEST(CliAccuracy, StaysSilentWhereTheFiguresHold)

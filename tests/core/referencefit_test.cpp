@@ -23,23 +23,18 @@ double CertifiedDigits(double estimate, double certified)
 struct NistCase {
     const char* name;
     double referenceDigits; // what a QR solver can keep of the certified values
-    bool checkFires;        // whether the program's own figures lose the sixth digit
 };
 
 // clang-format off
 const NistCase NistCases[] = {
-    {"Norris",   12, false},
-    {"Pontius",  12, false},
-    {"Longley",  12, true},
-    {"Wampler1",  9, true},
-    {"Wampler2", 13, true},
-    {"Wampler3",  9, true},
-    {"Wampler4",  7, true},
-    {"Wampler5",  5, true},
+    {"Norris",   12}, {"Pontius",  12}, {"Longley",  12}, {"Wampler1",  9},
+    {"Wampler2", 13}, {"Wampler3",  9}, {"Wampler4",  7}, {"Wampler5",  5},
 };
 // clang-format on
 
-TEST(ReferenceLeastSquares, KeepsTheCertifiedDigitsOfTheNistSetsWhereTheNormalEquationsLoseThem)
+// Whether the check fires on these sets, with the program's own solve beside it, is tested
+// where the multivariate run makes both (tests/analysis/nist_accuracy_test.cpp).
+TEST(ReferenceLeastSquares, KeepsTheCertifiedDigitsOfTheNistSets)
 {
     for (const NistCase& c : NistCases) {
         SCOPED_TRACE(c.name);
@@ -59,24 +54,6 @@ TEST(ReferenceLeastSquares, KeepsTheCertifiedDigitsOfTheNistSetsWhereTheNormalEq
         const FitFiguresResult referenceFigures = FitFigures(problem.n, problem.Y, *fitted, problem.m);
         // S is rounded to 10 decimals, like every S the program shows.
         EXPECT_NEAR(referenceFigures.S, set.residualSd, std::max(0.5e-10, set.residualSd * 1e-9));
-
-        FitFiguresToCheck own{{}, -2.0, 0.0};
-        if (const auto system = NormalEquations(problem.n, problem.m, problem.Y, problem.T)) {
-            const NormalSolution solution = SolveNormalEquations(problem.m, system->A, system->B);
-            if (solution.ok()) {
-                own.coefficients = solution.coefficients;
-                const auto ownFitted = FittedValues(problem.n, problem.m, problem.T, own.coefficients);
-                const FitFiguresResult ownFigures = FitFigures(problem.n, problem.Y, *ownFitted, problem.m);
-                own.R = ownFigures.R;
-                own.S = ownFigures.S;
-            }
-        }
-        if (own.coefficients.empty())
-            own.coefficients.assign(reference.coefficients.size(), 0.0);
-        const double digits =
-            DigitsOfAgreement(own, {reference.coefficients, referenceFigures.R, referenceFigures.S},
-                              ColumnScales(problem.n, problem.m, problem.T), 1.0);
-        EXPECT_EQ(digits < 6.0, c.checkFires) << digits;
     }
 }
 

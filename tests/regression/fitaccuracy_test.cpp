@@ -134,5 +134,39 @@ TEST(CheckLinearFit, WarnsOnLongleyAndWhenTheOwnSolveFailsOnIndependentTerms)
     EXPECT_TRUE(failed->warns);
 }
 
+TEST(AccuracyNotice, SaysHowManyDigitsHoldWhyAndWhatTheReferenceGives)
+{
+    AccuracyCheck check;
+    check.warns = true;
+    check.coefficients = {0.5, 2.25};
+    check.R = 0.9;
+    check.S = 1.5;
+    const QString why =
+        QStringLiteral("精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S ");
+    // clang-format off
+    const struct { double digits; bool ownFailed; QString line; } cases[] = {
+        {3.7, false, why + QStringLiteral("只有约 3 位有效数字可信。")},
+        {5.99, false, why + QStringLiteral("只有约 5 位有效数字可信。")},
+        {0.6, false, why + QStringLiteral("没有一位有效数字可信。")},
+        {MaxSharedDigits, true, QStringLiteral("精度警告：克莱姆法则解法方程组失败，但各项彼此独立，稳定解法（QR 分解）可以求出结果。")},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digits);
+        check.digits = c.digits;
+        check.ownFailed = c.ownFailed;
+        EXPECT_EQ(AccuracyWarningLine(check), c.line);
+        const AccuracyNotice notice = LinearFitNotice(check, {QStringLiteral("A"), QStringLiteral("x1")});
+        EXPECT_EQ(notice.text,
+                  c.line +
+                      QStringLiteral("\n稳定解法（QR 分解）的结果：A = 0.5  x1 = 2.25  R = 0.9  S = 1.5"));
+        EXPECT_EQ(notice.referenceFigures, QStringLiteral("A = 0.5\nx1 = 2.25\nR = 0.9\nS = 1.5\n"));
+    }
+
+    check.warns = false;
+    EXPECT_TRUE(LinearFitNotice(check, {}).text.isEmpty());
+    EXPECT_TRUE(LinearFitNotice(std::nullopt, {}).text.isEmpty());
+}
+
 } // namespace
 } // namespace tabulix

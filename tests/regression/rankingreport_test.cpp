@@ -1,5 +1,6 @@
 #include "regression/rankingreport.h"
 
+#include "regression/fitaccuracy.h"
 #include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 namespace tabulix {
@@ -250,6 +252,31 @@ TEST(CheckedRankingReport, ListsTheFitsThatCannotBeTrustedAfterAMarkedHeading)
     const Points line = MakePoints({1, 2, 3, 4, 5, 6}, {2.1, 3.9, 6.2, 7.8, 10.1, 12.0});
     const RankingRequest plain = MakeRequest(line, 1);
     EXPECT_FALSE(CheckedRankingReport(plain).notes.contains(QStringLiteral("精度警告")));
+}
+
+TEST(CheckedRankingReport, NotesTheSquareRootFitsWhosePrintedFormulaIsNotTheFittedOne)
+{
+    // Y = ±2·√X with the sign alternating: the ± functions fit each point on its nearer branch.
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int i = 1; i <= 10; ++i) {
+        x.push_back(i);
+        y.push_back((i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i));
+    }
+    const Points points = MakePoints(x, y);
+    const RankingRequest request = MakeRequest(points, 0);
+    const CheckedRanking checked = CheckedRankingReport(request);
+    EXPECT_EQ(checked.report, RankingReport(request));
+
+    const CurveFitRequest fitRequest{
+        .index = 10, .linearTerm = LinearTerm::Off, .n = 10, .y = &points.Y, .x = &points.X};
+    const FitResult fit = FitCurveFunction(fitRequest);
+    const auto check = CheckCurveFit(fitRequest, fit);
+    ASSERT_TRUE(check && check->branchesMixed);
+    EXPECT_TRUE(checked.notes.contains(QStringLiteral("第10个函数：开平方函数") + CrLf +
+                                       QStringLiteral("  ") + BranchNoteText(*check, fit.R) + CrLf));
+    // A function without two branches has nothing of the kind to say.
+    EXPECT_FALSE(checked.notes.contains(QStringLiteral("第02个函数")));
 }
 
 } // namespace

@@ -211,6 +211,7 @@ TEST_F(CombinedWindowTest, TheAccuracyStripShowsOnlyWhenTheFiguresCannotBeTruste
         rows.push_back({1 + 2 * x + 0.5 * x * x + 1e-3 * x * x * x, x, x * x, x * x * x});
     }
     open(MakeDataMatrix(rows));
+    const QSize before = form->size();
     Choose(list("ComboXZ", 1), 1);
     Choose(list("ComboXZ", 4), 2);
     Choose(list("ComboXZ", 7), 3);
@@ -221,10 +222,13 @@ TEST_F(CombinedWindowTest, TheAccuracyStripShowsOnlyWhenTheFiguresCannotBeTruste
         control<QLabel>(QStringLiteral("LabelJingDu"))->text().startsWith(QStringLiteral("精度警告：")));
     QTest::mouseClick(control<QPushButton>(QStringLiteral("dcButFuZhiCanKao")), Qt::LeftButton);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("A = ")));
+    // The window grows by the strip and keeps its width: nothing is squeezed.
+    EXPECT_EQ(form->width(), before.width());
     EXPECT_GE(form->height(), strip->geometry().bottom());
 
     Choose(list("ComboXZ", 7), 1); // any change clears the result, the strip with it
     EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(form->size(), before);
 }
 
 TEST_F(CombinedWindowTest, AnExpressionWithEveryOperatorIsWrittenOutAndFitted)

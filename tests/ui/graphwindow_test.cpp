@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -406,8 +407,9 @@ TEST_F(GraphWindowTest, TheAccuracyStripShowsWhenTheFitCannotBeTrusted)
     auto* strip = control<QWidget>(QStringLiteral("FrameJingDu"));
     EXPECT_FALSE(strip->isVisible());
 
-    // A + B·X + C·X² + D·X³ on X = 1000…1019: the cubic "平立方组合" with the linear term is the
-    // very model, and its normal equations keep no digit of D.
+    // A + B·X + C·X² + D·X³ on X = 1000…1019: the cubic "平立方组合" with the linear term, the
+    // highest polynomial of the catalogue, is the very model, and its normal equations keep
+    // no digit of D.
     std::vector<std::vector<double>> rows;
     for (int i = 0; i < 20; ++i) {
         const double x = 1000 + i;
@@ -415,17 +417,48 @@ TEST_F(GraphWindowTest, TheAccuracyStripShowsWhenTheFitCannotBeTrusted)
     }
     const auto cubic = MakeDataMatrix(rows);
     open(*cubic);
+    const QSize before = form->size();
     list(QStringLiteral("ComboFx"))->setCurrentIndex(4);
     draw();
     strip = control<QWidget>(QStringLiteral("FrameJingDu"));
     ASSERT_TRUE(strip->isVisible());
-    const QString warning = control<QLabel>(QStringLiteral("LabelJingDu"))->text();
-    EXPECT_TRUE(warning.startsWith(QStringLiteral("精度警告：")));
-    EXPECT_TRUE(warning.contains(QStringLiteral("D = 0.001")));
+    const GraphPoints loaded = points();
+    GraphDrawingRequest request = StartUpDrawing(loaded, settings);
+    request.index = 4;
+    const AccuracyNotice expected = FitAccuracyNotice(*DrawGraph(request).fit);
+    EXPECT_TRUE(expected.text.startsWith(QStringLiteral("精度警告：")));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("LabelJingDu"))->text(), expected.text);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("dcButFuZhiCanKao")), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected.referenceFigures);
+    // The window grows by the strip and keeps its width: nothing is squeezed.
+    EXPECT_EQ(form->width(), before.width());
+    EXPECT_GE(form->height(), strip->geometry().bottom());
 
     list(QStringLiteral("ComboFx"))->setCurrentIndex(1);
     draw();
     EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(form->size(), before);
+}
+
+TEST_F(GraphWindowTest, TheStripSaysWhenThePrintedSquareRootFormulaIsNotTheFittedOne)
+{
+    // Y = ±2·√X with the sign alternating: "开平方函数" fits each point on its nearer branch,
+    // and the formula as printed, with +√X, gives another R.
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= 10; ++i)
+        rows.push_back({(i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i), static_cast<double>(i)});
+    const auto data = MakeDataMatrix(rows);
+    open(*data);
+    list(QStringLiteral("ComboFx"))->setCurrentIndex(10);
+    draw();
+    ASSERT_TRUE(control<QWidget>(QStringLiteral("FrameJingDu"))->isVisible());
+    const GraphPoints loaded = points();
+    GraphDrawingRequest request = StartUpDrawing(loaded, settings);
+    request.index = 10;
+    const GraphDrawing expected = DrawGraph(request);
+    ASSERT_TRUE(expected.fit && expected.fit->accuracy);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("LabelJingDu"))->text(),
+              BranchNoteText(*expected.fit->accuracy, expected.fit->R));
 }
 
 TEST_F(GraphWindowTest, RankingAsksFirstBeyondEightyNinePoints)

@@ -473,15 +473,20 @@ TEST_F(MultivariateWindowTest, TheAccuracyStripShowsOnLongleyAndNotOnTheStartupS
 
     const auto longley = testing::LoadNistSet(QStringLiteral("Longley"));
     open(*MakeDataMatrix(longley.rows, {"y", "x1", "x2", "x3", "x4", "x5", "x6"}));
+    const QSize before = form->size();
     ASSERT_TRUE(runs());
     strip = control<QWidget>(QStringLiteral("FrameJingDu"));
     ASSERT_TRUE(strip->isVisible());
     const QString text = label("LabelJingDu")->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("精度警告：")));
     EXPECT_TRUE(text.contains(QStringLiteral("x6 = 1829.1514646")));
+    // The window grows by the strip and keeps its width: nothing is squeezed.
+    EXPECT_EQ(form->width(), before.width());
+    EXPECT_GE(form->height(), strip->geometry().bottom());
 
     clickCheck("CheckCS", 7); // a change of the choices makes the result stale
     EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(form->size(), before);
 }
 
 TEST_F(MultivariateWindowTest, LongRunQuestionAnsweredNoComputesNothing)
