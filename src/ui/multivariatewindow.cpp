@@ -371,6 +371,7 @@ FormXgDuoYuan::ResultDisplay FormXgDuoYuan::readResultDisplay() const
     display.time = m_labelMiao->text();
     display.reportShown = m_frameRead->isVisibleTo(this);
     display.exportEnabled = m_dcButPrint->isEnabled();
+    display.accuracy = m_accuracyShown;
     return display;
 }
 
@@ -386,6 +387,8 @@ void FormXgDuoYuan::showResultDisplay(const ResultDisplay& display)
     m_labelMiao->setText(display.time);
     m_frameRead->setVisible(display.reportShown);
     m_dcButPrint->setEnabled(display.exportEnabled);
+    m_accuracyShown = display.accuracy;
+    m_accuracy->showNotice(display.accuracy);
 }
 
 // Every change of the choices makes the shown result stale; the coefficient boxes stay until
@@ -401,8 +404,8 @@ void FormXgDuoYuan::resetResult()
     display.time.clear();
     display.reportShown = false;
     display.exportEnabled = false;
+    display.accuracy = {};
     showResultDisplay(display);
-    m_accuracy->showNotice({});
 }
 
 void FormXgDuoYuan::restoreDefaults()
@@ -522,11 +525,15 @@ void FormXgDuoYuan::setRunning(bool running)
     }
 }
 
+// Painted at once: steps that arrive together (the coefficients come in a burst after the
+// determinant) would otherwise show only as the last of them.
 void FormXgDuoYuan::advanceTrail()
 {
     m_trail = NextProgressTrail(m_trail);
     m_labelRead->setText(m_trail);
     m_textRead->setPlainText(m_trail);
+    m_labelRead->repaint();
+    m_textRead->viewport()->repaint();
 }
 
 void FormXgDuoYuan::showStep()
@@ -558,7 +565,8 @@ void FormXgDuoYuan::showRun()
     for (int column = 1; column <= m_workspace.columns; ++column)
         At(m_columns, column).textCS->setText(At(run.coefficientTexts, column));
     m_labelMiao->setText(MultivariateElapsedText(m_runStart, m_clock()));
-    m_accuracy->showNotice(LinearFitNotice(run.accuracy, MultivariateCoefficientNames(m_workspace, run)));
+    m_accuracyShown = LinearFitNotice(run.accuracy, MultivariateCoefficientNames(m_workspace, run));
+    m_accuracy->showNotice(m_accuracyShown);
     if (run.status == MultivariateStatus::Ok) {
         m_textRR->setText(run.rText);
         m_textQQ->setText(run.sText);
