@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtMath>
 
 #include <initializer_list>
 #include <utility>
@@ -33,6 +35,8 @@ constexpr int FramesPerRow = 5;
 constexpr int ReportFirstRow = 2;
 constexpr int NameLength = 12;
 constexpr int FigureLength = 25;
+// The whole report of a run with up to eight X columns, without scrolling.
+constexpr int ReportLinesShown = 21;
 
 const QColor Red(255, 0, 0);
 const QColor Grey(128, 128, 128);
@@ -220,6 +224,8 @@ QGroupBox* FormXgDuoYuan::buildReportFrame(QWidget* parent)
     m_textRead->setObjectName(QStringLiteral("TextRead"));
     m_textRead->setReadOnly(true);
     m_textRead->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int textMargins = 2 * (m_textRead->frameWidth() + qCeil(m_textRead->document()->documentMargin()));
+    m_textRead->setMinimumHeight(ReportLinesShown * m_textRead->fontMetrics().lineSpacing() + textMargins);
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
     m_dcButYinCang =
         new PushButton(QStringLiteral("dcButYinCang"), QStringLiteral("关闭--相关分析报告"), frame);
