@@ -660,7 +660,12 @@ TEST_F(MultivariateWorkerTest, CancelOrEscEndsTheRunAtOnceAndLeavesTheWindowAsBe
 {
     const std::function<void()> cancels[] = {
         [&] { click("dcButCancel"); },
-        [&] { QTest::keyClick(form.get(), Qt::Key_Escape); },
+        // Esc reaches the window through the control that has the focus.
+        [&] {
+            QWidget* focused = form->focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, Qt::Key_Escape);
+        },
     };
     for (const auto& cancel : cancels) {
         const QStringList before = resultTexts();
