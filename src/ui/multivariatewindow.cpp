@@ -531,8 +531,8 @@ void FormXgDuoYuan::setRunning(bool running)
     }
 }
 
-// Painted at once: steps that arrive together (the coefficients come in a burst after the
-// determinant) would otherwise show only as the last of them.
+// Painted at once: steps that arrive together (the last ones of a run come within a
+// millisecond) would otherwise show only as the last of them.
 void FormXgDuoYuan::advanceTrail()
 {
     m_trail = NextProgressTrail(m_trail);

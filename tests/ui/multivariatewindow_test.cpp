@@ -635,8 +635,7 @@ TEST_F(MultivariateWorkerTest, ALongRunKeepsTheWindowAliveAndShowsItsProgress)
     ASSERT_TRUE(watch.done);
     // Not frozen: a blocked loop would miss its ticks for the seconds the solve takes.
     EXPECT_LT(watch.longestGapMs, 1000);
-    // Every step of the trail was on the screen, also those of the coefficients, which come
-    // in a burst once the determinant is known.
+    // Every step of the trail was on the screen, also the last ones, which come together.
     for (int step = 1; step <= steps; ++step)
         EXPECT_TRUE(painted.texts().contains(Trail(step))) << step;
     EXPECT_EQ(textRead(), WithLfLineEnds(expected.report));
