@@ -23,6 +23,22 @@ CramerSolution& Stop(CramerSolution& solution, SolveStatus status, int column = 
     return solution;
 }
 
+// x(col) = N(col) / D for the next column; false when the solve ends there.
+bool TakeNumerator(CramerSolution& solution, int col, double numerator)
+{
+    if (numerator == OverflowSentinel || !std::isfinite(numerator)) {
+        Stop(solution, SolveStatus::NumeratorFailed, col);
+        return false;
+    }
+    const double coefficient = numerator / solution.determinant;
+    if (!std::isfinite(coefficient)) {
+        Stop(solution, SolveStatus::QuotientFault, col);
+        return false;
+    }
+    solution.coefficients.push_back(coefficient);
+    return true;
+}
+
 } // namespace
 
 CramerSolution SolveByCramer(int order, const Matrix& a, const Vector& b, const CramerControl& control,
@@ -55,24 +71,27 @@ CramerSolution SolveByCramer(int order, const Matrix& a, const Vector& b, const 
         }
         return true;
     };
-    const CramerNumeratorsResult numerators = CramerDeterminantAndNumerators(order, a, b, gate, control);
+    // Each coefficient as soon as its numerator is known, so that a progress display sees
+    // them one by one while the later numerators are still being computed.
+    CramerControl solving = control;
+    solving.numeratorKnown = [&](int col, double numerator) {
+        if (!TakeNumerator(solution, col, numerator))
+            return false;
+        notify(CramerStage::CoefficientKnown);
+        return true;
+    };
+    const CramerNumeratorsResult numerators = CramerDeterminantAndNumerators(order, a, b, gate, solving);
     if (numerators.status == CramerStatus::Cancelled)
         return Stop(solution, SolveStatus::Cancelled);
     if (!determinantSeen) // the minors could not be held
         return Stop(solution, SolveStatus::DeterminantFailed);
     if (solution.status != SolveStatus::Ok)
         return solution;
-
-    const double determinant = solution.determinant;
-    for (int col = 1; col <= order; ++col) {
+    // A numerator that is OverflowSentinel is not handed over one by one; it ends the solve here.
+    for (int col = static_cast<int>(solution.coefficients.size()) + 1; col <= order; ++col) {
         const bool computed = numerators.numerators.size() > static_cast<std::size_t>(col);
-        const double numerator = computed ? At(numerators.numerators, col) : OverflowSentinel;
-        if (numerator == OverflowSentinel || !std::isfinite(numerator))
-            return Stop(solution, SolveStatus::NumeratorFailed, col);
-        const double coefficient = numerator / determinant;
-        if (!std::isfinite(coefficient))
-            return Stop(solution, SolveStatus::QuotientFault, col);
-        solution.coefficients.push_back(coefficient);
+        if (!TakeNumerator(solution, col, computed ? At(numerators.numerators, col) : OverflowSentinel))
+            return solution;
         notify(CramerStage::CoefficientKnown);
     }
     solution.status = SolveStatus::Ok;

@@ -40,9 +40,10 @@ enum class CramerStage {
 using CramerStageObserver = std::function<void(CramerStage stage, const CramerSolution& solution)>;
 
 // A·x = B by Cramer's rule: the pre-test, then D, then the numerators in increasing
-// column (in one pass with D over the minors they share), then x(col) = N(col) / D. Stops
-// at the first failure, and at a cancel seen before the pre-test, after D or within the
-// minors. onStage (optional) is called on the solving thread.
+// column (in one pass with D over the minors they share), each x(col) = N(col) / D as soon
+// as N(col) is known. Stops at the first failure, and at a cancel seen before the pre-test,
+// after D or within the minors. onStage (optional) is called on the solving thread; the
+// solve takes control.numeratorKnown for itself.
 CramerSolution SolveByCramer(int order, const Matrix& a, const Vector& b, const CramerControl& control = {},
                              const CramerStageObserver& onStage = {});
 

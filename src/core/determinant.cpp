@@ -81,7 +81,7 @@ CramerNumeratorsResult SmallCramerNumerators(int order, const Matrix& m, const V
         }
         const double numerator = detail::SubsetDeterminant(order, WithColumnReplaced(order, m, b, j)).value;
         result.numerators.push_back(numerator);
-        if (numerator == OverflowSentinel)
+        if (numerator == OverflowSentinel || !AcceptNumerator(control, j, numerator))
             return result;
         if (control.progress)
             control.progress(j + 1, order + 1);
@@ -162,6 +162,11 @@ bool HoldsCramerSystem(int order, const Matrix& m, const Vector& b)
 bool IsCancelled(const CramerControl& control)
 {
     return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
+}
+
+bool AcceptNumerator(const CramerControl& control, int column, double numerator)
+{
+    return !control.numeratorKnown || control.numeratorKnown(column, numerator);
 }
 
 bool SingularityPreTest(int order, const Matrix& a)

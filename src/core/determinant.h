@@ -18,15 +18,21 @@ double Determinant(int order, const Matrix& a);
 // One-sided: false does not mean regular.
 bool SingularityPreTest(int order, const Matrix& a);
 
-// Progress and cancellation of a long Cramer solve. Both are optional; the solve calls
+// Progress and cancellation of a long Cramer solve. All are optional; the solve calls
 // progress(done, total) from its own thread (total = order + 1 steps: the shared minors,
 // then one step per numerator) and stops soon after cancel becomes true (within tens of
-// milliseconds at order 24). Each solve keeps its own scratch, so solves may run on any
-// thread, several at once.
+// milliseconds at order 24). numeratorKnown(column, N) hears of each numerator that is not
+// OverflowSentinel as soon as it is computed, before its progress step; false stops the
+// numerators there (status Failed). Each solve keeps its own scratch, so solves may run on
+// any thread, several at once.
 struct CramerControl {
     std::function<void(int done, int total)> progress;
     const std::atomic<bool>* cancel = nullptr;
+    std::function<bool(int column, double numerator)> numeratorKnown;
 };
+
+// numeratorKnown(column, numerator), true when the control has none.
+bool AcceptNumerator(const CramerControl& control, int column, double numerator);
 
 bool IsCancelled(const CramerControl& control);
 

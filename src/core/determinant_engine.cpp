@@ -535,7 +535,7 @@ public:
                 return cancelled(result);
             const double numerator = topExpansion(j);
             result.numerators.push_back(numerator);
-            if (numerator == OverflowSentinel)
+            if (numerator == OverflowSentinel || !AcceptNumerator(m_control, j + 1, numerator))
                 return result;
             Report(m_control, j + 2, total);
         }

@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtMath>
 
 #include <initializer_list>
 #include <utility>
@@ -33,6 +35,8 @@ constexpr int FramesPerRow = 5;
 constexpr int ReportFirstRow = 2;
 constexpr int NameLength = 12;
 constexpr int FigureLength = 25;
+// The whole report of a run with up to eight X columns, without scrolling.
+constexpr int ReportLinesShown = 21;
 
 const QColor Red(255, 0, 0);
 const QColor Grey(128, 128, 128);
@@ -220,6 +224,8 @@ QGroupBox* FormXgDuoYuan::buildReportFrame(QWidget* parent)
     m_textRead->setObjectName(QStringLiteral("TextRead"));
     m_textRead->setReadOnly(true);
     m_textRead->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int textMargins = 2 * (m_textRead->frameWidth() + qCeil(m_textRead->document()->documentMargin()));
+    m_textRead->setMinimumHeight(ReportLinesShown * m_textRead->fontMetrics().lineSpacing() + textMargins);
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
     m_dcButYinCang =
         new PushButton(QStringLiteral("dcButYinCang"), QStringLiteral("关闭--相关分析报告"), frame);
@@ -371,6 +377,7 @@ FormXgDuoYuan::ResultDisplay FormXgDuoYuan::readResultDisplay() const
     display.time = m_labelMiao->text();
     display.reportShown = m_frameRead->isVisibleTo(this);
     display.exportEnabled = m_dcButPrint->isEnabled();
+    display.accuracy = m_accuracyShown;
     return display;
 }
 
@@ -386,6 +393,8 @@ void FormXgDuoYuan::showResultDisplay(const ResultDisplay& display)
     m_labelMiao->setText(display.time);
     m_frameRead->setVisible(display.reportShown);
     m_dcButPrint->setEnabled(display.exportEnabled);
+    m_accuracyShown = display.accuracy;
+    m_accuracy->showNotice(display.accuracy);
 }
 
 // Every change of the choices makes the shown result stale; the coefficient boxes stay until
@@ -401,8 +410,8 @@ void FormXgDuoYuan::resetResult()
     display.time.clear();
     display.reportShown = false;
     display.exportEnabled = false;
+    display.accuracy = {};
     showResultDisplay(display);
-    m_accuracy->showNotice({});
 }
 
 void FormXgDuoYuan::restoreDefaults()
@@ -522,11 +531,15 @@ void FormXgDuoYuan::setRunning(bool running)
     }
 }
 
+// Painted at once: steps that arrive together (the last ones of a run come within a
+// millisecond) would otherwise show only as the last of them.
 void FormXgDuoYuan::advanceTrail()
 {
     m_trail = NextProgressTrail(m_trail);
     m_labelRead->setText(m_trail);
     m_textRead->setPlainText(m_trail);
+    m_labelRead->repaint();
+    m_textRead->viewport()->repaint();
 }
 
 void FormXgDuoYuan::showStep()
@@ -558,7 +571,8 @@ void FormXgDuoYuan::showRun()
     for (int column = 1; column <= m_workspace.columns; ++column)
         At(m_columns, column).textCS->setText(At(run.coefficientTexts, column));
     m_labelMiao->setText(MultivariateElapsedText(m_runStart, m_clock()));
-    m_accuracy->showNotice(LinearFitNotice(run.accuracy, MultivariateCoefficientNames(m_workspace, run)));
+    m_accuracyShown = LinearFitNotice(run.accuracy, MultivariateCoefficientNames(m_workspace, run));
+    m_accuracy->showNotice(m_accuracyShown);
     if (run.status == MultivariateStatus::Ok) {
         m_textRR->setText(run.rText);
         m_textQQ->setText(run.sText);

@@ -66,6 +66,7 @@ private:
         QString time;   // LabelMiao
         bool reportShown = false;
         bool exportEnabled = false;
+        AccuracyNotice accuracy; // the strip under the figures
     };
 
     void buildControls();
@@ -131,6 +132,7 @@ private:
     QPushButton* m_dcButYinCang = nullptr;
     QPushButton* m_dcButPrint = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    AccuracyNotice m_accuracyShown; // what m_accuracy shows, for a cancelled run to put back
 };
 
 } // namespace tabulix

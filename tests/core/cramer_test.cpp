@@ -82,7 +82,8 @@ TEST(SolveByCramer, StopsAtTheFirstFailureAndKeepsTheCoefficientsBeforeIt)
 }
 
 // The stages come in the order a progress display counts them: the pre-test, D, the
-// shared minors and the numerators (as progress), then one coefficient after the other.
+// shared minors (as progress), then each coefficient as soon as its numerator is known,
+// before the progress step of that numerator.
 TEST(SolveByCramer, ReportsItsStagesInOrder)
 {
     const ExactSystem system;
@@ -104,8 +105,8 @@ TEST(SolveByCramer, ReportsItsStagesInOrder)
     };
     ASSERT_TRUE(SolveByCramer(Order, system.a, system.b, control, onStage).ok());
     const std::vector<std::string> expected = {
-        "pre-test",   "D 394.0000", "progress 1", "progress 2", "progress 3", "progress 4", "progress 5",
-        "progress 6", "x = 1.0000", "x = 2.0000", "x = 3.0000", "x = 4.0000", "x = 5.0000"};
+        "pre-test",   "D 394.0000", "progress 1", "x = 1.0000", "progress 2", "x = 2.0000", "progress 3",
+        "x = 3.0000", "progress 4", "x = 4.0000", "progress 5", "x = 5.0000", "progress 6"};
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(events[i].substr(0, expected[i].size()), expected[i]);
@@ -130,6 +131,16 @@ TEST(SolveByCramer, EndsACancelledSolveBeforeItOrOnceDIsKnown)
     EXPECT_EQ(afterD.status, SolveStatus::Cancelled);
     EXPECT_EQ(afterD.determinant, 394.0); // 5! · (1 + 1 + 1/2 + … + 1/5)
     EXPECT_TRUE(afterD.coefficients.empty());
+
+    // Between two numerators: the coefficients known by then stay, as a display showed them.
+    cancel = false;
+    const auto cancelOnSecond = [&cancel](CramerStage stage, const CramerSolution& solution) {
+        if (stage == CramerStage::CoefficientKnown && solution.coefficients.size() == 2)
+            cancel = true;
+    };
+    const CramerSolution afterSecond = SolveByCramer(Order, system.a, system.b, control, cancelOnSecond);
+    EXPECT_EQ(afterSecond.status, SolveStatus::Cancelled);
+    EXPECT_EQ(afterSecond.coefficients, (std::vector<double>{1, 2}));
 }
 
 } // namespace

@@ -58,7 +58,9 @@ QString OneSecondText()
     return MultivariateElapsedText(45000.0, 45000.0 + 1 / 86400.0);
 }
 
-// Y is a noisy linear mix of every other column, so that a run goes through every stage.
+// Y is a noisy linear mix of every other column, so that a run goes through every stage. The
+// last column is the one before it plus a little noise: the solve still succeeds, but loses
+// enough digits for the accuracy strip to speak.
 std::unique_ptr<DataMatrix> NoisyLinearData(int rows, int columns)
 {
     std::mt19937_64 random(7);
@@ -67,11 +69,12 @@ std::unique_ptr<DataMatrix> NoisyLinearData(int rows, int columns)
     std::vector<std::vector<double>> values;
     for (int i = 0; i < rows; ++i) {
         std::vector<double> row(static_cast<std::size_t>(columns));
-        double y = 3.0;
-        for (std::size_t j = 1; j < row.size(); ++j) {
+        for (std::size_t j = 1; j < row.size(); ++j)
             row[j] = value(random);
+        row.back() = row[row.size() - 2] + 1e-2 * noise(random);
+        double y = 3.0;
+        for (std::size_t j = 1; j < row.size(); ++j)
             y += static_cast<double>(j + 1) * row[j];
-        }
         row[0] = y + noise(random);
         values.push_back(row);
     }
@@ -98,6 +101,25 @@ QString WithLfLineEnds(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// The text a label had each time it was painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    const QStringList& texts() const { return m_texts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint)
+            m_texts << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QStringList m_texts;
+};
 
 // How the event loop fared while it turned: the longest time between two ticks of a 1 ms
 // timer, and whether the condition came true in time.
@@ -213,7 +235,9 @@ protected:
         texts << box("TextRR")->text() << box("TextQQ")->text() << label("LabelXgShow")->text()
               << label("LabelRead")->text() << textRead() << label("LabelMiao")->text()
               << QString::number(frameRead()->isVisible())
-              << QString::number(button("dcButPrint")->isEnabled());
+              << QString::number(button("dcButPrint")->isEnabled())
+              << QString::number(control<QWidget>(QStringLiteral("FrameJingDu"))->isVisible())
+              << label("LabelJingDu")->text();
         return texts;
     }
 
@@ -596,11 +620,12 @@ protected:
 
 TEST_F(MultivariateWorkerTest, ALongRunKeepsTheWindowAliveAndShowsItsProgress)
 {
-    const MultivariateRun expected = expectedRun(shownChoices());
+    int steps = 0;
+    const MultivariateRun expected = expectedRun(shownChoices(), &steps);
     ASSERT_EQ(expected.status, MultivariateStatus::Ok);
     ASSERT_EQ(expected.terms, 23);
 
-    QStringList trails;
+    const PaintedTexts painted(label("LabelRead"));
     click("dcButFenXi");
     ASSERT_TRUE(form->isRunning());
     EXPECT_TRUE(button("dcButCancel")->isVisible());
@@ -611,31 +636,40 @@ TEST_F(MultivariateWorkerTest, ALongRunKeepsTheWindowAliveAndShowsItsProgress)
     EXPECT_EQ(label("Label04")->text(), QStringLiteral("23"));
     EXPECT_EQ(prompts.boxes.size(), 1u);
 
-    const LoopWatch watch =
-        TurnEventLoopUntil([&] { return !form->isRunning(); }, 120'000,
-                           [&] {
-                               const QString shown = label("LabelRead")->text();
-                               if (shown.startsWith(QStringLiteral("*@#")) && !trails.contains(shown))
-                                   trails << shown;
-                           });
+    const LoopWatch watch = TurnEventLoopUntil([&] { return !form->isRunning(); }, 120'000);
     ASSERT_TRUE(watch.done);
     // Not frozen: a blocked loop would miss its ticks for the seconds the solve takes.
     EXPECT_LT(watch.longestGapMs, 1000);
-    // The trail grows before the solve; the coefficients follow the determinant in a burst.
-    EXPECT_TRUE(trails.contains(Trail(4)));
+    // Every step of the trail was on the screen, also the last ones, which come together.
+    for (int step = 1; step <= steps; ++step)
+        EXPECT_TRUE(painted.texts().contains(Trail(step))) << step;
     EXPECT_EQ(textRead(), WithLfLineEnds(expected.report));
     EXPECT_EQ(box("TextRR")->text(), expected.rText);
     EXPECT_EQ(control<QLineEdit>("TextCS", 24)->text(), At(expected.coefficientTexts, 24));
     EXPECT_FALSE(button("dcButCancel")->isVisible());
     EXPECT_TRUE(control<QCheckBox>("CheckCS", 2)->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(control<QWidget>(QStringLiteral("FrameJingDu"))->isVisible());
+
+    // The same run again, cancelled: the report of the first and its accuracy strip stay.
+    const QStringList shown = resultTexts();
+    prompts.boxes.clear();
+    startSolving();
+    click("dcButCancel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isRunning(); }, 5'000));
+    EXPECT_EQ(resultTexts(), shown);
 }
 
 TEST_F(MultivariateWorkerTest, CancelOrEscEndsTheRunAtOnceAndLeavesTheWindowAsBefore)
 {
     const std::function<void()> cancels[] = {
         [&] { click("dcButCancel"); },
-        [&] { QTest::keyClick(form.get(), Qt::Key_Escape); },
+        // Esc reaches the window through the control that has the focus.
+        [&] {
+            QWidget* focused = form->focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, Qt::Key_Escape);
+        },
     };
     for (const auto& cancel : cancels) {
         const QStringList before = resultTexts();
