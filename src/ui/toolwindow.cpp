@@ -40,10 +40,15 @@ void RefitToolWindow(QDialog& window)
     QLayout* layout = window.layout();
     if (!layout)
         return;
-    // A nested layout keeps what it measured until it is told: a strip just hidden would
-    // still count.
-    for (QLayout* nested : window.findChildren<QLayout*>())
+    // A nested layout keeps what it measured until it is told: a strip or a report just hidden
+    // would still count. Its widget's size, as the enclosing layout holds it, is renewed only
+    // by updateGeometry(): left to the posted layout request, whether the window shrank back
+    // depended on which events had run.
+    for (QLayout* nested : window.findChildren<QLayout*>()) {
         nested->invalidate();
+        if (QWidget* owner = nested->parentWidget(); owner && owner != &window)
+            owner->updateGeometry();
+    }
     layout->invalidate();
     const QSize minimum = layout->totalMinimumSize();
     const int width = std::max(window.width(), minimum.width());
