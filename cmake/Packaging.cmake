@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program's icon, its installation and the Debian package.
 include(GNUInstallDirs)
 
@@ -46,7 +47,7 @@ install(FILES ${tabulix_changelog} DESTINATION ${tabulix_docdir})
 # cpack -G DEB in a build directory gives tabulix_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME tabulix)
 set(CPACK_PACKAGE_VENDOR "The Tabulix developers")
-set(CPACK_PACKAGE_CONTACT "Tabulix developers <tabulix@example.org>")
+set(CPACK_PACKAGE_CONTACT "Tabulix developers <developers@tabulix.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "curve fitting and regression for small tables of measurements")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
