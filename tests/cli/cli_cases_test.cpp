@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end cases of tabulix-cli: the built program runs on each case and its whole standard
 // output, standard error and exit code are compared with the expected files. A case is a
 // folder tests/data/cli/<case>/ (folders without an `args` file, such as inputs/, are not
@@ -127,7 +128,8 @@ TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
     }
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "tabulix-cli crashed";
 
-    EXPECT_EQ(Text(process.readAllStandardOutput()), Text(expected("expected_stdout").value_or(QByteArray())));
+    EXPECT_EQ(Text(process.readAllStandardOutput()),
+              Text(expected("expected_stdout").value_or(QByteArray())));
     EXPECT_EQ(Text(process.readAllStandardError()), Text(expected("expected_stderr").value_or(QByteArray())));
     EXPECT_EQ(process.exitCode(), expected("expected_exit").value_or("0").trimmed().toInt());
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/leastsquares.h"
 #include "support/onebased.h"
 
@@ -92,10 +93,12 @@ TEST(NormalEquations, FailsInsteadOfProducingInfinities)
         Vector y;
         Vector term;
     } cases[] = {
+        // clang-format off
         {"square of a term", OneBased({1, 2}), OneBased({2e154, 1})},
         {"product of Y and a term", OneBased({1e300, 2}), OneBased({1e10, 1})},
         {"sum of Y", OneBased({1e308, 1e308}), OneBased({1, 2})},
         {"sum of a term", OneBased({1, 2}), OneBased({-1e308, -1e308})},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,8 +111,8 @@ TEST(CramerNumerator, IsTheDeterminantWithOneColumnReplaced)
 {
     const Matrix a = FromRows({{2, 1}, {1, 3}});
     const Vector b = OneBased({3, 5});
-    EXPECT_EQ(CramerNumerator(2, b, a, 1), 4);  // 3·3 − 5·1
-    EXPECT_EQ(CramerNumerator(2, b, a, 2), 7);  // 2·5 − 1·3
+    EXPECT_EQ(CramerNumerator(2, b, a, 1), 4); // 3·3 − 5·1
+    EXPECT_EQ(CramerNumerator(2, b, a, 2), 7); // 2·5 − 1·3
     EXPECT_EQ(CramerNumerator(2, b, a, 0), OverflowSentinel);
     EXPECT_EQ(CramerNumerator(2, b, a, 3), OverflowSentinel);
     EXPECT_EQ(a(1, 1), 2);
@@ -122,10 +125,12 @@ TEST(SolveNormalEquations, ReproducesTheStraightLineRegression)
         Vector x;
         Vector y;
     } cases[] = {
+        // clang-format off
         {OneBased({1, 2, 3, 4}), OneBased({3, 5, 6, 9})},
         {OneBased({0.5, 1.7, 2.2, 3.9, 5.1}), OneBased({1.2, 2.9, 3.1, 5.8, 7.7})},
         {OneBased({100, 101, 102, 103, 104, 105}), OneBased({-3, -1.5, 0.2, 1.1, 3.9, 4.4})},
         {OneBased({-2e-3, 5e-3, 1.1e-2}), OneBased({7e5, 6.2e5, 4.9e5})},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x(1) = " << c.x[1]);
@@ -190,8 +195,7 @@ TEST(SolveNormalEquations, DividesTheLiteralNumeratorsByTheDeterminant)
     ASSERT_EQ(solution.coefficients.size(), static_cast<std::size_t>(m + 1));
     for (int col = 1; col <= m + 1; ++col) {
         SCOPED_TRACE(col);
-        EXPECT_EQ(At(solution.coefficients, col - 1),
-                  CramerNumerator(m + 1, system->B, system->A, col) / D);
+        EXPECT_EQ(At(solution.coefficients, col - 1), CramerNumerator(m + 1, system->B, system->A, col) / D);
     }
 }
 
@@ -206,6 +210,7 @@ TEST(SolveNormalEquations, StopsAtTheFirstFailureAndSaysWhy)
         int failedColumn;
         std::vector<double> computed;
     } cases[] = {
+        // clang-format off
         // Two identical term columns give two equal rows and columns.
         {"identical terms", 2, FromRows({{3, 6, 6}, {6, 14, 14}, {6, 14, 14}}), OneBased({1, 2, 2}),
          SolveStatus::SingularByInspection, 0, {}},
@@ -222,6 +227,7 @@ TEST(SolveNormalEquations, StopsAtTheFirstFailureAndSaysWhy)
          SolveStatus::QuotientFault, 2, {1}},
         {"system smaller than the terms", 2, FromRows({{1, 0}, {0, 1}}), OneBased({1, 1}), SolveStatus::BadSize,
          0, {}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,6 +273,7 @@ TEST(FitFigures, MeasuresRAndSWithTheirEdgeCases)
         double R;
         double S;
     } cases[] = {
+        // clang-format off
         {"perfect fit", OneBased({1, 2, 3, 4}), OneBased({1, 2, 3, 4}), 1, true, 1, 0},
         // SSE 8 > SST 2: g is clamped to 0; S = √(8 / 2).
         {"worse than the mean", OneBased({1, 2, 3}), OneBased({3, 2, 1}), 0, true, 0, 2},
@@ -281,6 +288,7 @@ TEST(FitFigures, MeasuresRAndSWithTheirEdgeCases)
         {"residuals overflow", OneBased({1e200, -1e200}), OneBased({-1e200, 1e200}), 1, false, failed, 0},
         {"a point without a value", OneBased({1, 2}), OneBased({1, OverflowSentinel}), 1, false, failed, 0},
         {"mean overflows", OneBased({1e308, 1e308}), OneBased({1e308, 1e308}), 1, false, failed, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/datamatrix.h"
 
 #include <gtest/gtest.h>
@@ -80,11 +81,13 @@ TEST(ErrorBaseline, ItemsGiveFractionAndTextWithoutBlanks)
         double baseline;
         const char16_t* text;
     } cases[] = {
+        // clang-format off
         {u" 15 ％", 0.15, u"15％"},
         {u" 0.5 ％", 0.005, u"0.5％"},
         {u" 200 ％", 2.0, u"200％"},
         {u" 0.0 ％", 0.0, u"0.0％"},
         {u" 1.0 ％", 0.01, u"1.0％"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());

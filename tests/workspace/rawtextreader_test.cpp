@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qtprinting.h"
 
 #include "core/numbertext.h"
@@ -12,7 +13,8 @@
 namespace tabulix {
 namespace {
 
-std::unique_ptr<DataMatrix> Read(const QString& text, bool labelsFlag = false, const QString& sep = QStringLiteral(","))
+std::unique_ptr<DataMatrix> Read(const QString& text, bool labelsFlag = false,
+                                 const QString& sep = QStringLiteral(","))
 {
     auto data = std::make_unique<DataMatrix>();
     ResetDataMatrix(*data);
@@ -34,6 +36,7 @@ TEST(NormaliseText, FoldsFullWidthCharactersAndShrinksBlankRuns)
         const char16_t* input;
         const char16_t* expected;
     } cases[] = {
+        // clang-format off
         {u"１．５，２　３", u"1.5,2 3"},
         {u"＋１２―３·５", u"+12-3.5"},
         {u"＃＠＊＆／", u"#@*&/"},
@@ -44,6 +47,7 @@ TEST(NormaliseText, FoldsFullWidthCharactersAndShrinksBlankRuns)
         {u"\t", u""},
         {u"\x01" "abc", u""},
         {u"\tabc", u"\tabc"}, // sorts after a lone TAB
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.input).toStdString());
@@ -59,12 +63,14 @@ TEST(ReplaceAll, ReplacesNonOverlappingOccurrencesFromTheLeft)
         const char* after;
         const char* expected;
     } cases[] = {
+        // clang-format off
         {"aaaaa", "aa", "a", "aaa"},       // aa|aa|a: two matches, not four
         {"\r\r\r\r\r", "\r\r", "\r", "\r\r\r"},
         {"1TAB2TABTAB", "TAB", ",", "1,2,,"},
         {"abc", "x", "yy", "abc"},
         {"", "a", "b", ""},
         {"a\r\nb\r\n", "\r\n", "\r", "a\rb\r"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QByteArray(c.text).toPercentEncoding().toStdString());
@@ -88,6 +94,7 @@ TEST(ReadRawText, LabelsAreDetectedByNumberLikeStart)
         const char* label;
         std::vector<double> values;
     } cases[] = {
+        // clang-format off
         {"A1,1,2", false, "A1", {1, 2}},
         {"1,2,3", false, "D001", {1, 2, 3}},
         {"-1.5,2", false, "D001", {-1.5, 2}},
@@ -100,6 +107,7 @@ TEST(ReadRawText, LabelsAreDetectedByNumberLikeStart)
         {",5,6", true, "D001", {5, 6}}, // an empty label keeps the default
         {"12abc,abc", false, "D001", {12, 0}},
         {"1E999,&H,&H1F", false, "D001", {0, 0, 31}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -117,11 +125,13 @@ TEST(ReadRawText, LastNoteLineBeforeDataNamesTheColumns)
         const char16_t* names[3];
         const char16_t* labels[2];
     } cases[] = {
+        // clang-format off
         {u"*序号,甲,乙\r\nD1,1,2\r\nD2,3,4", {u"*序号", u"甲", u"乙"}, {u"D1", u"D2"}},
         {u"*A,B\r\n1,2\r\n3,4", {u"*ID", u"*A", u"B"}, {u"D001", u"D002"}},
         {u"*first,x,y\r\n*second,p,q\r\n1,2\r\n*late,r,s\r\n3,4", {u"*ID", u"*second", u"p"}, {u"D001", u"D002"}},
         {u"*,,q\r\nL1,1,2\r\n", {u"*", u"X01", u"q"}, {u"L1", u"D002"}},
         {u"*n\r\nL1,1,2", {u"*n", u"X01", u"X02"}, {u"L1", u"D002"}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
@@ -144,6 +154,7 @@ TEST(ReadRawText, SeparatorItemsSplitFields)
         const char* item;
         std::vector<double> values;
     } cases[] = {
+        // clang-format off
         {"1,2", ",", {1, 2}},
         {"1\t2", ",", {1, 2}},
         {"1,2", "TAB", {1, 2}},
@@ -160,6 +171,7 @@ TEST(ReadRawText, SeparatorItemsSplitFields)
         {"1 ; 2 ;", ";", {1, 2}},
         {"1,2", "", {1, 2}},
         {"1,2", "\x01", {1, 2}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with " + c.item);
@@ -171,7 +183,8 @@ TEST(ReadRawText, SeparatorItemsSplitFields)
 
 TEST(ReadRawText, LineEndsOfEveryKindSeparateRows)
 {
-    const char* texts[] = {"1,2\r\n3,4\r\n", "1,2\r3,4\r", "1,2\n3,4\n", "1,2\n\n\n\n\n\n\n\n\n\n3,4", "\r\n\r\n1,2\r\n\r\n3,4"};
+    const char* texts[] = {"1,2\r\n3,4\r\n", "1,2\r3,4\r", "1,2\n3,4\n", "1,2\n\n\n\n\n\n\n\n\n\n3,4",
+                           "\r\n\r\n1,2\r\n\r\n3,4"};
     for (const char* text : texts) {
         SCOPED_TRACE(QString::fromLatin1(text).toUtf8().toPercentEncoding().toStdString());
         const auto data = Read(QString::fromLatin1(text));

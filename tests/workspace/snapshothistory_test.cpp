@@ -1,5 +1,6 @@
-#include "support/qtprinting.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startupsample.h"
+#include "support/qtprinting.h"
 
 #include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
@@ -19,8 +20,8 @@ TEST(GridSnapshot, OneTabEndedCellPerColumnUntilRowWithEmptyAAndB)
     grid.setCell(2, 2, QStringLiteral("x"));
     grid.setCell(3, 3, QStringLiteral("not reached"));
     grid.setCell(4, 1, QStringLiteral("nor this"));
-    const QString expected = QStringLiteral("a\t1.5\t") + QString(24, u'\t') + QStringLiteral("\r\n")
-                             + QStringLiteral("\tx\t") + QString(24, u'\t') + QStringLiteral("\r\n");
+    const QString expected = QStringLiteral("a\t1.5\t") + QString(24, u'\t') + QStringLiteral("\r\n") +
+                             QStringLiteral("\tx\t") + QString(24, u'\t') + QStringLiteral("\r\n");
     EXPECT_EQ(GridSnapshot(grid), expected);
     EXPECT_EQ(GridSnapshot(MemoryGrid()), u"");
 }
@@ -36,8 +37,10 @@ TEST(SpreadsheetGrid, ParseTextPutsEveryTabSeparatedPieceInItsOwnCellQuotesInclu
         int column;
         const char* text;
     } cells[] = {
+        // clang-format off
         {1, 1, "a"}, {1, 3, "3"}, {2, 1, "\"x"}, {2, 2, "y\""}, {2, 3, "\"say \"\"hi\"\"\""},
         {3, 1, "\"open"}, {3, 2, "B"}, {3, 3, "C"},
+        // clang-format on
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.text);
@@ -66,8 +69,10 @@ TEST(SnapshotHistory, RestoreCyclesNewestToOldestWithItsCaptions)
     struct Press {
         const char* text;
         const char16_t* caption;
-    } presses[] = {{"new\t\r\n", u"恢复前2值"}, {"middle\t\r\n", u"恢复前3值"},
-                   {"old\t\r\n", u"恢复前1值"}, {"new\t\r\n", u"恢复前2值"}};
+    } presses[] = {{"new\t\r\n", u"恢复前2值"},
+                   {"middle\t\r\n", u"恢复前3值"},
+                   {"old\t\r\n", u"恢复前1值"},
+                   {"new\t\r\n", u"恢复前2值"}};
     for (const Press& press : presses) {
         EXPECT_EQ(history.takeRestoreText(), QString::fromLatin1(press.text));
         EXPECT_EQ(history.caption(), QString::fromUtf16(press.caption));
@@ -141,7 +146,8 @@ TEST(RefreshReadSummary, StartupSampleListsNineColumnsAndEnablesEveryOrder)
     DataMatrix data;
     const ReadSummary summary = ReadDataFromGrid(grid, data, nullptr, true, true);
     EXPECT_EQ(ReadSummaryLines(summary),
-              (QStringList{QStringLiteral("总行数：10"), QStringLiteral("有效列数：9"), QStringLiteral("冗余列数：1")}));
+              (QStringList{QStringLiteral("总行数：10"), QStringLiteral("有效列数：9"),
+                           QStringLiteral("冗余列数：1")}));
     ASSERT_EQ(summary.yItems.size(), 9);
     EXPECT_EQ(summary.yItems.first(), u"X01 -- 第一列");
     EXPECT_EQ(summary.yItems.last(), u"X09 -- 第九列");
@@ -164,8 +170,8 @@ TEST(RefreshReadSummary, NoDataLeavesCountsAndListsEmptyAndOneColumnSelectsItFor
     DataMatrix data;
     ResetDataMatrix(data);
     const ReadSummary empty = RefreshReadSummary(data);
-    EXPECT_EQ(ReadSummaryLines(empty),
-              (QStringList{QStringLiteral("总行数："), QStringLiteral("有效列数："), QStringLiteral("冗余列数：")}));
+    EXPECT_EQ(ReadSummaryLines(empty), (QStringList{QStringLiteral("总行数："), QStringLiteral("有效列数："),
+                                                    QStringLiteral("冗余列数：")}));
     EXPECT_TRUE(empty.xItems.isEmpty());
     EXPECT_FALSE(empty.read());
 
