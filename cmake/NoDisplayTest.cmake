@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPROGRAM=path/to/tabulix -P NoDisplayTest.cmake: runs the program with an empty
 # environment and expects one line on stderr and exit code 2, not Qt's abort.
 execute_process(COMMAND env -i ${PROGRAM}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of tabulix-cli: the input split at line feeds into an argument vector,
 // parsed up to the point where the command would run (no file is read or written). Options
 // and their values, "--", "=" values and operands in any order end in a command ready to

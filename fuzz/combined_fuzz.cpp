@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The combined window on fuzzed columns: every selector's domain check, the expression group
 // texts and the run. A refused kind falls back to the linear one, values and texts stay
 // finite, and the term kinds' own domain checks never let through a value they cannot compute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file's bytes through the load and read buttons: the file reading (size limit,
 // binary refusal, encoding detection and decoding), the raw-text reader, the write-back into
 // the grid and the grid reader. The first byte picks both check boxes and the separator item.

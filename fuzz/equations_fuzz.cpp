@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equations from outside: the equation file of `tabulix-cli solve`, and fuzzed cells in the
 // equation window's sheet before its layout and solve. The layout leaves the generated cells
 // in place, every value read is finite and no result text spells an infinity or NaN.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers typed into boxes and read from cells: LeadingNumber and ParseNumber on fuzzed text,
 // NumberText round trips, Format with fuzzed values and patterns, RoundedNumberText, and
 // ExactDecimal arithmetic held against 128-bit integers and long double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text that becomes grid cells: a snapshot brought back by the restore button, and a pasted
 // clipboard table. A restored grid snapshots to a text that restores to the same grid; the
 // clipboard cells survive their own text; the grid reader keeps the matrix's invariants on

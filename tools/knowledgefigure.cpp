@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the knowledge page's figure from its worked example:
 // knowledgefigure FILE (the figure kept in the repository is assets/knowledgefigure.svg).
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one PNG per window, each in a realistic state, for the README and for looking at
 // layouts without a desktop: screenshots [output directory, default "screenshots"].
 
 #include "analysis/errorreport.h"
 #include "analysis/graphpoints.h"
+#include "analysis/mainwindowrules.h"
 #include "analysis/multivariate.h"
 #include "core/curves.h"
 #include "terms/termkinds.h"
@@ -13,13 +15,12 @@
 #include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
-#include "ui/mainwindowrules.h"
 #include "ui/multivariatewindow.h"
 #include "ui/platform/fonts.h"
-#include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
+#include "ui/widgets/gridmodel.h"
 #include "workspace/datamatrix.h"
 
 #include <QApplication>

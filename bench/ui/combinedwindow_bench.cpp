@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/combined.h"
 #include "ui/combinedwindow.h"
 #include "ui/platform/prompts.h"

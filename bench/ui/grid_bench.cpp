@@ -1,5 +1,6 @@
-#include "ui/platform/gridmodel.h"
-#include "ui/platform/spreadsheetview.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow.h"
-#include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
-#include "ui/platform/spreadsheetview.h"
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
-#include "ui/platform/gridmodel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
+#include "ui/widgets/gridmodel.h"
 #include "workspace/datamatrix.h"
 
 #include <QApplication>

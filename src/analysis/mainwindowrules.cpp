@@ -1,4 +1,5 @@
-#include "ui/mainwindowrules.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/mainwindowrules.h"
 
 #include "core/types.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curves.h"
 #include "terms/termkinds.h"
 #include "ui/mainwindow.h"

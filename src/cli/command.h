@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The command framework of tabulix-cli. A command adds itself from its own source file with a

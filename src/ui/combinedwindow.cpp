@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/combinedwindow.h"
 
-#include "ui/toolwindow.h"
+#include "ui/widgets/toolwindow.h"
 
 #include "core/crlf.h"
 #include "terms/termkinds.h"
-#include "ui/accuracystrip.h"
-#include "ui/platform/controls.h"
 #include "ui/platform/prompts.h"
-#include "ui/platform/pushbutton.h"
+#include "ui/widgets/accuracystrip.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/pushbutton.h"
 #include "workspace/datamatrix.h"
 
 #include <QCheckBox>

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/equationwindow.h"
 
-#include "ui/toolwindow.h"
+#include "ui/widgets/toolwindow.h"
 
-#include "ui/platform/background.h"
-#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
-#include "ui/platform/gridmodel.h"
 #include "ui/platform/prompts.h"
-#include "ui/platform/pushbutton.h"
-#include "ui/platform/spreadsheetview.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/pushbutton.h"
+#include "ui/widgets/spreadsheetview.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/errorreportwindow.h"
 
 #include "analysis/errorreport.h"
 #include "core/crlf.h"
 #include "ui/knowledgewindow.h"
-#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
-#include "ui/platform/pushbutton.h"
-#include "ui/platform/reportexport.h"
-#include "ui/toolwindow.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/pushbutton.h"
+#include "ui/widgets/reportexport.h"
+#include "ui/widgets/toolwindow.h"
 #include "workspace/textrules.h"
 
 #include <QComboBox>

@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/graphwindow.h"
 
 #include "analysis/graphcontrols.h"
+#include "analysis/mainwindowrules.h"
 #include "core/crlf.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
-#include "ui/accuracystrip.h"
-#include "ui/graphexport.h"
-#include "ui/graphview.h"
-#include "ui/mainwindowrules.h"
-#include "ui/platform/controls.h"
 #include "ui/platform/prompts.h"
-#include "ui/platform/pushbutton.h"
-#include "ui/platform/reportexport.h"
 #include "ui/platform/waitpointer.h"
-#include "ui/toolwindow.h"
+#include "ui/widgets/accuracystrip.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/graphexport.h"
+#include "ui/widgets/graphview.h"
+#include "ui/widgets/pushbutton.h"
+#include "ui/widgets/reportexport.h"
+#include "ui/widgets/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/knowledgewindow.h"
 
 #include "analysis/knowledgefigure.h"
-#include "ui/knowledgefigure.h"
-#include "ui/platform/background.h"
 #include "ui/platform/prompts.h"
-#include "ui/toolwindow.h"
+#include "ui/widgets/background.h"
+#include "ui/widgets/knowledgefigure.h"
+#include "ui/widgets/toolwindow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/timingwindow.h"
 
-#include "ui/toolwindow.h"
+#include "ui/widgets/toolwindow.h"
 
-#include "ui/platform/controls.h"
+#include "ui/widgets/controls.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,5 @@
-#include "ui/startupsample.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/startupsample.h"
 
 #include <QStringList>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qtprinting.h"
 
-#include "ui/mainwindowrules.h"
+#include "analysis/mainwindowrules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multivariate run on the NIST StRD linear-regression sets (public domain, shipped under
 // tests/data/nist/), whose certified values are the independent expectation: what the
 // program's own solve keeps of them, what the reference solve beside it keeps, and whether

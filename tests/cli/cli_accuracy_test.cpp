@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
 // NIST reference data), whose certified coefficients are the independent expectation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tabulix-cli plot: the files it writes are read back as what their extension says, without
 // comparing pixels (fonts differ between machines).
 

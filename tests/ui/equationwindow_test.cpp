@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clioutput.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
@@ -6,8 +7,8 @@
 #include "core/crlf.h"
 #include "ui/equationwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/platform/gridmodel.h"
-#include "ui/platform/spreadsheetview.h"
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 #include "workspace/memorygrid.h"
 
 #include <QApplication>

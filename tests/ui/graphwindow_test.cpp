@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clioutput.h"
 #include "findcontrol.h"
 #include "launchcheck.h"
@@ -5,13 +6,13 @@
 
 #include "analysis/graphcontrols.h"
 #include "analysis/graphdrawing.h"
+#include "analysis/mainwindowrules.h"
 #include "core/crlf.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
-#include "ui/graphview.h"
 #include "ui/graphwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/mainwindowrules.h"
+#include "ui/widgets/graphview.h"
 
 #include "support/datafixture.h"
 

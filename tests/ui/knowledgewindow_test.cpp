@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "launchcheck.h"
 #include "recordingprompts.h"
 
 #include "analysis/knowledgefigure.h"
 #include "drawing/knowledgefiguresvg.h"
-#include "ui/knowledgefigure.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/widgets/knowledgefigure.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "findcontrol.h"
 #include "recordingprompts.h"
 #include "support/filesizelimit.h"
@@ -6,10 +7,10 @@
 
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
+#include "analysis/mainwindowrules.h"
 #include "ui/mainwindow.h"
-#include "ui/mainwindowrules.h"
-#include "ui/platform/gridmodel.h"
-#include "ui/platform/spreadsheetview.h"
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 #include "workspace/clipboardtext.h"
 #include "workspace/datafile.h"
 #include "workspace/datamatrix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"

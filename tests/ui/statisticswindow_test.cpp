@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clioutput.h"
 #include "findcontrol.h"
 #include "launchcheck.h"
@@ -9,9 +10,9 @@
 #include "analysis/statisticsgrid.h"
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
-#include "ui/platform/gridmodel.h"
-#include "ui/platform/spreadsheetview.h"
 #include "ui/statisticswindow.h"
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 #include "workspace/clipboardtext.h"
 #include "workspace/memorygrid.h"
 #include "workspace/readdata.h"

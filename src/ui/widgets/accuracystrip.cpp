@@ -1,8 +1,9 @@
-#include "ui/accuracystrip.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/accuracystrip.h"
 
-#include "ui/platform/controls.h"
-#include "ui/platform/pushbutton.h"
-#include "ui/toolwindow.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/pushbutton.h"
+#include "ui/widgets/toolwindow.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -1,4 +1,5 @@
-#include "ui/platform/background.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/background.h"
 
 #include <QLinearGradient>
 #include <QPainter>

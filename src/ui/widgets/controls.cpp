@@ -1,4 +1,5 @@
-#include "ui/platform/controls.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

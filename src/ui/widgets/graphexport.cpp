@@ -1,4 +1,5 @@
-#include "ui/graphexport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/graphexport.h"
 
 #include "drawing/graphpainter.h"
 #include "ui/platform/prompts.h"

@@ -1,4 +1,5 @@
-#include "ui/graphview.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/graphview.h"
 
 #include "drawing/graphpainter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "workspace/clipboardtext.h"
@@ -30,8 +31,8 @@ struct GridSize {
 QString ColumnHeading(int column);
 
 // A fixed rectangle of cells from A1 (A1:Z2000 unless given; columns lettered as in
-// spreadsheets), sparse storage, a number stays a number. Typed and pasted cells are stored
-// as the text the user gave; the display is the cell text.
+// spreadsheets), every cell in one row-major vector, a number stays a number. Typed and
+// pasted cells are stored as the text the user gave; the display is the cell text.
 class GridModel : public QAbstractTableModel, public SpreadsheetGrid {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
-#include "ui/knowledgefigure.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/knowledgefigure.h"
 
 #include <QPainter>
 

@@ -1,4 +1,5 @@
-#include "ui/platform/pushbutton.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/pushbutton.h"
 
 namespace tabulix {
 

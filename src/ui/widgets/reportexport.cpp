@@ -1,4 +1,5 @@
-#include "ui/platform/reportexport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/reportexport.h"
 
 #include "core/crlf.h"
 #include "ui/platform/fonts.h"

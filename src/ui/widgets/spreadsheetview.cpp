@@ -1,6 +1,7 @@
-#include "ui/platform/spreadsheetview.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/spreadsheetview.h"
 
-#include "ui/platform/gridmodel.h"
+#include "ui/widgets/gridmodel.h"
 #include "workspace/clipboardtext.h"
 
 #include <QClipboard>

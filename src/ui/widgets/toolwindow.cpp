@@ -1,4 +1,5 @@
-#include "ui/toolwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/toolwindow.h"
 
 #include "ui/platform/accessibleids.h"
 

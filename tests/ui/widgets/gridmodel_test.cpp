@@ -1,4 +1,5 @@
-#include "ui/platform/gridmodel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/gridmodel.h"
 
 #include "core/types.h"
 

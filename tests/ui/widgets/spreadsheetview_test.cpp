@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qtprinting.h"
 
-#include "ui/platform/gridmodel.h"
-#include "ui/platform/spreadsheetview.h"
+#include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 #include "workspace/clipboardtext.h"
 #include "workspace/datamatrix.h"
 #include "workspace/gridreader.h"
