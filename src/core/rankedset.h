@@ -53,6 +53,25 @@ public:
             update(size - 1);
     }
 
+    // The same sequence from its index-th set on (0-based, index below C(from − first, size)):
+    // a part of the sequence can be stepped through on its own.
+    RankedSet(int size, int from, int place, int first, Rank index)
+        : m_size(size), m_place(place), m_first(first)
+    {
+        for (int i = size - 1; i >= 0; --i) {
+            int y = i;
+            while (Choose(y + 1, i + 1) <= index)
+                ++y;
+            index -= Choose(y, i + 1);
+            m_x[i] = first + y;
+        }
+        m_x[size] = from;
+        m_suffix[size] = 0;
+        m_shifted[size] = 0;
+        if (size > 0)
+            update(size - 1);
+    }
+
     int operator[](int i) const { return m_x[i]; }
 
     // Σ C(x[i], place + i + 1): the rank of the larger set when its lower elements are
