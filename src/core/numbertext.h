@@ -13,6 +13,9 @@ namespace tabulix {
 // ("1.79769313486231E+308"), NaN as OverflowSentinel — the failure value users know.
 QString NumberText(double x);
 
+// DisplayWidth(NumberText(x)) without making the text: the text is ASCII, one byte a character.
+int NumberTextWidth(double x);
+
 // The value of the longest number at the start of text (blanks, tabs and line feeds are
 // skipped anywhere; "E"/"D" exponents; "&H"/"&O" integers, read as non-negative values).
 // 0 when there is no number or when it is below the smallest double ("1E-999");
