@@ -131,7 +131,7 @@ QWidget* Clicked(QWidget* window, const char* button)
 QWidget* AfterSolve(tabulix::FormFangCheng* window)
 {
     Click(*window, QStringLiteral("dcButJiSuan"));
-    SettleWhile([window] { return window->isSolving(); });
+    SettleWhile([window] { return window->isRunning(); });
     return window;
 }
 

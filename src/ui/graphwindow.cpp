@@ -635,7 +635,8 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
             m_textCS[i]->setCursorPosition(0);
         }
     }
-    m_T = drawing.T;
+    if (drawing.fit)
+        m_T = drawing.fit->T;
     m_textShow->setText(drawing.show);
     m_pictSC->setPicture(drawing.picture);
     m_accuracy->showNotice(drawing.fit ? FitAccuracyNotice(*drawing.fit) : AccuracyNotice{});

@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtMath>
 
 #include <initializer_list>
@@ -117,17 +116,9 @@ FormXgDuoYuan::FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, 
     FinishToolWindow(*this);
 }
 
-// The worker reads the cancel flag and queues its steps to this window: it must end before
-// the window goes.
-FormXgDuoYuan::~FormXgDuoYuan()
-{
-    m_cancel = true;
-    m_watcher.waitForFinished();
-}
-
 bool FormXgDuoYuan::isRunning() const
 {
-    return m_running;
+    return m_run.isRunning();
 }
 
 void FormXgDuoYuan::buildControls()
@@ -330,7 +321,6 @@ void FormXgDuoYuan::connectControls()
     connect(m_dcButFenXi, &QPushButton::clicked, this, &FormXgDuoYuan::runClicked);
     connect(m_dcButCancel, &QPushButton::clicked, this, &FormXgDuoYuan::cancelRun);
     connect(m_dcButYinCang, &QPushButton::clicked, m_frameRead, &QWidget::hide);
-    connect(&m_watcher, &QFutureWatcher<MultivariateRun>::finished, this, &FormXgDuoYuan::showRun);
 }
 
 MultivariateChoices FormXgDuoYuan::readChoices() const
@@ -500,36 +490,27 @@ void FormXgDuoYuan::runClicked()
         At(m_columns, column).textCS->clear();
 
     MultivariateHooks hooks;
-    hooks.step = [this] { QMetaObject::invokeMethod(this, &FormXgDuoYuan::showStep, Qt::QueuedConnection); };
+    hooks.step = [this] { m_run.post([this] { showStep(); }); };
     hooks.coefficient = [this](int column, const QString& text) {
-        QMetaObject::invokeMethod(
-            this, [this, column, text] { showCoefficient(column, text); }, Qt::QueuedConnection);
+        m_run.post([this, column, text] { showCoefficient(column, text); });
     };
-    hooks.solve.cancel = &m_cancel; // QFuture::cancel() cannot stop a function that runs
-    m_cancel = false;
-    setRunning(true);
-    m_watcher.setFuture(QtConcurrent::run(RunMultivariate, m_workspace, choices, BaselineOf(TheSettings()),
-                                          QDate::currentDate(), hooks));
+    hooks.solve.cancel = m_run.cancelFlag();
+    showRunning(true);
+    m_run.start(RunMultivariate, m_workspace, choices, BaselineOf(TheSettings()), QDate::currentDate(),
+                hooks);
 }
 
 void FormXgDuoYuan::cancelRun()
 {
-    if (isRunning())
-        m_cancel = true;
+    m_run.cancel();
 }
 
 // While a run goes, the choices it was started with stay as they are and only the cancel
 // button acts.
-void FormXgDuoYuan::setRunning(bool running)
+void FormXgDuoYuan::showRunning(bool running)
 {
-    m_running = running;
     m_columnArea->setEnabled(!running);
     m_dcButCancel->setVisible(running);
-    if (running) {
-        m_waitPointer.emplace();
-    } else {
-        m_waitPointer.reset();
-    }
 }
 
 // Painted at once: steps that arrive together (the last ones of a run come within a
@@ -562,9 +543,9 @@ void FormXgDuoYuan::showCoefficient(int column, const QString& text)
 
 void FormXgDuoYuan::showRun()
 {
-    const MultivariateRun run = m_watcher.result();
-    const bool cancelled = m_cancel || run.status == MultivariateStatus::Cancelled;
-    setRunning(false);
+    const MultivariateRun run = m_run.takeResult();
+    const bool cancelled = m_run.cancelled() || run.status == MultivariateStatus::Cancelled;
+    showRunning(false);
     if (cancelled) {
         showResultDisplay(m_beforeRun);
         return;

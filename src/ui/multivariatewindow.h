@@ -3,14 +3,11 @@
 
 #include "analysis/multivariate.h"
 #include "core/dayclock.h"
-#include "ui/platform/waitpointer.h"
+#include "ui/widgets/backgroundrun.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 
 #include <array>
-#include <atomic>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +33,6 @@ public:
     // for the computing time.
     FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, QWidget* parent = nullptr,
                   DayClock clock = SystemDayClock);
-    ~FormXgDuoYuan() override;
 
     bool isRunning() const;
 
@@ -93,7 +89,7 @@ private:
     void defaultsClicked();
     void runClicked();
     void cancelRun();
-    void setRunning(bool running);
+    void showRunning(bool running);
     void advanceTrail();
     void showStep();
     void showCoefficient(int column, const QString& text);
@@ -107,10 +103,6 @@ private:
     int m_stepsToSkip = 0;
     double m_runStart = 0.0;
     ResultDisplay m_beforeRun;
-    bool m_running = false;
-    std::atomic<bool> m_cancel = false;
-    QFutureWatcher<MultivariateRun> m_watcher;
-    std::optional<WaitPointer> m_waitPointer;
 
     std::array<ColumnControls, MaxColumns + 1> m_columns{}; // [1…24]
     QWidget* m_columnArea = nullptr;
@@ -134,6 +126,7 @@ private:
     QPushButton* m_dcButPrint = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
     AccuracyNotice m_accuracyShown; // what m_accuracy shows, for a cancelled run to put back
+    BackgroundRun<MultivariateRun> m_run{*this, [this] { showRun(); }}; // last member
 };
 
 } // namespace tabulix
