@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -41,17 +40,6 @@ const QSize PictureSize(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
 
 // Wide enough for a 15-digit value.
 constexpr int NumberBoxWidth = 150;
-
-const QStringList MultipleItems = {
-    QStringLiteral("1.0倍"), QStringLiteral("1.1倍"), QStringLiteral("1.2倍"), QStringLiteral("1.3倍"),
-    QStringLiteral("1.4倍"), QStringLiteral("1.5倍"), QStringLiteral("1.6倍"), QStringLiteral("1.8倍"),
-    QStringLiteral("2.0倍"), QStringLiteral("2.5倍"), QStringLiteral("3.0倍"), QStringLiteral("4.0倍"),
-    QStringLiteral("5.0倍"), QStringLiteral("1.0倍"), QStringLiteral("0.9倍"), QStringLiteral("0.8倍"),
-    QStringLiteral("0.7倍"), QStringLiteral("0.6倍"), QStringLiteral("0.5倍"), QStringLiteral("0.4倍"),
-    QStringLiteral("0.3倍"), QStringLiteral("0.2倍"), QStringLiteral("0.1倍")};
-const QStringList DivisionItems = {QStringLiteral("4 格"), QStringLiteral("8 格"), QStringLiteral("10格"),
-                                   QStringLiteral("16格"), QStringLiteral("20格"), QStringLiteral("40格")};
-const QStringList LinearTermItems = {QStringLiteral("水平线  A "), QStringLiteral("斜线 A+B*X")};
 
 // A check box's caption and colour in each state.
 struct CheckCaptions {
@@ -124,8 +112,10 @@ void SetLocked(QLineEdit& box, bool locked)
 
 } // namespace
 
-FormXgFenXi::FormXgFenXi(Prompts& prompts, const SharedSettings& settings, QWidget* parent, DayClock clock)
-    : QDialog(parent), m_prompts(prompts), m_settings(settings), m_clock(std::move(clock))
+FormXgFenXi::FormXgFenXi(Prompts& prompts, const SharedSettings& settings, QWidget* parent, DayClock clock,
+                         std::function<QDate()> today)
+    : QDialog(parent), m_prompts(prompts), m_settings(settings), m_clock(std::move(clock)),
+      m_today(std::move(today))
 {
     SetUpToolWindow(*this, QStringLiteral("FormXgFenXi"), QStringLiteral(" Tabulix"));
     buildControls();
@@ -272,7 +262,7 @@ QLayout* FormXgFenXi::buildSettings()
     const QString multipleTip = QStringLiteral("数轴的长度是原始数据极值的倍数");
     QLabel* labelBS = MakeLabel(QStringLiteral("LabelBS"), QStringLiteral("数轴倍数"), this);
     labelBS->setToolTip(multipleTip);
-    m_comboBS = MakeItemList(QStringLiteral("ComboBS"), multipleTip, MultipleItems, this);
+    m_comboBS = MakeItemList(QStringLiteral("ComboBS"), multipleTip, AxisMultipleItems(), this);
     grid->addWidget(labelBS, row, 0);
     grid->addWidget(m_comboBS, row++, 1, 1, 3);
 
@@ -301,7 +291,7 @@ QLayout* FormXgFenXi::buildSettings()
                           QStringLiteral("是否可手动调节参数值"), false, this);
     m_comboDieJia =
         MakeItemList(QStringLiteral("ComboDieJia"),
-                     QStringLiteral("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems, this);
+                     QStringLiteral("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems(), this);
     grid->addWidget(m_checkCs, row, 0);
     grid->addWidget(m_comboDieJia, row++, 1, 1, 3);
     addParameterRows(*grid, row);
@@ -317,7 +307,7 @@ void FormXgFenXi::addAxisRows(QGridLayout& grid, int& row, bool vertical)
     QComboBox* divisions = MakeItemList(QStringLiteral("Combo") + axis + QStringLiteral("G"),
                                         vertical ? QStringLiteral("坐标轴的竖线上，分成多少个小格")
                                                  : QStringLiteral("坐标轴的横线上，分成多少个小格"),
-                                        DivisionItems, this);
+                                        AxisDivisionItems(), this);
     QCheckBox* custom =
         MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), CustomAxisCaptions.unchecked,
                   QStringLiteral("是否可手动调节起点的参数值"), false, this);
@@ -453,10 +443,10 @@ void FormXgFenXi::load()
     customAxisToggled(true);
     customAxisToggled(false);
     handSetToggled();
-    m_comboBS->setCurrentIndex(1);
-    m_comboYG->setCurrentIndex(1);
-    m_comboXG->setCurrentIndex(1);
-    m_comboDieJia->setCurrentIndex(1);
+    m_comboBS->setCurrentIndex(DefaultAxisMultipleIndex);
+    m_comboYG->setCurrentIndex(DefaultAxisDivisionIndex);
+    m_comboXG->setCurrentIndex(DefaultAxisDivisionIndex);
+    m_comboDieJia->setCurrentIndex(DefaultLinearTermIndex);
     m_comboFx->setCurrentIndex(1);
     functionChosen();
     orderClicked();
@@ -486,8 +476,8 @@ void FormXgFenXi::load()
             box->setChecked(true);
             box->setEnabled(false);
         }
-        m_comboBS->setCurrentIndex(0);
-        m_comboDieJia->setCurrentIndex(0);
+        m_comboBS->setCurrentIndex(ViewerAxisMultipleIndex);
+        m_comboDieJia->setCurrentIndex(ViewerLinearTermIndex);
         m_comboFx->setCurrentIndex(2);
         functionChosen();
     }
@@ -655,9 +645,9 @@ void FormXgFenXi::rankingClicked()
         return;
     }
     const double start = m_clock();
-    const CheckedRanking ranking = CheckedRankingReport(
-        GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
-                            m_checkShunXu->isChecked(), m_settings, QDate::currentDate()));
+    const CheckedRanking ranking =
+        CheckedRankingReport(GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
+                                                 m_checkShunXu->isChecked(), m_settings, m_today()));
     m_report = ranking.report + ranking.notes;
     m_textRead->setPlainText(ToLf(m_report));
     m_labelMiao->setText(RankingElapsedText(m_clock() - start));

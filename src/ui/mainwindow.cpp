@@ -556,7 +556,7 @@ void FormXgChuLi::multivariateClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), this));
+    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), TheSettings(), this));
 }
 
 void FormXgChuLi::combinedClicked()

@@ -103,9 +103,10 @@ void KeepPlaceWhenHidden(QWidget& widget)
 
 } // namespace
 
-FormXgDuoYuan::FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, QWidget* parent,
-                             DayClock clock)
-    : QDialog(parent), m_prompts(prompts), m_workspace(std::move(workspace)), m_clock(std::move(clock))
+FormXgDuoYuan::FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, SharedSettings& settings,
+                             QWidget* parent, DayClock clock, std::function<QDate()> today)
+    : QDialog(parent), m_prompts(prompts), m_workspace(std::move(workspace)), m_settings(settings),
+      m_clock(std::move(clock)), m_today(std::move(today))
 {
     SetUpToolWindow(*this, QStringLiteral("FormXgDuoYuan"), QStringLiteral(" Tabulix"));
     buildControls();
@@ -316,7 +317,7 @@ void FormXgDuoYuan::connectControls()
         connect(controls.comboCS, &QComboBox::activated, this, &FormXgDuoYuan::optionChosen);
     }
     connect(m_comboWCX, &QComboBox::activated, this,
-            [this](int index) { SetErrorBaseline(TheSettings(), m_comboWCX->itemText(index)); });
+            [this](int index) { SetErrorBaseline(m_settings, m_comboWCX->itemText(index)); });
     connect(m_dcButMoRen, &QPushButton::clicked, this, &FormXgDuoYuan::defaultsClicked);
     connect(m_dcButFenXi, &QPushButton::clicked, this, &FormXgDuoYuan::runClicked);
     connect(m_dcButCancel, &QPushButton::clicked, this, &FormXgDuoYuan::cancelRun);
@@ -496,8 +497,7 @@ void FormXgDuoYuan::runClicked()
     };
     hooks.solve.cancel = m_run.cancelFlag();
     showRunning(true);
-    m_run.start(RunMultivariate, m_workspace, choices, BaselineOf(TheSettings()), QDate::currentDate(),
-                hooks);
+    m_run.start(RunMultivariate, m_workspace, choices, BaselineOf(m_settings), m_today(), hooks);
 }
 
 void FormXgDuoYuan::cancelRun()
