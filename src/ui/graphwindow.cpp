@@ -67,17 +67,6 @@ const CheckCaptions CurveCaptions{QStringLiteral("显曲线"), false, QStringLit
 const CheckCaptions CustomAxisCaptions{QStringLiteral("自定轴"), true, QStringLiteral("智能化"), false};
 const CheckCaptions HandSetCaptions{QStringLiteral("定参数"), true, QStringLiteral("智能化"), false};
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, const QString& tooltip, bool checked,
-                     QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setToolTip(tooltip);
-    box->setChecked(checked);
-    box->setCursor(Qt::PointingHandCursor);
-    return box;
-}
-
 QPushButton* MakeNudgeButton(const QString& name, const QString& caption, const QString& tooltip,
                              QWidget* parent)
 {
@@ -96,13 +85,6 @@ QComboBox* MakeItemList(const QString& name, const QString& tooltip, const QStri
     QComboBox* list = MakeList(name, tooltip, parent);
     list->addItems(items);
     return list;
-}
-
-void KeepPlaceWhenHidden(QWidget& widget)
-{
-    QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget.setSizePolicy(policy);
 }
 
 void SetLocked(QLineEdit& box, bool locked)
@@ -255,8 +237,8 @@ QLayout* FormXgFenXi::buildSettings()
     count->addStretch(1);
     grid->addLayout(count, row++, 0, 1, 4);
 
-    m_checkShunXu = MakeCheck(QStringLiteral("CheckShunXu"), OrderCaptions.unchecked,
-                              QStringLiteral("是否调换原始数据的顺序"), false, this);
+    m_checkShunXu = MakeCheck(QStringLiteral("CheckShunXu"), OrderCaptions.unchecked, false, this,
+                              QStringLiteral("是否调换原始数据的顺序"));
     grid->addWidget(m_checkShunXu, row++, 0, 1, 4);
 
     const QString multipleTip = QStringLiteral("数轴的长度是原始数据极值的倍数");
@@ -266,18 +248,18 @@ QLayout* FormXgFenXi::buildSettings()
     grid->addWidget(labelBS, row, 0);
     grid->addWidget(m_comboBS, row++, 1, 1, 3);
 
-    m_checkZhouMing = MakeCheck(QStringLiteral("CheckZhouMing"), AxisTitleCaptions.checked,
-                                QStringLiteral("是否在轴旁显示数轴标题"), true, this);
+    m_checkZhouMing = MakeCheck(QStringLiteral("CheckZhouMing"), AxisTitleCaptions.checked, true, this,
+                                QStringLiteral("是否在轴旁显示数轴标题"));
     grid->addWidget(m_checkZhouMing, row++, 0, 1, 4);
-    m_checkLianXian = MakeCheck(QStringLiteral("CheckLianXian"), CrossCaptions.unchecked,
-                                QStringLiteral("输出图件中是否有中心十字线"), false, this);
+    m_checkLianXian = MakeCheck(QStringLiteral("CheckLianXian"), CrossCaptions.unchecked, false, this,
+                                QStringLiteral("输出图件中是否有中心十字线"));
     grid->addWidget(m_checkLianXian, row++, 0, 1, 4);
 
     addAxisRows(*grid, row, true);
     addAxisRows(*grid, row, false);
 
-    m_checkHanShu = MakeCheck(QStringLiteral("CheckHanShu"), CurveCaptions.checked,
-                              QStringLiteral("是否在图内显示拟合函数曲线"), true, this);
+    m_checkHanShu = MakeCheck(QStringLiteral("CheckHanShu"), CurveCaptions.checked, true, this,
+                              QStringLiteral("是否在图内显示拟合函数曲线"));
     m_comboFx = MakeList(QStringLiteral("ComboFx"), QStringLiteral("常规函数的类型"), this);
     m_comboFx->setStyleSheet(QStringLiteral("QComboBox { color: blue; }"));
     m_comboFx->setMaxVisibleItems(CurveCount);
@@ -287,8 +269,8 @@ QLayout* FormXgFenXi::buildSettings()
     m_labelFx->setToolTip(QStringLiteral("常规函数的表达式"));
     grid->addWidget(m_labelFx, row++, 0, 1, 4);
 
-    m_checkCs = MakeCheck(QStringLiteral("CheckCs"), HandSetCaptions.unchecked,
-                          QStringLiteral("是否可手动调节参数值"), false, this);
+    m_checkCs = MakeCheck(QStringLiteral("CheckCs"), HandSetCaptions.unchecked, false, this,
+                          QStringLiteral("是否可手动调节参数值"));
     m_comboDieJia =
         MakeItemList(QStringLiteral("ComboDieJia"),
                      QStringLiteral("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems(), this);
@@ -309,8 +291,8 @@ void FormXgFenXi::addAxisRows(QGridLayout& grid, int& row, bool vertical)
                                                  : QStringLiteral("坐标轴的横线上，分成多少个小格"),
                                         AxisDivisionItems(), this);
     QCheckBox* custom =
-        MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), CustomAxisCaptions.unchecked,
-                  QStringLiteral("是否可手动调节起点的参数值"), false, this);
+        MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), CustomAxisCaptions.unchecked, false,
+                  this, QStringLiteral("是否可手动调节起点的参数值"));
     grid.addWidget(label, row, 0);
     grid.addWidget(divisions, row, 1, 1, 2);
     grid.addWidget(custom, row++, 3);
@@ -358,15 +340,14 @@ void FormXgFenXi::addParameterRows(QGridLayout& grid, int& row)
 {
     const QString letters = QStringLiteral("ABCD");
     for (int i = 0; i < 4; ++i) {
-        const QString index = QString::number(i);
         const QString letter = letters.at(i);
-        QLabel* label = MakeLabel(QStringLiteral("LabelCS_") + index, letter, this);
-        QPushButton* down = MakeNudgeButton(QStringLiteral("CommMin_") + index, QStringLiteral("《"),
+        QLabel* label = MakeLabel(ControlArrayName("LabelCS", i), letter, this);
+        QPushButton* down = MakeNudgeButton(ControlArrayName("CommMin", i), QStringLiteral("《"),
                                             QStringLiteral("减小 10%"), this);
-        QLineEdit* box = MakeTextBox(QStringLiteral("TextCS_") + index, {}, this);
+        QLineEdit* box = MakeTextBox(ControlArrayName("TextCS", i), {}, this);
         box->setMinimumWidth(NumberBoxWidth);
         box->setToolTip(QStringLiteral("参数 ") + letter);
-        QPushButton* up = MakeNudgeButton(QStringLiteral("CommMax_") + index, QStringLiteral("》"),
+        QPushButton* up = MakeNudgeButton(ControlArrayName("CommMax", i), QStringLiteral("》"),
                                           QStringLiteral("增大 10%"), this);
         for (QWidget* widget : std::initializer_list<QWidget*>{down, box, up})
             KeepPlaceWhenHidden(*widget);
