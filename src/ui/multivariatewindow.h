@@ -5,9 +5,11 @@
 #include "core/dayclock.h"
 #include "ui/widgets/backgroundrun.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +24,7 @@ namespace tabulix {
 
 class AccuracyStrip;
 class Prompts;
+struct SharedSettings;
 
 // The multivariate window: one frame per data column with its part in the fit (Y, used),
 // its term kind and option and, after a run, its coefficient; R, S and the report. The run
@@ -29,10 +32,12 @@ class Prompts;
 class FormXgDuoYuan : public QDialog {
     Q_OBJECT
 public:
-    // workspace: the copy PrepareMultivariate took of the data. Tests pass a clock of their own
-    // for the computing time.
-    FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, QWidget* parent = nullptr,
-                  DayClock clock = SystemDayClock);
+    // workspace: the copy PrepareMultivariate took of the data; settings gets the error
+    // baseline chosen in the window, which a run reads. Tests pass a clock of their own for the
+    // computing time and a fixed day for the report's date.
+    FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, SharedSettings& settings,
+                  QWidget* parent = nullptr, DayClock clock = SystemDayClock,
+                  std::function<QDate()> today = &QDate::currentDate);
 
     bool isRunning() const;
 
@@ -97,7 +102,9 @@ private:
 
     Prompts& m_prompts;
     const MultivariateWorkspace m_workspace;
+    SharedSettings& m_settings;
     DayClock m_clock;
+    std::function<QDate()> m_today;
     QString m_instructions; // LabelRead as the window loaded
     QString m_trail;        // the ProgressTrail of the run
     int m_stepsToSkip = 0;
