@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -69,6 +70,42 @@ ShortestDigits Shortest(double x)
     return result;
 }
 
+// 10^0 … 10^22, each exactly a double, so that one product or quotient with them is correctly
+// rounded.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LargestExactPower = 22;
+
+// The 15 digits of a positive normal x when a decimal of 15 digits reads back as x, found with
+// two double operations: the value scaled to 15 integer digits, rounded, and scaled back. A
+// decimal of 15 digits that reads back as x lies within half a unit in its last place, closer
+// than half a unit of the 15th digit, so it is the 15-digit rounding of x; most numbers typed
+// or read from a file are such decimals. False for the rest (and outside 1E-8 … 1E+36).
+bool FifteenDigitsDirectly(double magnitude, Digits15& result)
+{
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent); // magnitude in [2^(b−1), 2^b)
+    // log10(2^(b−1)) rounded down: the decimal exponent of x or one less.
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const int scale = 14 - exponent;
+        if (scale < -LargestExactPower || scale > LargestExactPower)
+            return false;
+        const double power = ExactPowersOfTen[std::abs(scale)];
+        const double digits = std::nearbyint(scale >= 0 ? magnitude * power : magnitude / power);
+        if (digits >= 1e15)
+            continue;
+        if (digits < 1e14 || (scale >= 0 ? digits / power : digits * power) != magnitude)
+            return false;
+        auto rest = static_cast<std::uint64_t>(digits);
+        for (int i = 14; i >= 0; --i, rest /= 10)
+            result.digits[i] = static_cast<char>('0' + rest % 10);
+        result.exponent = exponent;
+        return true;
+    }
+    return false;
+}
+
 // Half a unit in the last place of a double, counted in units of its 17th significant digit,
 // is below 11.1: the shortest digits lie that close to the exact value.
 constexpr int HalfUlpIn17thDigits = 12;
@@ -86,8 +123,12 @@ Digits15 SignificantDigits15(double x)
     // A subnormal double holds fewer than 53 bits: its shortest digits may lie far from it.
     if (std::fabs(x) < std::numeric_limits<double>::min())
         return RoundedFromExactValue(x);
-    const ShortestDigits shortest = Shortest(x);
     Digits15 result;
+    result.zero = false;
+    result.negative = x < 0;
+    if (FifteenDigitsDirectly(std::fabs(x), result))
+        return result;
+    const ShortestDigits shortest = Shortest(x);
     result.zero = false;
     result.negative = shortest.negative;
     result.exponent = shortest.exponent;
@@ -112,6 +153,15 @@ Digits15 SignificantDigits15(double x)
         ++result.exponent;
     }
     return result;
+}
+
+bool ReadsBackFromFifteenDigits(double x)
+{
+    Digits15 unused;
+    const double magnitude = std::fabs(x);
+    if (magnitude >= std::numeric_limits<double>::min() && FifteenDigitsDirectly(magnitude, unused))
+        return true;
+    return Shortest(x).count <= 15;
 }
 
 double FiniteForText(double x)

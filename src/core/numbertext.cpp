@@ -353,6 +353,21 @@ double ParseNumber(const QString& text)
     return LeadingNumber(text).value_or(0.0);
 }
 
+double NumberTextValue(double x)
+{
+    // Digits that read back as x and number 15 or fewer are the 15 digits of its text, which
+    // therefore reads back as x. Values near the ends of the range take the long way: their
+    // texts are kept readable or read as 0.
+    constexpr double Low = 1e-300;
+    constexpr double High = 1e300;
+    if (x == 0)
+        return 0.0;
+    const double magnitude = std::fabs(x);
+    if (magnitude > Low && magnitude < High && ReadsBackFromFifteenDigits(x))
+        return x;
+    return ParseNumber(NumberText(x));
+}
+
 int DisplayWidth(const QString& text)
 {
     int width = 0;

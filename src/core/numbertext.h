@@ -22,6 +22,10 @@ int NumberTextWidth(double x);
 // nullopt when the number is beyond the double range ("1E999"). Never gives −0.0.
 std::optional<double> LeadingNumber(const QString& text);
 
+// ParseNumber(NumberText(x)): the value a cell showing x holds for a reader of its text, found
+// without making and reading the text.
+double NumberTextValue(double x);
+
 // LeadingNumber, or 0 when that faults ("1E999" → 0).
 double ParseNumber(const QString& text);
 

@@ -76,7 +76,7 @@ void MeasureDataWidths(DataMatrix& data)
     data.ColumnWidths[0] = data.LabelWidth;
     for (int j = 1; j <= data.MaxColumnCount; ++j)
         for (int i = 1; i <= data.RowCount; ++i)
-            data.ColumnWidths[j] = std::max(data.ColumnWidths[j], DisplayWidth(NumberText(data.V[i][j])));
+            data.ColumnWidths[j] = std::max(data.ColumnWidths[j], NumberTextWidth(data.V[i][j]));
     for (int j = 1; j <= data.MaxColumnCount; ++j)
         data.ColumnWidths[j] = std::max(data.ColumnWidths[j], DisplayWidth(data.ColumnNames[j]));
 }

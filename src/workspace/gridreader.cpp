@@ -75,16 +75,29 @@ bool HasLabelColumn(const SpreadsheetGrid& grid, bool labelsFlag, int rowOffset)
     return false;
 }
 
+// A cell that holds a number value reads as what its text shows, without the text being made
+// and read: most cells after a write-back or a load hold numbers.
+std::optional<double> CellNumber(const SpreadsheetGrid& grid, int row, int column)
+{
+    const CellValue value = grid.cell(row, column);
+    if (const double* number = std::get_if<double>(&value))
+        return NumberTextValue(*number);
+    const QString text = TrimBlanks(CellText(value));
+    if (IsEmptyText(text))
+        return std::nullopt;
+    return ParseNumber(text);
+}
+
 void ReadValues(const SpreadsheetGrid& grid, DataMatrix& data, int rowOffset, int colOffset)
 {
     for (int i = 1; i <= MaxRows; ++i) {
-        if (IsEmptyText(GridCellText(grid, rowOffset + i, colOffset + 1)))
+        if (!CellNumber(grid, rowOffset + i, colOffset + 1))
             return;
         for (int j = 1; j <= MaxColumns; ++j) {
-            const QString text = GridCellText(grid, rowOffset + i, colOffset + j);
-            if (IsEmptyText(text))
+            const std::optional<double> number = CellNumber(grid, rowOffset + i, colOffset + j);
+            if (!number)
                 break;
-            data.V[i][j] = ParseNumber(text);
+            data.V[i][j] = *number;
             data.RowValueCount[i] = j;
         }
         data.RowCount = i;

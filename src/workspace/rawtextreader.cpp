@@ -5,6 +5,8 @@
 #include "core/numbertext.h"
 #include "workspace/textrules.h"
 
+#include <algorithm>
+
 namespace tabulix {
 
 namespace {
@@ -164,9 +166,15 @@ QString NormaliseText(const QString& text)
         {u"\u2015", u"-"}, {u"\uFF0B", u"+"}, {u"\u00B7", u"."}, {u"\uFF0E", u"."}, {u"\uFF0C", u","},
         {u"\uFF03", u"#"}, {u"\uFF20", u"@"}, {u"\uFF0A", u"*"}, {u"\uFF06", u"&"}, {u"\uFF0F", u"/"},
     };
+    // Every step but the blank runs replaces a character beyond ASCII: in a text without one,
+    // as most data files are, those steps have nothing to find, and each would search it all.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     QString result = text;
     for (const auto& [find, replacement] : steps)
-        ReplaceAll(result, QStringView(find), QStringView(replacement));
+        if (!ascii || find[0] < 0x80)
+            ReplaceAll(result, QStringView(find), QStringView(replacement));
+    if (ascii)
+        return result;
     for (char16_t digit = 0; digit < 10; ++digit)
         result.replace(QChar(char16_t(0xFF10 + digit)), QChar(char16_t(u'0' + digit)));
     return result;

@@ -26,11 +26,31 @@ bool IsEmptyBeforeTab(const QString& text)
     return text.isEmpty() || text == u"\t" || text.at(0).unicode() < 0x09;
 }
 
+namespace {
+
+// The first `needle` in text from `from` on. The needles of the readers are one to four
+// characters: looking for the first one with the vectorised search of a single character and
+// comparing the rest there is many times faster than the general substring search.
+qsizetype FindFrom(QStringView text, QStringView needle, qsizetype from)
+{
+    const QChar first = needle.front();
+    for (;;) {
+        const qsizetype at = text.indexOf(first, from);
+        if (at < 0 || at > text.size() - needle.size())
+            return -1;
+        if (text.sliced(at, needle.size()) == needle)
+            return at;
+        from = at + 1;
+    }
+}
+
+} // namespace
+
 void ReplaceAll(QString& text, QStringView before, QStringView after)
 {
     if (before.isEmpty())
         return;
-    qsizetype found = QStringView(text).indexOf(before);
+    qsizetype found = FindFrom(text, before, 0);
     if (found < 0)
         return;
     QString result;
@@ -40,7 +60,7 @@ void ReplaceAll(QString& text, QStringView before, QStringView after)
         result += QStringView(text).sliced(from, found - from);
         result += after;
         from = found + before.size();
-        found = QStringView(text).indexOf(before, from);
+        found = FindFrom(text, before, from);
     }
     result += QStringView(text).sliced(from);
     text = std::move(result);

@@ -129,13 +129,17 @@ TEST(NumberTextReference, FifteenDigitsAreTheExactRoundingForEveryKindOfValue)
     }
 }
 
-TEST(NumberTextReference, TextsAndTheirWidthsAreTheFirstOnes)
+TEST(NumberTextReference, TextsTheirWidthsAndWhatTheyReadBackAsAreTheFirstOnes)
 {
     ValueMaker maker(2026);
     for (int round = 0; round < Rounds / 4; ++round) {
         for (const double x : {maker.anyBits(), maker.typed(), maker.nearTie(), maker.nearPowerOfTen()}) {
             const QString expected = reference::NumberText(x);
             const QString actual = NumberText(x);
+            const double readBack = reference::LeadingNumber(expected).value_or(0.0);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(NumberTextValue(x)),
+                      std::bit_cast<std::uint64_t>(readBack))
+                << expected.toStdString();
             if (expected != actual || NumberTextWidth(x) != expected.size()) {
                 ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint64_t>(x) << ": expected "
                               << expected.toStdString() << ", got " << actual.toStdString() << " (width "
