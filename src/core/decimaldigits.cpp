@@ -4,6 +4,7 @@
 #include "core/types.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -81,25 +82,43 @@ constexpr int LargestExactPower = 22;
 // decimal of 15 digits that reads back as x lies within half a unit in its last place, closer
 // than half a unit of the 15th digit, so it is the 15-digit rounding of x; most numbers typed
 // or read from a file are such decimals. False for the rest (and outside 1E-8 … 1E+36).
+// Writes the `count` (even) lowest decimal digits of value, two at a time, ending at out.
+void WriteDigitPairs(std::uint32_t value, int count, char* out)
+{
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = count - 2; i >= 0; i -= 2, value /= 100) {
+        out[i] = Pairs[2 * (value % 100)];
+        out[i + 1] = Pairs[2 * (value % 100) + 1];
+    }
+}
+
 bool FifteenDigitsDirectly(double magnitude, Digits15& result)
 {
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent); // magnitude in [2^(b−1), 2^b)
-    // log10(2^(b−1)) rounded down: the decimal exponent of x or one less.
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // magnitude lies in [2^(b−1), 2^b); floor((b − 1)·log10 2), by the integer form that is
+    // exact for these exponents, is its decimal exponent or one less.
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1022;
+    int exponent = ((binaryExponent - 1) * 315653) >> 20;
     for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
         const int scale = 14 - exponent;
         if (scale < -LargestExactPower || scale > LargestExactPower)
             return false;
         const double power = ExactPowersOfTen[std::abs(scale)];
-        const double digits = std::nearbyint(scale >= 0 ? magnitude * power : magnitude / power);
+        // Any whole number near the scaled value will do: the test below accepts only the one.
+        const double digits = std::floor((scale >= 0 ? magnitude * power : magnitude / power) + 0.5);
         if (digits >= 1e15)
             continue;
         if (digits < 1e14 || (scale >= 0 ? digits / power : digits * power) != magnitude)
             return false;
-        auto rest = static_cast<std::uint64_t>(digits);
-        for (int i = 14; i >= 0; --i, rest /= 10)
-            result.digits[i] = static_cast<char>('0' + rest % 10);
+        const auto whole = static_cast<std::uint64_t>(digits);
+        const auto high = static_cast<std::uint32_t>(whole / 100000000); // 7 digits
+        const auto low = static_cast<std::uint32_t>(whole % 100000000);  // 8 digits
+        result.digits[0] = static_cast<char>('0' + high / 1000000);
+        WriteDigitPairs(high % 1000000, 6, result.digits + 1);
+        WriteDigitPairs(low, 8, result.digits + 7);
         result.exponent = exponent;
         return true;
     }

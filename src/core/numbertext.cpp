@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +94,40 @@ public:
 private:
     char m_text[32];
     int m_size = 0;
+};
+
+// The digits of a mantissa as a whole number and the decimals among them. Where the number
+// and the power of ten that scales it are both doubles exactly, one product or quotient is the
+// correctly rounded value, the very double that from_chars gives.
+class WholeDigits {
+public:
+    void add(int digit, bool afterPoint)
+    {
+        if (m_value > Limit / 10) {
+            m_tooLong = true;
+            return;
+        }
+        m_value = m_value * 10 + static_cast<std::uint64_t>(digit);
+        m_decimals += afterPoint ? 1 : 0;
+    }
+
+    // The value with the decimal exponent `exponent`, when one double operation gives it.
+    std::optional<double> value(long long exponent) const
+    {
+        constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const long long scale = exponent - m_decimals;
+        if (m_tooLong || m_value > (std::uint64_t{1} << 53) || scale < -22 || scale > 22)
+            return std::nullopt;
+        const auto whole = static_cast<double>(m_value);
+        return scale >= 0 ? whole * Powers[scale] : whole / Powers[-scale];
+    }
+
+private:
+    static constexpr std::uint64_t Limit = std::uint64_t{1} << 60;
+    std::uint64_t m_value = 0;
+    long long m_decimals = 0;
+    bool m_tooLong = false;
 };
 
 // The characters of a number being read, on the stack unless it is very long.
@@ -273,10 +309,13 @@ std::optional<double> LeadingNumber(const QString& text)
     bool hasDigit = false;
     bool hasPoint = false;
     bool hasNonZero = false;
+    WholeDigits whole;
     for (c = reader.peek(); IsDigit(c) || (c == u'.' && !hasPoint); c = reader.peek()) {
         hasDigit = hasDigit || c != u'.';
         hasPoint = hasPoint || c == u'.';
         hasNonZero = hasNonZero || (c >= u'1' && c <= u'9');
+        if (c != u'.')
+            whole.add(c - u'0', hasPoint);
         number.add(static_cast<char>(c));
         reader.advance();
     }
@@ -308,6 +347,8 @@ std::optional<double> LeadingNumber(const QString& text)
 
     if (!hasNonZero)
         return 0.0;
+    if (const std::optional<double> exact = whole.value(exponent))
+        return number.view().front() == '-' ? -*exact : *exact;
     const std::size_t mantissaSize = number.view().size();
     number.add('e');
     char exponentDigits[24];

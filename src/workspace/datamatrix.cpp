@@ -24,13 +24,48 @@ SharedSettings& TheSettings()
     return settings;
 }
 
+namespace {
+
+// A letter and the number with at least `digits` digits, as the patterns "000" and "00" show a
+// non-negative whole number.
+QString LetterAndNumber(char16_t letter, int number, int digits)
+{
+    return QChar(letter) + QString::number(number).rightJustified(digits, u'0');
+}
+
+// The default labels and names, made once: a reset, which every read does, copies them.
+struct DefaultNames {
+    std::array<QString, MaxRows + 1> rowLabels;
+    std::array<QString, MaxColumns + 1> columnNames;
+
+    DefaultNames()
+    {
+        for (int i = 0; i <= MaxRows; ++i)
+            rowLabels[static_cast<std::size_t>(i)] = LetterAndNumber(u'D', i, 3);
+        for (int j = 0; j <= MaxColumns; ++j)
+            columnNames[static_cast<std::size_t>(j)] = LetterAndNumber(u'X', j, 2);
+    }
+};
+
+const DefaultNames& Defaults()
+{
+    static const DefaultNames names;
+    return names;
+}
+
+} // namespace
+
 QString DefaultRowLabel(int row)
 {
+    if (row >= 0 && row <= MaxRows)
+        return Defaults().rowLabels[static_cast<std::size_t>(row)];
     return QStringLiteral("D") + Format(row, QStringLiteral("000"));
 }
 
 QString DefaultColumnName(int column)
 {
+    if (column >= 0 && column <= MaxColumns)
+        return Defaults().columnNames[static_cast<std::size_t>(column)];
     return QStringLiteral("X") + Format(column, QStringLiteral("00"));
 }
 
@@ -39,15 +74,13 @@ void ResetDataMatrix(DataMatrix& data)
     for (auto& row : data.V)
         row.fill(0.0);
     data.RowValueCount.fill(0);
-    for (int i = 0; i <= MaxRows; ++i)
-        data.RowLabels[i] = DefaultRowLabel(i);
+    data.RowLabels = Defaults().rowLabels;
+    data.ColumnNames = Defaults().columnNames;
     data.ColumnNames[0] = QStringLiteral("*ID");
     data.ColumnWidths[0] = 4;
     data.LabelWidth = 4;
-    for (int j = 1; j <= MaxColumns; ++j) {
-        data.ColumnNames[j] = DefaultColumnName(j);
+    for (int j = 1; j <= MaxColumns; ++j)
         data.ColumnWidths[j] = 3;
-    }
     data.RowCount = 0;
     data.ValidColumnCount = 0;
     data.MaxColumnCount = 0;

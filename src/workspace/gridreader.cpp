@@ -5,6 +5,8 @@
 #include "workspace/memorygrid.h"
 #include "workspace/textrules.h"
 
+#include <algorithm>
+
 namespace tabulix {
 
 QString GridCellText(const SpreadsheetGrid& grid, int row, int column)
@@ -217,7 +219,8 @@ ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, G
                           bool storeLabels)
 {
     GridLossCount count(data, layout);
-    for (int row = layout.rowOffset + 1; row <= MainRangeRows; ++row) {
+    const int lastRow = std::min(MainRangeRows, grid.lastUsedRow());
+    for (int row = layout.rowOffset + 1; row <= lastRow; ++row) {
         for (int column = 1; column <= MainRangeColumns; ++column) {
             const CellValue value = grid.cell(row, column);
             if (std::holds_alternative<double>(value)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/memorygrid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tabulix {
@@ -18,6 +19,14 @@ void MemoryGrid::setCell(int row, int column, const CellValue& value)
     else
         m_cells[key(row, column)] = value;
     notifyChanged();
+}
+
+int MemoryGrid::lastUsedRow() const
+{
+    int last = 0;
+    for (const auto& entry : m_cells)
+        last = std::max(last, static_cast<int>(entry.first >> 32));
+    return last;
 }
 
 void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn)

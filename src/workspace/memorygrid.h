@@ -13,6 +13,7 @@ public:
     CellValue cell(int row, int column) const override;
     void setCell(int row, int column, const CellValue& value) override;
     void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) override;
+    int lastUsedRow() const override;
 
     // The number of cells that hold something.
     int filledCellCount() const { return static_cast<int>(m_cells.size()); }

@@ -22,7 +22,14 @@ template <typename Take> void ScanFields(const QString& line, QChar sep, Take ta
         const QChar c = line.at(k);
         if (c != sep && c != CR)
             continue;
-        if (!take(TrimBlanks(line.mid(fieldStart, k - fieldStart))))
+        // TrimBlanks of the field, copied once.
+        qsizetype first = fieldStart;
+        qsizetype last = k;
+        while (first < last && line.at(first) == u' ')
+            ++first;
+        while (last > first && line.at(last - 1) == u' ')
+            --last;
+        if (!take(line.mid(first, last - first)))
             return;
         fieldStart = k + 1;
     }
@@ -86,10 +93,11 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
             ignored += IsEmptyText(field) ? 0 : 1;
             return true;
         }
-        data.V[row][column] = ParseNumber(field);
+        const std::optional<double> number = LeadingNumber(field);
+        data.V[row][column] = number.value_or(0.0);
         data.RowValueCount[row] = column;
         const bool noNumber = !StartsWithNumber(field);
-        if (noNumber || !LeadingNumber(field)) {
+        if (noNumber || !number) {
             int& count = noNumber ? skips.zeroFields : skips.hugeFields;
             QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
             ++count;
@@ -157,6 +165,45 @@ void ReadColumnNames(DataMatrix& data, const QString& headerLine, bool firstLine
 
 } // namespace
 
+namespace {
+
+// The blanks a run of `run` blanks keeps after the steps "    ", "   ", "  " and "  " → " ":
+// each takes its matches from the left, without overlap, within the run alone.
+qsizetype BlanksLeft(qsizetype run)
+{
+    for (const qsizetype length : {4, 3, 2, 2})
+        run = run / length + run % length;
+    return run;
+}
+
+// What those four steps do to a text, each run of blanks shortened at once.
+void CollapseBlankRuns(QString& text)
+{
+    if (!QStringView(text).contains(u"  "))
+        return;
+    QString result(text.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = in + text.size();
+    char16_t* const first = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = first;
+    while (in != end) {
+        if (*in != u' ') {
+            *out++ = *in++;
+            continue;
+        }
+        const char16_t* runEnd = in;
+        while (runEnd != end && *runEnd == u' ')
+            ++runEnd;
+        for (qsizetype left = BlanksLeft(runEnd - in); left > 0; --left)
+            *out++ = u' ';
+        in = runEnd;
+    }
+    result.truncate(out - first);
+    text = std::move(result);
+}
+
+} // namespace
+
 QString NormaliseText(const QString& text)
 {
     if (text.isEmpty() || text == u"\t" || text.at(0).unicode() < 0x09)
@@ -170,9 +217,16 @@ QString NormaliseText(const QString& text)
     // as most data files are, those steps have nothing to find, and each would search it all.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     QString result = text;
-    for (const auto& [find, replacement] : steps)
+    for (const auto& [find, replacement] : steps) {
+        if (find[0] == u' ') {
+            // The four blank-run steps, which follow each other, in one pass.
+            if (QStringView(find) == u"    ")
+                CollapseBlankRuns(result);
+            continue;
+        }
         if (!ascii || find[0] < 0x80)
             ReplaceAll(result, QStringView(find), QStringView(replacement));
+    }
     if (ascii)
         return result;
     for (char16_t digit = 0; digit < 10; ++digit)

@@ -37,6 +37,10 @@ public:
 
     void clearMainRange() { clearRange(1, 1, MainRangeRows, MainRangeColumns); }
 
+    // No row below this one holds anything, so that a scan of the main range may stop there:
+    // the last row of the main range unless the grid knows better.
+    virtual int lastUsedRow() const { return MainRangeRows; }
+
     // Fills the sheet from A1: each CR LF line one row, each TAB-separated piece one cell,
     // stored as text. The restore passes the four-character qualifier "\042" (not a quote),
     // so a '"' in a cell is an ordinary character: a snapshot comes back cell for cell.

@@ -29,18 +29,22 @@ bool IsEmptyBeforeTab(const QString& text)
 namespace {
 
 // The first `needle` in text from `from` on. The needles of the readers are one to four
-// characters: looking for the first one with the vectorised search of a single character and
-// comparing the rest there is many times faster than the general substring search.
+// characters, and their last one is the rarer in a data file (",\r" ends a line): looking for
+// it with the vectorised search of a single character and comparing the rest there is many
+// times faster than the general substring search. All matches have the needle's length, so
+// the first to end is the first to begin.
 qsizetype FindFrom(QStringView text, QStringView needle, qsizetype from)
 {
-    const QChar first = needle.front();
-    for (;;) {
-        const qsizetype at = text.indexOf(first, from);
-        if (at < 0 || at > text.size() - needle.size())
+    const qsizetype size = needle.size();
+    const QChar last = needle.back();
+    for (qsizetype at = from + size - 1;;) {
+        const qsizetype end = text.indexOf(last, at);
+        if (end < 0)
             return -1;
-        if (text.sliced(at, needle.size()) == needle)
-            return at;
-        from = at + 1;
+        const qsizetype start = end - size + 1;
+        if (text.sliced(start, size) == needle)
+            return start;
+        at = end + 1;
     }
 }
 
