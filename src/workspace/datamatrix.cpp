@@ -5,6 +5,7 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tabulix {
 
@@ -30,7 +31,16 @@ namespace {
 // non-negative whole number.
 QString LetterAndNumber(char16_t letter, int number, int digits)
 {
-    return QChar(letter) + QString::number(number).rightJustified(digits, u'0');
+    char written[12];
+    const char* end = std::to_chars(written, written + sizeof written, number).ptr;
+    const qsizetype padding = std::max<qsizetype>(digits - (end - written), 0);
+    QString text(1 + padding + (end - written), Qt::Uninitialized);
+    QChar* out = text.data();
+    *out++ = QChar(letter);
+    out = std::fill_n(out, padding, QChar(u'0'));
+    for (const char* c = written; c != end; ++c)
+        *out++ = QLatin1Char(*c);
+    return text;
 }
 
 // The default labels and names, made once: a reset, which every read does, copies them.

@@ -2,45 +2,84 @@
 #include "workspace/memorygrid.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace tabulix {
 
 CellValue MemoryGrid::cell(int row, int column) const
 {
-    const auto found = m_cells.find(key(row, column));
-    return found == m_cells.end() ? CellValue{} : found->second;
+    if (inMainRange(row, column)) {
+        const auto index = static_cast<std::size_t>(row - 1);
+        return index < m_rows.size() ? m_rows[index][static_cast<std::size_t>(column - 1)] : CellValue{};
+    }
+    const auto found = m_outside.find(key(row, column));
+    return found == m_outside.end() ? CellValue{} : found->second;
 }
 
 void MemoryGrid::setCell(int row, int column, const CellValue& value)
 {
-    if (IsEmptyCell(value))
-        m_cells.erase(key(row, column));
-    else
-        m_cells[key(row, column)] = value;
+    const bool empty = IsEmptyCell(value);
+    if (inMainRange(row, column)) {
+        const auto index = static_cast<std::size_t>(row - 1);
+        if (index >= m_rows.size()) {
+            if (empty) {
+                notifyChanged();
+                return;
+            }
+            m_rows.resize(index + 1);
+        }
+        CellValue& cell = m_rows[index][static_cast<std::size_t>(column - 1)];
+        if (empty) {
+            clearInRange(cell);
+        } else {
+            m_filledInRange += IsEmptyCell(cell) ? 1 : 0;
+            cell = value;
+        }
+    } else if (empty) {
+        m_outside.erase(key(row, column));
+    } else {
+        m_outside[key(row, column)] = value;
+    }
     notifyChanged();
 }
 
-int MemoryGrid::lastUsedRow() const
+void MemoryGrid::clearInRange(CellValue& cell)
 {
-    int last = 0;
-    for (const auto& entry : m_cells)
-        last = std::max(last, static_cast<int>(entry.first >> 32));
-    return last;
+    if (!IsEmptyCell(cell)) {
+        cell = std::monostate{};
+        --m_filledInRange;
+    }
 }
 
 void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn)
 {
+    const int rows = std::min(lastRow, static_cast<int>(m_rows.size()));
+    const int columns = std::min(lastColumn, MainRangeColumns);
+    for (int row = std::max(firstRow, 1); row <= rows; ++row)
+        for (int column = std::max(firstColumn, 1); column <= columns; ++column)
+            clearInRange(m_rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
     std::vector<long long> doomed;
-    for (const auto& [k, value] : m_cells) {
+    for (const auto& [k, value] : m_outside) {
         const int row = static_cast<int>(k >> 32);
         const int column = static_cast<int>(k & 0xFFFFFFFF);
         if (row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn)
             doomed.push_back(k);
     }
     for (long long k : doomed)
-        m_cells.erase(k);
+        m_outside.erase(k);
     notifyChanged();
+}
+
+int MemoryGrid::lastUsedRow() const
+{
+    int last = 0;
+    for (const auto& entry : m_outside)
+        last = std::max(last, static_cast<int>(entry.first >> 32));
+    for (int row = static_cast<int>(m_rows.size()); row > last; --row) {
+        const Row& cells = m_rows[static_cast<std::size_t>(row - 1)];
+        if (std::any_of(cells.begin(), cells.end(), [](const CellValue& cell) { return !IsEmptyCell(cell); }))
+            return row;
+    }
+    return last;
 }
 
 } // namespace tabulix

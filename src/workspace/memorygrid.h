@@ -3,11 +3,15 @@
 
 #include "workspace/spreadsheetgrid.h"
 
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 namespace tabulix {
 
-// A SpreadsheetGrid kept in memory, for tests and tabulix-cli. Only written cells take room.
+// A SpreadsheetGrid kept in memory, for tests and tabulix-cli. The main range, where every
+// load, read and write-back works, is held row by row up to the last row written (a read
+// looks at each of its cells); a cell outside it takes room only when written.
 class MemoryGrid final : public SpreadsheetGrid {
 public:
     CellValue cell(int row, int column) const override;
@@ -16,15 +20,25 @@ public:
     int lastUsedRow() const override;
 
     // The number of cells that hold something.
-    int filledCellCount() const { return static_cast<int>(m_cells.size()); }
+    int filledCellCount() const { return m_filledInRange + static_cast<int>(m_outside.size()); }
 
 private:
+    using Row = std::array<CellValue, MainRangeColumns>;
+
+    static bool inMainRange(int row, int column)
+    {
+        return row >= 1 && row <= MainRangeRows && column >= 1 && column <= MainRangeColumns;
+    }
     static long long key(int row, int column)
     {
         return (static_cast<long long>(row) << 32) | static_cast<unsigned>(column);
     }
+    // Empties the cell of the main range (which must exist) and counts it.
+    void clearInRange(CellValue& cell);
 
-    std::unordered_map<long long, CellValue> m_cells;
+    std::vector<Row> m_rows; // [row − 1]
+    int m_filledInRange = 0;
+    std::unordered_map<long long, CellValue> m_outside;
 };
 
 } // namespace tabulix

@@ -21,5 +21,30 @@ TEST(MemoryGrid, KnowsItsLastUsedRow)
     EXPECT_EQ(grid.lastUsedRow(), 5);
 }
 
+// Cells beyond the main range (a paste or a restore may reach there) are kept as well.
+TEST(MemoryGrid, KeepsCellsInsideAndOutsideTheMainRange)
+{
+    MemoryGrid grid;
+    grid.setCell(2, 26, 4.0);
+    grid.setCell(2, 27, QStringLiteral("beyond the columns"));
+    grid.setCell(2500, 1, 7.0);
+    grid.setCell(3, 3, QString()); // nothing to empty
+    EXPECT_EQ(grid.filledCellCount(), 3);
+    EXPECT_EQ(grid.cell(2, 26), CellValue(4.0));
+    EXPECT_EQ(grid.cell(2, 27), CellValue(QStringLiteral("beyond the columns")));
+    EXPECT_EQ(grid.cell(2500, 1), CellValue(7.0));
+    EXPECT_TRUE(IsEmptyCell(grid.cell(3, 3)));
+    EXPECT_TRUE(IsEmptyCell(grid.cell(1999, 26)));
+    EXPECT_EQ(grid.lastUsedRow(), 2500);
+    grid.setCell(2, 26, 5.0); // overwritten, still one cell
+    EXPECT_EQ(grid.filledCellCount(), 3);
+    grid.clearMainRange();
+    EXPECT_EQ(grid.filledCellCount(), 2);
+    EXPECT_TRUE(IsEmptyCell(grid.cell(2, 26)));
+    grid.clearRange(1, 1, 3000, 30);
+    EXPECT_EQ(grid.filledCellCount(), 0);
+    EXPECT_EQ(grid.lastUsedRow(), 0);
+}
+
 } // namespace
 } // namespace tabulix
