@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/determinant.h"
+#include "core/workerteam.h"
 
 #include "support/literal_determinant.h"
 
@@ -674,6 +675,8 @@ void ExpectSameNumerators(const CramerNumeratorsResult& expected, const CramerNu
 
 TEST(DeterminantEngine, SharedOutAmongThreadsMatchesOneThreadBitForBit)
 {
+    if (detail::EngineThreads() == 1)
+        GTEST_SKIP() << "one thread: nothing is shared out";
     MatrixMaker maker(2025);
     int failed = 0;
     for (int n = 12; n <= Scaled(24, 15); ++n) {
@@ -694,6 +697,8 @@ TEST(DeterminantEngine, SharedOutAmongThreadsMatchesOneThreadBitForBit)
 // Every kind up to order 18; above it one kind per order, the dense one at 24.
 TEST(DeterminantEngine, NumeratorsSharedOutAmongThreadsMatchOneThreadBitForBit)
 {
+    if (detail::EngineThreads() == 1)
+        GTEST_SKIP() << "one thread: nothing is shared out";
     constexpr Kind HighOrderKinds[] = {Kind::MixedScale, Kind::Sparse,       Kind::HiddenOverflow,
                                        Kind::Huge,       Kind::SmallInteger, Kind::Dense};
     MatrixMaker maker(2026);
