@@ -10,51 +10,30 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace tabulix {
 
 namespace {
 
-// The 15 digits rounded from the exact binary value: to_chars with a precision is exact and
-// correctly rounded, unlike a hand-written scaling loop, and never depends on the C locale,
-// but it divides the whole binary value out and costs several thousand instructions.
-Digits15 RoundedFromExactValue(double x)
-{
-    Digits15 result;
-    // "-d.dddddddddddddde+XXX"
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-    const char* p = buffer;
-    if (*p == '-') {
-        result.negative = true;
-        ++p;
-    }
-    result.zero = false;
-    result.digits[0] = *p++;
-    ++p; // '.'
-    for (int i = 1; i < 15; ++i)
-        result.digits[i] = *p++;
-    ++p; // 'e'
-    const bool negativeExponent = *p++ == '-';
-    int exponent = 0;
-    std::from_chars(p, written.ptr, exponent);
-    result.exponent = negativeExponent ? -exponent : exponent;
-    return result;
-}
-
-// The shortest digits that read back as x, as to_chars writes them ("-d.ddde-XX").
-struct ShortestDigits {
+// x as to_chars writes it in scientific form ("-d.ddde-XX"), taken apart: with a precision, the
+// digits rounded from the exact value (exact and correctly rounded, unlike a hand-written
+// scaling loop, and never dependent on the C locale, but several thousand instructions: it
+// divides the whole binary value out); without one, the shortest digits that read back as x.
+struct ScientificDigits {
     bool negative = false;
     int count = 0; // 1…17
     int exponent = 0;
     char digits[17];
 };
 
-ShortestDigits Shortest(double x)
+ScientificDigits Scientific(double x, std::optional<int> decimals)
 {
-    ShortestDigits result;
+    ScientificDigits result;
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+    const auto written =
+        decimals ? std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, *decimals)
+                 : std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
     const char* p = buffer;
     if (*p == '-') {
         result.negative = true;
@@ -69,6 +48,22 @@ ShortestDigits Shortest(double x)
     std::from_chars(p, written.ptr, exponent);
     result.exponent = negativeExponent ? -exponent : exponent;
     return result;
+}
+
+Digits15 RoundedFromExactValue(double x)
+{
+    const ScientificDigits exact = Scientific(x, 14);
+    Digits15 result;
+    result.negative = exact.negative;
+    result.zero = false;
+    result.exponent = exact.exponent;
+    std::copy_n(exact.digits, 15, result.digits);
+    return result;
+}
+
+ScientificDigits Shortest(double x)
+{
+    return Scientific(x, std::nullopt);
 }
 
 // 10^0 … 10^22, each exactly a double, so that one product or quotient with them is correctly
@@ -147,7 +142,7 @@ Digits15 SignificantDigits15(double x)
     result.negative = x < 0;
     if (FifteenDigitsDirectly(std::fabs(x), result))
         return result;
-    const ShortestDigits shortest = Shortest(x);
+    const ScientificDigits shortest = Shortest(x);
     result.zero = false;
     result.negative = shortest.negative;
     result.exponent = shortest.exponent;

@@ -46,11 +46,7 @@ public:
     {
         for (int i = 0; i < size; ++i)
             m_x[i] = first + i;
-        m_x[size] = from;
-        m_suffix[size] = 0;
-        m_shifted[size] = 0;
-        if (size > 0)
-            update(size - 1);
+        setUpperBound(from);
     }
 
     // The same sequence from its index-th set on (0-based, index below C(from − first, size)):
@@ -65,11 +61,7 @@ public:
             index -= Choose(y, i + 1);
             m_x[i] = first + y;
         }
-        m_x[size] = from;
-        m_suffix[size] = 0;
-        m_shifted[size] = 0;
-        if (size > 0)
-            update(size - 1);
+        setUpperBound(from);
     }
 
     int operator[](int i) const { return m_x[i]; }
@@ -104,6 +96,16 @@ public:
     }
 
 private:
+    // The end marker above the elements, and the weights of them all.
+    void setUpperBound(int from)
+    {
+        m_x[m_size] = from;
+        m_suffix[m_size] = 0;
+        m_shifted[m_size] = 0;
+        if (m_size > 0)
+            update(m_size - 1);
+    }
+
     void update(int top)
     {
         for (int i = top; i >= 0; --i) {
