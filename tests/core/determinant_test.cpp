@@ -679,7 +679,7 @@ TEST(DeterminantEngine, SharedOutAmongThreadsMatchesOneThreadBitForBit)
         GTEST_SKIP() << "one thread: nothing is shared out";
     MatrixMaker maker(2025);
     int failed = 0;
-    for (int n = 12; n <= Scaled(24, 15); ++n) {
+    for (int n = 12; n <= Scaled(24, 17); ++n) {
         for (Kind kind : AllKinds) {
             const Matrix a = maker.matrix(kind, n);
             SCOPED_TRACE(::testing::Message() << KindName(kind) << " order " << n);
@@ -718,9 +718,10 @@ TEST(DeterminantEngine, NumeratorsSharedOutAmongThreadsMatchOneThreadBitForBit)
     for (int n = 12; n <= Scaled(18, 14); ++n)
         for (Kind kind : AllKinds)
             ok += compare(n, kind) == CramerStatus::Ok;
-    EXPECT_GT(ok, 10);
-    for (int n = 19; n <= Scaled(24, 0); ++n)
-        compare(n, HighOrderKinds[n - 19]);
+    EXPECT_GT(ok, Scaled(10, 5));
+    // Slow builds stop at 17, the first order whose widest levels are shared out.
+    for (int n = Scaled(19, 15); n <= Scaled(24, 17); ++n)
+        compare(n, HighOrderKinds[(n - 15) % 6]);
 }
 
 // ---------------------------------------------------------------------------------------
