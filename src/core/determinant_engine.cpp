@@ -523,6 +523,20 @@ public:
         });
     }
 
+    // part(begin, end, scratch) over spans of the blocks 0 … blocks − 1 of a level whose blocks
+    // write consecutive minors, cut so that each span writes about as many minors: the blocks
+    // are of very different sizes. blockOfMinor(r) is the block that writes minor r.
+    template <class BlockOf, class Part>
+    bool spansOfMinors(Rank blocks, Rank minors, const BlockOf& blockOfMinor, const Part& part)
+    {
+        const int parts = partsFor(minors, blocks);
+        return run(parts, [&](int p, BlockScratch& scratch) {
+            const Rank begin = p == 0 ? 0 : blockOfMinor(SpanStart(minors, p, parts));
+            const Rank end = p + 1 == parts ? blocks : blockOfMinor(SpanStart(minors, p + 1, parts));
+            return begin < end && part(begin, end, scratch);
+        });
+    }
+
     // The start of span p of `parts` equal spans of `units` units.
     static Rank SpanStart(Rank units, int p, int parts)
     {
@@ -542,6 +556,25 @@ private:
     std::optional<WorkerTeam> m_team;
     std::vector<std::unique_ptr<BlockScratch>> m_helperScratch;
 };
+
+// The index, in rank order, of the upper part (positions q and above) of the set of `size`
+// elements whose rank is `rank`, among the upper parts of all such sets: the block of a level
+// that holds the minor of that rank.
+Rank BlockOfMinor(Rank rank, int size, int q)
+{
+    int elements[MaxOrder + 1];
+    for (int i = size - 1; i >= 0; --i) {
+        int y = i;
+        while (Choose(y + 1, i + 1) <= rank)
+            ++y;
+        rank -= Choose(y, i + 1);
+        elements[i] = y;
+    }
+    Rank block = 0;
+    for (int i = q; i < size; ++i)
+        block += Choose(elements[i] - q, i - q + 1);
+    return block;
+}
 
 // The blocks of level k whose upper sets are the begin-th … (end − 1)-th in rank order.
 bool ExpandLevelPart(const Elements& e, int n, int k, const double* lower, bool lowerFailed,
@@ -573,8 +606,10 @@ bool ExpandLevel(LevelRunner& runner, const Elements& e, int n, int k, const dou
                  double* out)
 {
     const LowMultipliers lowRow(e.row(k), n, 0, k - 1);
-    return runner.spans(
-        Choose(n - LowCount, k - LowCount), Choose(n, k), [&](Rank begin, Rank end, BlockScratch& scratch) {
+    return runner.spansOfMinors(
+        Choose(n - LowCount, k - LowCount), Choose(n, k),
+        [k](Rank r) { return BlockOfMinor(r, k, LowCount); },
+        [&](Rank begin, Rank end, BlockScratch& scratch) {
             return ExpandLevelPart(e, n, k, lower, lowerFailed, lowRow, begin, end, scratch, out);
         });
 }
@@ -702,10 +737,12 @@ private:
         const int labels = k - 1;
         const int q = std::min(LowCount, labels - 1);
         const LowMultipliers lowRow(m_elements.row(k), m_n - 1, 1, k - 2);
-        noteLevel(k, m_runner.spans(Choose(m_n - 1 - q, labels - q), Choose(m_n - 1, k - 1),
-                                    [&](Rank begin, Rank end, BlockScratch& scratch) {
-                                        return buildMixedPart(k, lowRow, begin, end, scratch);
-                                    }));
+        noteLevel(k, m_runner.spansOfMinors(
+                         Choose(m_n - 1 - q, labels - q), Choose(m_n - 1, k - 1),
+                         [labels, q](Rank r) { return BlockOfMinor(r, labels, q); },
+                         [&](Rank begin, Rank end, BlockScratch& scratch) {
+                             return buildMixedPart(k, lowRow, begin, end, scratch);
+                         }));
     }
 
     // The blocks whose upper labels are the begin-th … (end − 1)-th in rank order.
