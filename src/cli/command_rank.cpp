@@ -17,12 +17,9 @@ int RunRank(Context& context)
         return ExitUsage;
     const CheckedRanking ranking = CheckedRankingReport(GraphRankingRequest(
         session->points, session->linearTerm, session->swapped, context.settings(), context.date()));
-    context.print(ranking.report);
-    if (!ranking.notes.isEmpty()) {
-        context.printError(RankingAccuracyWarningLine());
-        if (context.has(QStringLiteral("--accurate")))
-            context.print(ranking.notes);
-    }
+    for (const QString& line : RankingWarningLines(ranking))
+        context.printError(line);
+    context.print(ranking.text({.notes = context.has(QStringLiteral("--accurate")), .statistics = false}));
     return ExitSuccess;
 }
 

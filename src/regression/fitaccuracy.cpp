@@ -103,7 +103,14 @@ std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const
                                             const std::vector<double>* ownCoefficients, double ownR,
                                             double ownS, std::optional<int> measuredDecimals)
 {
-    const ReferenceSolution reference = ReferenceLeastSquares(n, m, Y, T);
+    return CheckLinearFit(ReferenceLeastSquares(n, m, Y, T), n, m, Y, T, ownCoefficients, ownR, ownS,
+                          measuredDecimals);
+}
+
+std::optional<AccuracyCheck> CheckLinearFit(const ReferenceSolution& reference, int n, int m, const Vector& Y,
+                                            const TermMatrix& T, const std::vector<double>* ownCoefficients,
+                                            double ownR, double ownS, std::optional<int> measuredDecimals)
+{
     if (!reference.solved)
         return std::nullopt;
     AccuracyCheck check;
@@ -132,11 +139,19 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
             return std::nullopt;
     }
     const TermMatrix* terms = fitTerms ? fitTerms : &*formed;
+    const ReferenceSolver solver(request.n, terms->cols(), *request.y, *terms);
+    return CheckCurveFit(solver, *terms, request, fit, depth, fitTerms ? workings : nullptr, nullptr);
+}
+
+std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const TermMatrix& terms,
+                                           const CurveFitRequest& request, const FitResult& fit,
+                                           CheckDepth depth, const FitWorkings* workings,
+                                           std::optional<ReferenceSolution>* refined)
+{
     const int n = request.n;
-    const int k = terms->cols();
+    const int k = terms.cols();
     const QStringList names = CurveParameterNames(request.index, request.linearTerm);
     const std::vector<double> own = CoefficientsOf(names, fit);
-    const ReferenceSolver solver(n, k, *request.y, *terms);
     const std::vector<double> scales = solver.columnScales();
     const double yScale = Spread(n, *request.y);
 
@@ -154,11 +169,13 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
     }
     if (check.accuracy.coefficients.empty()) {
         const ReferenceSolution reference = solver.refined(&quick);
+        if (refined)
+            *refined = reference;
         if (!reference.solved)
             return std::nullopt;
         check.accuracy.coefficients = reference.coefficients;
         const FitFiguresResult figures = ReferenceFigures(request, Parameters(names, reference.coefficients),
-                                                          k, *terms, reference.coefficients);
+                                                          k, terms, reference.coefficients);
         check.accuracy.R = figures.R;
         check.accuracy.S = figures.S;
         Judge(check.accuracy, reference.fullRank, fit.usable() ? &own : nullptr, fit.R, fit.S, scales,
@@ -166,7 +183,7 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
     }
     check.parameters = Parameters(names, check.accuracy.coefficients);
     if (fit.usable() && CurveCatalogue(request.index).twoBranches) {
-        if (!fitTerms) {
+        if (!workings) {
             CheckBranches(check, request, fit, k);
         } else {
             check.branchesMixed = workings->branchesMixed;

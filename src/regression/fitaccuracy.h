@@ -39,6 +39,12 @@ struct AccuracyCheck {
 std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const TermMatrix& T,
                                             const std::vector<double>* ownCoefficients, double ownR,
                                             double ownS, std::optional<int> measuredDecimals = {});
+// The same on a factorisation of exactly Y and T that the caller made, and the solution it
+// refined (see ReviewLinearFit, which shares them with the statistics record).
+std::optional<AccuracyCheck> CheckLinearFit(const ReferenceSolution& refined, int n, int m, const Vector& Y,
+                                            const TermMatrix& T, const std::vector<double>* ownCoefficients,
+                                            double ownR, double ownS,
+                                            std::optional<int> measuredDecimals = {});
 
 // A one-variable fit: the reference parameters in A, B, C, D order, and for the functions
 // with two square-root branches, whether the points were fitted on different branches.
@@ -64,6 +70,13 @@ inline constexpr double ScreeningDigits = 9.0;
 std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit,
                                            CheckDepth depth = CheckDepth::Full,
                                            const FitWorkings* workings = nullptr);
+// The same on a factorisation of the fit's own term columns that the caller made (see
+// ReviewCurveFit). refined, when given, receives the refined reference solution whenever the
+// check made one (always at Full depth; at Screen when the screen did not settle it).
+std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const TermMatrix& terms,
+                                           const CurveFitRequest& request, const FitResult& fit,
+                                           CheckDepth depth, const FitWorkings* workings,
+                                           std::optional<ReferenceSolution>* refined);
 
 // Whether a one-variable check has anything to tell the user.
 inline bool Tells(const CurveFitCheck& check)

@@ -139,5 +139,32 @@ TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsThey
     std::fputs(table.c_str(), stdout);
 }
 
+// The statistics record of the same runs: the certified standard deviations of Longley's
+// coefficients and its residual SD, where the run's own figures keep none of their digits.
+TEST(NistSets, TheRunsStatisticsRecordKeepsLongleysCertifiedStandardDeviations)
+{
+    const testing::NistSet set = testing::LoadNistSet(QStringLiteral("Longley"));
+    const testing::NistProblem problem = testing::NistTerms(set);
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= problem.n; ++i) {
+        rows.push_back({At(problem.Y, i)});
+        for (int j = 1; j <= problem.m; ++j)
+            rows.back().push_back(problem.T(i, j));
+    }
+    const auto data = MakeDataMatrix(rows);
+    const MultivariateRun run = RunMultivariate(PrepareMultivariate(*data), DefaultMultivariateChoices(),
+                                                BaselineSetting{}, QDate(2024, 3, 5));
+    ASSERT_TRUE(run.statistics);
+    const FitStatistics& s = *run.statistics;
+    ASSERT_EQ(s.parameters.size(), set.certifiedSd.size());
+    for (std::size_t j = 0; j < s.parameters.size(); ++j) {
+        ASSERT_TRUE(s.parameters[j].standardError);
+        EXPECT_GE(DigitsKept(*s.parameters[j].standardError, set.certifiedSd[j]), 10) << "B" << j;
+        EXPECT_GE(DigitsKept(s.parameters[j].value, set.certified[j]), 10) << "B" << j;
+    }
+    ASSERT_TRUE(s.residualSd);
+    EXPECT_GE(DigitsKept(*s.residualSd, set.residualSd), 10);
+}
+
 } // namespace
 } // namespace tabulix
