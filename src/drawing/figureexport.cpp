@@ -30,13 +30,15 @@ bool WritePng(const Figure& figure, QSaveFile& file, const FigureExport& setting
     return RenderFigureImage(figure, ExportSizeInPixels(settings), settings.dpi).save(&file, "PNG");
 }
 
-// An SVG in pixels keeps its pixels as its units; one in millimetres is measured in points.
+// An SVG in pixels keeps its pixels as its units; one in millimetres is measured in hundredths
+// of a millimetre, so that its size is the one asked (the generator's size is in whole units).
 void WriteSvg(const Figure& figure, QSaveFile& file, const FigureExport& settings)
 {
+    constexpr double UnitsPerMillimetre = 100;
     const bool pixels = settings.unit == SizeUnit::Pixels;
-    const double resolution = pixels ? settings.dpi : PointsPerInch;
+    const double resolution = pixels ? settings.dpi : UnitsPerMillimetre * MillimetresPerInch;
     const QSizeF points = ExportSizeInPoints(settings);
-    const QSize size = pixels ? settings.size.toSize() : points.toSize();
+    const QSize size = pixels ? settings.size.toSize() : (settings.size * UnitsPerMillimetre).toSize();
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
@@ -88,12 +90,9 @@ FigureExport ProposedExport(PictureFormat format, FigureStyle style)
 {
     constexpr double ReportDpi = 300;
     constexpr double ScreenDpi = 96;
-    FigureExport file;
-    if (style == FigureStyle::Publication)
-        file = {PictureFormat::Pdf, QSizeF(160, 100), SizeUnit::Millimetres, ReportDpi};
-    else
-        file = {PictureFormat::Png, QSizeF(1200, 800), SizeUnit::Pixels, ScreenDpi};
-    return WithFormat(file, format);
+    if (style == FigureStyle::Window)
+        return {format, QSizeF(1200, 800), SizeUnit::Pixels, ScreenDpi};
+    return WithFormat({PictureFormat::Pdf, QSizeF(160, 100), SizeUnit::Millimetres, ReportDpi}, format);
 }
 
 QSizeF ExportSizeInPoints(const FigureExport& file)

@@ -46,8 +46,8 @@ struct FigureExportOffer {
     bool errorBars = false; // σ were chosen for the points
 };
 
-// The size the export dialog proposes for a style: 160 × 100 mm for the publication style
-// (a PNG at 300 dpi), the window's 1200 × 800 pixels for its own.
+// The size an export starts from: 160 × 100 mm for the publication style (a PNG of it at
+// 300 dpi), the window's 1200 × 800 pixels at 96 dpi in any format for its own.
 FigureExport ProposedExport(PictureFormat format, FigureStyle style);
 
 // The size in points (1/72 inch) and, for a PNG, in whole pixels.

@@ -110,9 +110,13 @@ void PaintWindowFigure(QPainter& painter, const Figure& figure, const QRectF& ta
     GraphLayers layers;
     layers.under = [&](QPainter& p) { PaintWindowBands(p, *overlays); };
     layers.over = [&](QPainter& p) {
+        // Bars stay in the frame: beyond it they would cross the title and the labels.
+        p.save();
+        p.setClipRect(overlays->clip, Qt::IntersectClip);
         p.setPen(FlatPen(Qt::black, WindowLine));
         for (const QLineF& bar : overlays->errorBars)
             p.drawLine(bar);
+        p.restore();
         if (overlays->residuals)
             PaintWindowPanel(p, figure.windowPicture, *overlays->residuals);
     };
@@ -230,8 +234,11 @@ void PaintFrameContent(QPainter& painter, const PublicationLayout& layout)
              FlatPen(FigureColours::PredictionEdge, EdgeLine * u, Qt::DashLine));
     DrawRuns(painter, layout.curve, RoundPen(FigureColours::Curve, layout.lineWidth));
     painter.restore();
+    painter.setPen(FlatPen(Qt::black, FrameLine * u));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(layout.frame);
     // The points and their bars lie within the axes, which cover them; a marker on the frame's
-    // edge is drawn whole.
+    // edge is drawn whole, over the edge.
     painter.setPen(FlatPen(Qt::black, BarLine * u));
     for (const QLineF& bar : layout.errorBars)
         painter.drawLine(bar);
@@ -246,10 +253,11 @@ void PaintResidualPanel(QPainter& painter, const PublicationLayout& layout)
     const QRectF& f = *layout.residualFrame;
     painter.setPen(FlatPen(FigureColours::ZeroLine, ZeroLine * u));
     painter.drawLine(QPointF(f.left(), layout.zeroLine), QPointF(f.right(), layout.zeroLine));
-    PaintMarkers(painter, layout.residualPoints, layout.markerRadius);
     painter.setPen(FlatPen(Qt::black, FrameLine * u));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(f);
+    // A point on the frame's edge is drawn whole, over the edge.
+    PaintMarkers(painter, layout.residualPoints, layout.markerRadius);
 }
 
 } // namespace
@@ -263,8 +271,22 @@ QSizeF FigureSize(const Figure& figure, QSizeF pageInPoints)
     return QSizeF(picture.width, picture.height * (panel ? 1 + WindowResidualShare : 1));
 }
 
+QSize ProposedPixelSize(const Figure& figure)
+{
+    constexpr int Width = 1200;
+    constexpr int Height = 800;
+    const double pictureHeight = figure.windowPicture.height;
+    const double height = FigureSize(figure, {}).height();
+    if (figure.style != FigureStyle::Window || pictureHeight <= 0 || height <= pictureHeight)
+        return QSize(Width, Height);
+    return QSize(Width, static_cast<int>(std::lround(Height * height / pictureHeight)));
+}
+
 void PaintPublication(QPainter& painter, const PublicationLayout& layout, const QRectF& target)
 {
+    // The face is set before anything is painted and stays, so that a file records the same
+    // whichever program wrote it (a vector file notes the painter's face beside every shape).
+    painter.setFont(PublicationFont(TextRole::Legend));
     painter.save();
     painter.fillRect(target, Qt::white);
     const QSizeF page = layout.page;
@@ -277,9 +299,6 @@ void PaintPublication(QPainter& painter, const PublicationLayout& layout, const 
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         PaintFrameContent(painter, layout);
         PaintResidualPanel(painter, layout);
-        painter.setPen(FlatPen(Qt::black, FrameLine * LayoutUnitsPerPoint));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(layout.frame);
         PaintTicks(painter, layout);
         painter.setPen(Qt::black);
         for (const LaidText& text : layout.texts)

@@ -34,12 +34,16 @@ inline constexpr double WindowResidualShare = 0.3;
 // panel when it has one); for the publication style, pageInPoints in layout units.
 QSizeF FigureSize(const Figure& figure, QSizeF pageInPoints);
 
+// The pixels a picture of the window style starts from when it leaves the program: 1200 × 800,
+// taller by the residual panel when it has one.
+QSize ProposedPixelSize(const Figure& figure);
+
 // Paints figure into target (the painter's coordinates), scaled by one factor both ways and
 // centred. pageInPoints: the print size target stands for, which the publication style lays
 // its texts out on; the window style scales its picture as it always has.
 void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& target, QSizeF pageInPoints);
 
-// The publication style's layout painted into target.
+// The publication style's layout painted into target. Leaves the painter's font at the style's.
 void PaintPublication(QPainter& painter, const PublicationLayout& layout, const QRectF& target);
 
 // The figure as an image of size device pixels at dpi (which sets the print size the

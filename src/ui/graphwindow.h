@@ -4,6 +4,8 @@
 #include "analysis/graphdrawing.h"
 #include "analysis/graphpoints.h"
 #include "core/dayclock.h"
+#include "drawing/figureexport.h"
+#include "drawing/graphfigure.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,6 +25,7 @@ class QGridLayout;
 namespace tabulix {
 
 class AccuracyStrip;
+class FigureControls;
 class GraphView;
 class Prompts;
 
@@ -39,6 +42,8 @@ public:
                 DayClock clock = SystemDayClock, std::function<QDate()> today = &QDate::currentDate);
 
     const GraphPicture& picture() const;
+    // The picture as shown, with the program's overlays or in the publication style.
+    const Figure& figure() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +74,12 @@ private:
     void functionChosen();
     void draw();
     void showDrawing(const GraphDrawing& drawing);
+    void showFigure();
+    std::optional<FigureSigma> sigmaOf(int column) const;
+    FigureChoices figureChoices() const;
+    Figure exportedFigure(const FigureExportChoice& choice) const;
+    FigureExportChoice proposedExport() const;
+    FigureExportOffer exportOffer() const;
     GraphDrawingRequest readDrawing() const;
     void rankingClicked();
     void backgroundClicked();
@@ -89,6 +100,12 @@ private:
     QLineEdit* m_textBT = nullptr;
     GraphView* m_pictSC = nullptr;
     QLineEdit* m_textShow = nullptr;
+    FigureControls* m_figureControls = nullptr;
+    // The last drawing, what it was drawn from and with which points.
+    GraphPoints m_drawnPoints;
+    bool m_drawnSwapped = false;
+    GraphDrawingRequest m_drawnRequest;
+    GraphDrawing m_drawing;
     AccuracyStrip* m_accuracy = nullptr;
     QFrame* m_frameRead = nullptr;
     QPlainTextEdit* m_textRead = nullptr;
