@@ -4,39 +4,21 @@
 #include "drawing/graphfigure.h"
 #include "drawing/publicationlayout.h"
 
+#include "thousandpoints.h"
+
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace tabulix {
 namespace {
 
 // 1000 points scattered about a line, fitted as the graph window fits them at start-up.
 struct ThousandPointFit {
-    SharedSettings settings;
-    GraphPoints points;
-    GraphDrawingRequest request;
-    GraphDrawing drawing;
-
-    ThousandPointFit()
-    {
-        OneVariableSelection& selection = settings.Selection;
-        selection.YColumn = 1;
-        selection.XColumn = 2;
-        selection.PointCount = 1000;
-        for (int i = 1; i <= 1000; ++i) {
-            At(selection.XValues, i) = 0.05 * i;
-            At(selection.YValues, i) = 3 + 2 * 0.05 * i + 0.8 * std::sin(0.37 * i);
-        }
-        selection.YName = QStringLiteral("第一列");
-        selection.XName = QStringLiteral("第二列");
-        selection.AnalysisTitle = QStringLiteral("一元相关分析");
-        points = LoadGraphPoints(selection, false);
-        request = StartUpDrawing(points, settings);
-        drawing = DrawGraph(request);
-    }
+    SharedSettings settings = ThousandPoints();
+    GraphPoints points = LoadGraphPoints(settings.Selection, false);
+    GraphDrawingRequest request = StartUpDrawing(points, settings);
+    GraphDrawing drawing = DrawGraph(request);
 
     // The publication style with both bands at 95 % and the residual panel.
     Figure figure() const

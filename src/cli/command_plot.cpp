@@ -50,10 +50,10 @@ std::vector<OptionSpec> PlotOptions()
         {.name = QStringLiteral("--x-errors"),
          .valueName = QStringLiteral("COL"),
          .help = QStringLiteral("error bars of ±σ on the horizontal data, σ from data column COL")});
-    options.push_back(
-        {.name = QStringLiteral("--marker"),
-         .valueName = QStringLiteral("PT"),
-         .help = QStringLiteral("publication style: diameter of a data point in points (default 4.5)")});
+    options.push_back({.name = QStringLiteral("--marker"),
+                       .valueName = QStringLiteral("PT"),
+                       .help = QStringLiteral("publication style: diameter of a data point in points "
+                                              "(default 4.5, smaller beyond 50 points)")});
     options.push_back(
         {.name = QStringLiteral("--line-width"),
          .valueName = QStringLiteral("PT"),

@@ -90,9 +90,14 @@ enum class FigureStyle {
 
 // The marker size and line width a user may set, in points (1/72 inch).
 struct FigureLook {
-    double markerSize = 4.5; // diameter of a data point
-    double lineWidth = 1.2;  // the curve
+    // Diameter of a data point; nothing: by the number of points (see MarkerDiameter).
+    std::optional<double> markerSize;
+    double lineWidth = 1.2; // the curve
 };
+
+// The diameter a point is drawn with: the size set, else 4.5 points up to 50 points and
+// smaller beyond (down to 1.5), so that a thousand points leave the curve and bands in sight.
+double MarkerDiameter(const FigureLook& look, std::size_t points);
 
 struct Figure {
     FigureStyle style = FigureStyle::Window;

@@ -25,6 +25,7 @@ constexpr double EdgeLine = 0.5;
 constexpr double ZeroLine = 0.6;
 constexpr double OuterTick = 3;
 constexpr double InnerTick = 2;
+constexpr double LegendMarkerRadius = 1.5;
 
 QPen FlatPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -175,7 +176,8 @@ void PaintLegendSymbol(QPainter& painter, const PublicationLayout& layout, const
     const QPointF middle = box.center();
     switch (row.symbol) {
     case LegendSymbol::Marker:
-        PaintMarkers(painter, {middle}, layout.markerRadius);
+        // However small the points are drawn, the key stays large enough to see.
+        PaintMarkers(painter, {middle}, std::max(layout.markerRadius, LegendMarkerRadius * u));
         break;
     case LegendSymbol::Line:
         painter.setPen(RoundPen(FigureColours::Curve, layout.lineWidth));
@@ -200,7 +202,7 @@ void PaintLegendSymbol(QPainter& painter, const PublicationLayout& layout, const
                          QPointF(middle.x() + cap, middle.y() - half));
         painter.drawLine(QPointF(middle.x() - cap, middle.y() + half),
                          QPointF(middle.x() + cap, middle.y() + half));
-        PaintMarkers(painter, {middle}, layout.markerRadius);
+        PaintMarkers(painter, {middle}, std::max(layout.markerRadius, LegendMarkerRadius * u));
         break;
     }
     case LegendSymbol::None:

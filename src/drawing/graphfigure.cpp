@@ -157,8 +157,10 @@ std::optional<QString> MissingOverlaysNote(const FigureOverlays& asked, const Fi
     const std::optional<FitStatistics>& statistics = drawing.fit->statistics;
     if (!statistics)
         return what + Translate("手调的参数不是拟合的结果，没有统计记录。");
-    if (!drawing.fit->ok || !statistics->solved())
+    if (!drawing.fit->ok)
         return what + Translate("拟合没有成功。");
+    if (!statistics->solved() && !statistics->unformed.empty())
+        return what + statistics->unformed.front().reason;
     if (drawing.fit->accuracy && drawing.fit->accuracy->branchesMixed)
         return what +
                Translate("拟合把部分点放在 −√X 一支上，统计记录描述的是按 +√X 印出的公式，与所画曲线不同。");

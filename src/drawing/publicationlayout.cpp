@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/publicationlayout.h"
 
+#include "drawing/bandshapes.h"
 #include "drawing/figuretexts.h"
 #include "drawing/graphpainter.h"
 
@@ -463,7 +464,7 @@ public:
     Layouter(const FigureData& data, const FigureLook& look, QSizeF pageInPoints)
         : m_data(data), m_page(pageInPoints * U), m_items(LegendItems(data))
     {
-        m_markerRadius = std::max(0.0, look.markerSize) * U / 2;
+        m_markerRadius = MarkerDiameter(look, data.x.size()) * U / 2;
         m_lineWidth = std::max(0.0, look.lineWidth) * U;
         m_x = ValuesWithSigma(data.x, data.xSigma);
         m_y = ValuesWithSigma(data.y, data.ySigma);
@@ -678,8 +679,10 @@ private:
         }
         if (m_data.curve)
             layout.curve = CurveRuns(layout, f);
-        layout.confidenceArea = Areas(layout, m_confidence, nullptr);
-        layout.predictionArea = Areas(layout, m_prediction, &layout.predictionEdges);
+        layout.confidenceArea = Shapes(layout, m_confidence).areas;
+        BandShapes prediction = Shapes(layout, m_prediction);
+        layout.predictionArea = std::move(prediction.areas);
+        layout.predictionEdges = std::move(prediction.edges);
         if (layout.residualFrame && m_data.residuals) {
             layout.zeroLine = layout.residualPosition(0);
             const auto& values = m_data.residuals->values;
@@ -722,38 +725,20 @@ private:
         return finished;
     }
 
-    std::vector<QPolygonF> Areas(const PublicationLayout& layout, const BandSamples& band,
-                                 std::vector<QPolygonF>* edges) const
+    BandShapes Shapes(const PublicationLayout& layout, const BandSamples& band) const
     {
-        std::vector<QPolygonF> areas;
-        QPolygonF upper;
-        QPolygonF lower;
-        const auto flush = [&] {
-            if (upper.size() > 1) {
-                QPolygonF area = upper;
-                for (qsizetype k = lower.size() - 1; k >= 0; --k)
-                    area.append(lower[k]);
-                areas.push_back(area);
-                if (edges) {
-                    edges->push_back(upper);
-                    edges->push_back(lower);
-                }
-            }
-            upper.clear();
-            lower.clear();
-        };
+        BandShapes shapes;
         for (std::size_t j = 0; j < band.values.size(); ++j) {
             const std::optional<BandValues>& v = band.values[j];
             if (!v) {
-                flush();
+                shapes.gap();
                 continue;
             }
             const double x = layout.xPosition(m_samples[j]);
-            upper.append(QPointF(x, layout.yPosition(v->upper)));
-            lower.append(QPointF(x, layout.yPosition(v->lower)));
+            shapes.add(QPointF(x, layout.yPosition(v->upper)), QPointF(x, layout.yPosition(v->lower)));
         }
-        flush();
-        return areas;
+        shapes.gap();
+        return shapes;
     }
 
     void placeTexts(PublicationLayout& layout) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/windowoverlays.h"
 
+#include "drawing/bandshapes.h"
 #include "drawing/figurepainter.h"
 #include "drawing/figuretexts.h"
 #include "drawing/roundaxis.h"
@@ -34,38 +35,23 @@ bool WithinX(const AxisScale& x, double value)
     return x.start - q <= value && value <= x.end + q;
 }
 
-void AddBand(const FigureBand& band, const GraphGeometry& g, const Figure& figure, const QRectF& frame,
-             std::vector<QPolygonF>& areas, std::vector<QPolygonF>* edges)
+BandShapes BandOf(const FigureBand& band, const GraphGeometry& g, const Figure& figure, const QRectF& frame)
 {
-    QPolygonF upper;
-    QPolygonF lower;
-    const auto flush = [&] {
-        if (upper.size() > 1) {
-            QPolygonF area = upper;
-            for (qsizetype k = lower.size() - 1; k >= 0; --k)
-                area.append(lower[k]);
-            areas.push_back(area);
-            if (edges) {
-                edges->push_back(upper);
-                edges->push_back(lower);
-            }
-        }
-        upper.clear();
-        lower.clear();
-    };
+    BandShapes shapes;
     const AxisScale& x = figure.windowX;
     for (int j = 0; j <= BandSamples; ++j) {
         const double at = j == BandSamples ? x.end : x.start + (x.end - x.start) * j / BandSamples;
         const std::optional<BandValues> v = band.at(at);
         const double px = XPosition(g, x, at);
         if (!v || !std::isfinite(px) || !std::isfinite(v->lower) || !std::isfinite(v->upper)) {
-            flush();
+            shapes.gap();
             continue;
         }
-        upper.append(QPointF(px, Held(YPosition(g, figure.windowY, v->upper), frame)));
-        lower.append(QPointF(px, Held(YPosition(g, figure.windowY, v->lower), frame)));
+        shapes.add(QPointF(px, Held(YPosition(g, figure.windowY, v->upper), frame)),
+                   QPointF(px, Held(YPosition(g, figure.windowY, v->lower), frame)));
     }
-    flush();
+    shapes.gap();
+    return shapes;
 }
 
 void AddErrorBars(const Figure& figure, const GraphGeometry& g, WindowOverlays& overlays)
@@ -149,11 +135,13 @@ std::optional<WindowOverlays> MakeWindowOverlays(const Figure& figure)
     WindowOverlays overlays;
     overlays.clip = QRectF(QPointF(g.x0, g.yTop), QPointF(g.xRight, g.y0));
     const FigureData& data = figure.data;
-    if (data.prediction && data.prediction->at)
-        AddBand(*data.prediction, g, figure, overlays.clip, overlays.predictionArea,
-                &overlays.predictionEdges);
+    if (data.prediction && data.prediction->at) {
+        BandShapes prediction = BandOf(*data.prediction, g, figure, overlays.clip);
+        overlays.predictionArea = std::move(prediction.areas);
+        overlays.predictionEdges = std::move(prediction.edges);
+    }
     if (data.confidence && data.confidence->at)
-        AddBand(*data.confidence, g, figure, overlays.clip, overlays.confidenceArea, nullptr);
+        overlays.confidenceArea = BandOf(*data.confidence, g, figure, overlays.clip).areas;
     AddErrorBars(figure, g, overlays);
     if (data.residuals)
         overlays.residuals = MakePanel(figure, g, *data.residuals);

@@ -2,6 +2,8 @@
 #include "drawing/figureexport.h"
 #include "drawing/figuretexts.h"
 
+#include "support/picturefile.h"
+
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -40,14 +42,6 @@ QByteArray Written(const Figure& figure, const FigureExport& file, const QString
     EXPECT_FALSE(problem.has_value()) << problem.value_or(QString()).toStdString();
     QFile written(path);
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-}
-
-quint32 BigEndian32(const QByteArray& bytes, qsizetype at)
-{
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = (value << 8) | static_cast<quint8>(bytes.at(at + i));
-    return value;
 }
 
 TEST(FigureExport, PngHasTheAskedPixelsAndRecordsItsDpi)

@@ -327,5 +327,37 @@ TEST_F(GraphFigureTest, HandSetParametersGetNoBandAndANote)
     EXPECT_FALSE(MissingOverlaysNote(choices.overlays, MakeGraphFigure(request, drawing, choices), drawing));
 }
 
+// The function viewer draws a catalogue function on the ranges the user set; the publication
+// style keeps those ranges and has no points to show.
+TEST(GraphFigureOfTheViewer, KeepsTheRangesSetAndDrawsTheCurve)
+{
+    GraphDrawingRequest request;
+    request.axisControls.dataMode = false;
+    request.axisControls.customX = request.axisControls.customY = true;
+    request.axisControls.xLow = QStringLiteral("-3");
+    request.axisControls.xHigh = QStringLiteral("3");
+    request.axisControls.yLow = QStringLiteral("0");
+    request.axisControls.yHigh = QStringLiteral("9");
+    request.index = 2; // C·X²
+    request.linearTerm = LinearTerm::Off;
+    request.parameterTexts = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"),
+                              QStringLiteral("0")};
+    const GraphDrawing drawing = DrawGraph(request);
+    FigureChoices choices;
+    choices.style = FigureStyle::Publication;
+    const Figure figure = MakeGraphFigure(request, drawing, choices);
+    EXPECT_TRUE(figure.data.x.empty());
+    ASSERT_TRUE(figure.data.xRange && figure.data.yRange);
+    const PublicationLayout layout = LayOutPublication(figure.data, figure.look, {453.5, 283.5});
+    EXPECT_LE(layout.x.low, -3);
+    EXPECT_GE(layout.x.high, 3);
+    EXPECT_LE(layout.y.low, 0);
+    EXPECT_GE(layout.y.high, 9);
+    ASSERT_FALSE(layout.curve.empty());
+    // The parabola through the frame's top corners: its run reaches both ends of the frame.
+    EXPECT_NEAR(layout.curve.front().front().x(), layout.xPosition(-3), 1);
+    EXPECT_NEAR(layout.curve.front().back().x(), layout.xPosition(3), 1);
+}
+
 } // namespace
 } // namespace tabulix

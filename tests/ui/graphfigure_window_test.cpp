@@ -13,6 +13,8 @@
 
 #include "workspace/startupsample.h"
 
+#include "support/picturefile.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,12 +109,6 @@ TEST_F(GraphFigureWindowTest, HandSetParametersSayWhyThereIsNoBand)
     EXPECT_TRUE(note->text().contains(QStringLiteral("手调"))) << note->text().toStdString();
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The window as the user reaches it (read the start-up sample, press 一元 相关性分析) exports
 // for a report the very file that tabulix-cli plot writes for the sample's file.
 TEST(GraphFigureWindowLaunch, TheExportForAReportIsWhatTabulixCliPlotWrites)
@@ -159,10 +155,10 @@ TEST(GraphFigureWindowLaunch, TheExportForAReportIsWhatTabulixCliPlotWrites)
                QStringLiteral("--size"), QStringLiteral("160x100mm")});
     ASSERT_TRUE(cli.waitForFinished(60'000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    const QByteArray written = ReadAll(folder.filePath(QStringLiteral("window.svg")));
+    const QByteArray written = ReadWholeFile(folder.filePath(QStringLiteral("window.svg")));
     ASSERT_FALSE(written.isEmpty());
     EXPECT_TRUE(written.contains("95% 置信带"));
-    EXPECT_TRUE(written == ReadAll(cliFile));
+    EXPECT_TRUE(written == ReadWholeFile(cliFile));
     EXPECT_TRUE(prompts.boxes.empty());
     form->close();
 }

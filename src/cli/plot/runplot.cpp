@@ -186,16 +186,17 @@ std::optional<PlotChoices> ReadPlotChoices(Context& context)
     else if (context.has(QStringLiteral("--residuals")))
         overlays.residuals = ResidualKind::Plain;
     FigureLook& look = choices.figure.look;
-    const std::optional<double> marker =
-        NumberOption(context, QStringLiteral("--marker"), look.markerSize, MinMarkerPoints, MaxMarkerPoints,
-                     QStringLiteral(" pt"));
-    const std::optional<double> line =
-        marker ? NumberOption(context, QStringLiteral("--line-width"), look.lineWidth, MinLinePoints,
-                              MaxLinePoints, QStringLiteral(" pt"))
-               : std::nullopt;
+    if (context.has(QStringLiteral("--marker"))) {
+        look.markerSize = NumberOption(context, QStringLiteral("--marker"), 0, MinMarkerPoints,
+                                       MaxMarkerPoints, QStringLiteral(" pt"));
+        if (!look.markerSize)
+            return std::nullopt;
+    }
+    const std::optional<double> line = NumberOption(context, QStringLiteral("--line-width"), look.lineWidth,
+                                                    MinLinePoints, MaxLinePoints, QStringLiteral(" pt"));
     if (!line)
         return std::nullopt;
-    look = {*marker, *line};
+    look.lineWidth = *line;
     return choices;
 }
 

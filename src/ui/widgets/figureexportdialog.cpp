@@ -120,8 +120,10 @@ FigureExportDialog::FigureExportDialog(const FigureExportChoice& proposed, const
     m_errorBars->setToolTip(offer.errorBars ? QString() : tr("先在窗口中选定 σ 所在的列"));
     form->addRow(tr("误差棒："), m_errorBars);
 
-    m_markerSize = MakeNumberBox(QStringLiteral("ExportMarkerSize"), 1, 20, 0.5, 1, this);
-    m_markerSize->setValue(proposed.look.markerSize);
+    // 0 stands for the size the number of points suggests.
+    m_markerSize = MakeNumberBox(QStringLiteral("ExportMarkerSize"), 0, 20, 0.5, 1, this);
+    m_markerSize->setSpecialValueText(tr("自动"));
+    m_markerSize->setValue(proposed.look.markerSize.value_or(0));
     m_markerSize->setSuffix(QStringLiteral(" pt"));
     m_lineWidth = MakeNumberBox(QStringLiteral("ExportLineWidth"), 0.2, 6, 0.1, 1, this);
     m_lineWidth->setValue(proposed.look.lineWidth);
@@ -198,7 +200,9 @@ FigureExportChoice FigureExportDialog::choice() const
     FigureExportChoice choice;
     choice.file = file();
     choice.style = static_cast<FigureStyle>(m_style->currentData().toInt());
-    choice.look = {m_markerSize->value(), m_lineWidth->value()};
+    if (m_markerSize->value() > 0)
+        choice.look.markerSize = m_markerSize->value();
+    choice.look.lineWidth = m_lineWidth->value();
     const double level = m_level->currentData().toDouble();
     if (m_confidence->isChecked())
         choice.overlays.confidenceLevel = level;
