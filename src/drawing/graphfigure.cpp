@@ -2,6 +2,7 @@
 #include "drawing/graphfigure.h"
 
 #include "analysis/graphcontrols.h"
+#include "drawing/figurestatistics.h"
 #include "regression/fitaccuracy.h"
 #include "regression/fitstatistics.h"
 #include "regression/rankingreport.h"
@@ -73,17 +74,6 @@ bool DescribesTheCurve(const GraphDrawing& drawing, const FitStatistics* statist
     return !(drawing.fit->accuracy && drawing.fit->accuracy->branchesMixed);
 }
 
-FigureBand BandOf(std::shared_ptr<const FitStatistics> statistics, double level, bool prediction)
-{
-    return {level, [statistics, level, prediction](double x) -> std::optional<BandValues> {
-                const std::optional<BandPoint> point = statistics->bandAt(x, level);
-                if (!point)
-                    return std::nullopt;
-                const double half = prediction ? point->prediction : point->confidence;
-                return BandValues{point->fitted, point->fitted - half, point->fitted + half};
-            }};
-}
-
 void AddFitFigures(FigureData& data, const GraphDrawingRequest& request, const GraphDrawing& drawing,
                    const FitStatistics* statistics, const FigureChoices& choices)
 {
@@ -91,39 +81,12 @@ void AddFitFigures(FigureData& data, const GraphDrawingRequest& request, const G
     if (request.curve)
         data.curve = CurveOf(request.index, request.linearTerm, drawn);
     data.equation = GraphFormulaText(request.index, request.linearTerm);
-    const bool fitted = drawing.fit && drawing.fit->ok;
-    const bool described = DescribesTheCurve(drawing, statistics);
-    if (fitted || !drawing.fit) {
-        for (const QString& name : CurveParameterNames(request.index, request.linearTerm)) {
-            FigureParameter parameter{name, drawn.of(name), std::nullopt};
-            if (described)
-                for (const ParameterStatistics& p : statistics->parameters)
-                    if (p.name == name)
-                        parameter.standardError = p.standardError;
-            data.parameters.push_back(parameter);
-        }
-    }
-    if (!described)
-        return;
-    data.rSquared = statistics->rSquared;
-    const auto shared = std::make_shared<const FitStatistics>(*statistics);
-    const FigureOverlays& overlays = choices.overlays;
-    const bool bands = statistics->formed(StatisticsFigure::Band);
-    if (overlays.confidenceLevel && bands)
-        data.confidence = BandOf(shared, *overlays.confidenceLevel, false);
-    if (overlays.predictionLevel && bands)
-        data.prediction = BandOf(shared, *overlays.predictionLevel, true);
-    const bool standardised = overlays.residuals == ResidualKind::Standardised;
-    if (overlays.residuals && statistics->residuals.size() == data.x.size() &&
-        (!standardised || statistics->formed(StatisticsFigure::StandardisedResiduals))) {
-        FigureResiduals residuals{*overlays.residuals, {}};
-        if (*overlays.residuals == ResidualKind::Plain)
-            residuals.values.assign(statistics->residuals.begin(), statistics->residuals.end());
-        else
-            residuals.values = statistics->standardisedResiduals;
-        if (residuals.values.size() == data.x.size())
-            data.residuals = residuals;
-    }
+    // A failed fit has no parameters to name; the viewer's are the ones typed.
+    if (!drawing.fit || drawing.fit->ok)
+        for (const QString& name : CurveParameterNames(request.index, request.linearTerm))
+            data.parameters.push_back({name, drawn.of(name), std::nullopt});
+    if (DescribesTheCurve(drawing, statistics))
+        AddStatisticsToFigure(data, std::make_shared<const FitStatistics>(*statistics), choices.overlays);
 }
 
 void AddSigma(std::vector<double>& values, QString& name, const std::optional<FigureSigma>& sigma,

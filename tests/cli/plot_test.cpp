@@ -2,8 +2,6 @@
 // tabulix-cli plot: the files it writes are read back as what their extension says, without
 // comparing pixels (fonts differ between machines).
 
-#include "support/picturefile.h"
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -34,6 +32,20 @@ PlotRun Plot(const QStringList& arguments)
     return {process.exitCode(), process.readAllStandardError()};
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 BigEndian32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<quint8>(bytes.at(at + i));
+    return value;
+}
+
 TEST(CliPlot, WritesAPngOfTheRequestedSize)
 {
     QTemporaryDir folder;
@@ -41,7 +53,7 @@ TEST(CliPlot, WritesAPngOfTheRequestedSize)
     const PlotRun run =
         Plot({StartUpSample, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("640x480")});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const QByteArray png = ReadWholeFile(out);
+    const QByteArray png = ReadAll(out);
     ASSERT_GT(png.size(), 33);
     EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
@@ -56,7 +68,7 @@ TEST(CliPlot, WritesAnSvgWhoseRootIsSvg)
     const PlotRun run =
         Plot({StartUpSample, QStringLiteral("--function"), QStringLiteral("2"), QStringLiteral("-o"), out});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    QXmlStreamReader xml(ReadWholeFile(out));
+    QXmlStreamReader xml(ReadAll(out));
     ASSERT_TRUE(xml.readNextStartElement());
     EXPECT_EQ(xml.name(), QLatin1String("svg"));
     EXPECT_EQ(xml.attributes().value(QLatin1String("viewBox")).toString(), QStringLiteral("0 0 1200 800"));
@@ -71,7 +83,7 @@ TEST(CliPlot, WritesAOnePagePdf)
     const QString out = folder.filePath(QStringLiteral("fit.PDF"));
     const PlotRun run = Plot({StartUpSample, QStringLiteral("-o"), out});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const QByteArray pdf = ReadWholeFile(out);
+    const QByteArray pdf = ReadAll(out);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
@@ -92,7 +104,7 @@ TEST(CliPlot, AFailedFitStillWritesThePictureAndSaysWhy)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(QString::fromUtf8(run.standardError)
                     .contains(QStringLiteral("计算数据的相关性时出错了，数据溢出！！！")));
-    EXPECT_TRUE(ReadWholeFile(out).startsWith("\x89PNG"));
+    EXPECT_TRUE(ReadAll(out).startsWith("\x89PNG"));
 }
 
 TEST(CliPlot, RefusesUnknownFormatsAndSizes)
@@ -146,7 +158,7 @@ TEST(CliPlot, DrawsTheFigureForAReportAtItsPrintSize)
     PlotRun run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), png} + ReportOptions);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
-    const QByteArray image = ReadWholeFile(png);
+    const QByteArray image = ReadAll(png);
     ASSERT_GT(image.size(), 33);
     // 160 × 100 mm at 300 dpi, and the 11811 dots a metre recorded.
     EXPECT_EQ(BigEndian32(image, 16), 1890u);
@@ -158,7 +170,7 @@ TEST(CliPlot, DrawsTheFigureForAReportAtItsPrintSize)
     const QString svg = folder.filePath(QStringLiteral("fit.svg"));
     run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), svg} + ReportOptions);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const QString text = QString::fromUtf8(ReadWholeFile(svg));
+    const QString text = QString::fromUtf8(ReadAll(svg));
     EXPECT_TRUE(text.contains(QStringLiteral("width=\"160mm\" height=\"100mm\"")));
     for (const char* shown : {"Y = A + B*X", "R² = 0.979", "n = 10", "95% 置信带", "95% 预测带", "数据点"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
@@ -166,7 +178,7 @@ TEST(CliPlot, DrawsTheFigureForAReportAtItsPrintSize)
     const QString pdf = folder.filePath(QStringLiteral("fit.pdf"));
     run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), pdf} + ReportOptions);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const QByteArray document = ReadWholeFile(pdf);
+    const QByteArray document = ReadAll(pdf);
     EXPECT_TRUE(document.startsWith("%PDF-"));
     EXPECT_TRUE(document.contains("/FontFile2") || document.contains("/FontFile3"));
 }
@@ -213,7 +225,7 @@ TEST(CliPlot, SaysWhyItDrawsNoBandForHandSetParameters)
     const QString message = QString::fromUtf8(run.standardError);
     EXPECT_TRUE(message.startsWith(QStringLiteral("注意："))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("手调"))) << message.toStdString();
-    EXPECT_TRUE(ReadWholeFile(out).contains("<svg"));
+    EXPECT_TRUE(ReadAll(out).contains("<svg"));
 }
 
 } // namespace

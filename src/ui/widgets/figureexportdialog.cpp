@@ -2,6 +2,7 @@
 #include "ui/widgets/figureexportdialog.h"
 
 #include "regression/fitstatistics.h"
+#include "ui/platform/accessibleids.h"
 #include "ui/widgets/controls.h"
 
 #include <QCheckBox>
@@ -149,6 +150,7 @@ FigureExportDialog::FigureExportDialog(const FigureExportChoice& proposed, const
     for (QDoubleSpinBox* box : {m_width, m_height})
         connect(box, &QDoubleSpinBox::valueChanged, this, &FigureExportDialog::checkSize);
     connect(m_dpi, &QSpinBox::valueChanged, this, &FigureExportDialog::checkSize);
+    PublishObjectNames(*this);
 }
 
 FigureExport FigureExportDialog::file() const
