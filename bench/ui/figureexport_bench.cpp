@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/graphdrawing.h"
 #include "drawing/figureexport.h"
+#include "drawing/figurepainter.h"
 #include "drawing/graphfigure.h"
 #include "drawing/publicationlayout.h"
 
@@ -65,6 +66,16 @@ void BM_PublicationFigure1000PointsToSvg(benchmark::State& state)
                  QStringLiteral("f.svg"));
 }
 BENCHMARK(BM_PublicationFigure1000PointsToSvg)->Unit(benchmark::kMillisecond);
+
+// The PNG's two halves: the painting into the image, and what is left for the encoding.
+void BM_PublicationFigure1000PointsPaintedAt300Dpi(benchmark::State& state)
+{
+    const ThousandPointFit fit;
+    const Figure figure = fit.figure();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderFigureImage(figure, QSize(1890, 1181), 300));
+}
+BENCHMARK(BM_PublicationFigure1000PointsPaintedAt300Dpi)->Unit(benchmark::kMillisecond);
 
 // The layout alone: axes, band samples, texts and the legend's place.
 void BM_PublicationLayout1000Points(benchmark::State& state)

@@ -368,8 +368,7 @@ LegendContent ColumnLegend(const std::vector<LegendItem>& items, double points)
         if (item.figure && !figures && y > LegendPadding)
             y += BlockGap;
         figures = figures || item.figure;
-        const double left = item.figure ? LegendPadding : LegendPadding;
-        legend.rows.push_back(LegendEntry(item, left, y + rowHeight / 2, rowHeight, points));
+        legend.rows.push_back(LegendEntry(item, LegendPadding, y + rowHeight / 2, rowHeight, points));
         widest = std::max(widest, legend.rows.back().text.box.right());
         y += rowHeight;
     }
@@ -697,15 +696,16 @@ private:
     {
         std::vector<QPolygonF> finished;
         std::vector<QPolygonF> open;
-        const double reach = 2 * f.height();
         for (const double x : m_samples) {
             const std::vector<double> values = m_data.curve(x);
             if (open.size() < values.size())
                 open.resize(values.size());
             for (std::size_t k = 0; k < open.size(); ++k) {
                 QPolygonF& run = open[k];
+                // Far beyond the frame a value is held a few pages away, so that the run still
+                // leaves the frame at the edge it crosses.
                 const double y = k < values.size() ? layout.yPosition(values[k]) : NAN;
-                const bool usable = std::isfinite(y) && y > f.top() - reach && y < f.bottom() + reach;
+                const bool usable = std::isfinite(y);
                 // A pole between two samples: the curve leaves at one edge and comes back at the other.
                 const bool jumps = usable && !run.isEmpty() &&
                                    ((run.back().y() < f.top() && y > f.bottom()) ||
