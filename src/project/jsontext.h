@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QStringView>
+
+namespace tabulix {
+
+// JSON text of our own files. Every UTF-16 code unit of a text survives (a lone surrogate
+// is written as its \u escape rather than replaced), and a number is written in the fewest
+// digits that read back as the same double. A number that is not finite has no JSON form:
+// it is written as null (the grid never holds one).
+void AppendJsonString(QByteArray& out, QStringView text);
+void AppendJsonNumber(QByteArray& out, double value);
+void AppendJsonValue(QByteArray& out, const QJsonValue& value);
+
+} // namespace tabulix
