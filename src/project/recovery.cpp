@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -105,12 +106,18 @@ std::optional<QString> RecoverySession::start()
 {
     if (const std::optional<QString> failure = MakeFolders(m_folder))
         return failure;
-    m_id = QStringLiteral("%1-%2").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch());
-    m_filePath = QDir(m_folder).filePath(FilePrefix + m_id + FileSuffix);
-    m_lockPath = LockPathOf(m_filePath);
-    const int fd = ::open(Encoded(m_lockPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return SystemReason(errno);
+    // The name is new: the process id and the time, and a count for sessions of one process.
+    static std::atomic<unsigned> sessions = 0;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        m_id =
+            QStringLiteral("%1-%2-%3").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch()).arg(sessions++);
+        m_filePath = QDir(m_folder).filePath(FilePrefix + m_id + FileSuffix);
+        m_lockPath = LockPathOf(m_filePath);
+        fd = ::open(Encoded(m_lockPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || attempt > 100))
+            return SystemReason(errno);
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
