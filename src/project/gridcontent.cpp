@@ -39,6 +39,23 @@ GridContent TakeGridContent(const SpreadsheetGrid& grid)
     return content;
 }
 
+bool SameCellTexts(const GridContent& a, const GridContent& b)
+{
+    if (a.rows.size() != b.rows.size())
+        return false;
+    for (std::size_t row = 0; row < a.rows.size(); ++row) {
+        const std::vector<CellValue>& one = a.rows[row];
+        const std::vector<CellValue>& other = b.rows[row];
+        if (one.size() != other.size())
+            return false;
+        for (std::size_t column = 0; column < one.size(); ++column) {
+            if (one[column] != other[column] && CellText(one[column]) != CellText(other[column]))
+                return false;
+        }
+    }
+    return true;
+}
+
 void PutGridContent(SpreadsheetGrid& grid, const GridContent& content)
 {
     grid.clearMainRange();

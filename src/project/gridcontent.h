@@ -20,6 +20,10 @@ struct GridContent {
 
 GridContent TakeGridContent(const SpreadsheetGrid& grid);
 
+// Every cell shows the same text in both (a number and the text of that number alike): what
+// the grid reader, a save and the user see of the two grids is the same.
+bool SameCellTexts(const GridContent& a, const GridContent& b);
+
 // Clears A1:Z2000 and writes content from A1; whatever lies beyond the range is left out.
 void PutGridContent(SpreadsheetGrid& grid, const GridContent& content);
 

@@ -125,7 +125,8 @@ struct Reader {
         if (value.isNull())
             return true;
         if (value.isString()) {
-            cell = value.toString();
+            if (!value.toString().isEmpty()) // an empty text is an empty cell, as in the grid
+                cell = value.toString();
             return true;
         }
         if (value.isDouble() && std::isfinite(value.toDouble())) {

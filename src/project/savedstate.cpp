@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace tabulix {
@@ -21,10 +23,29 @@ FileStamp StampOfFile(const QString& path)
 
 void SavedState::markSaved(GridContent content, DocumentKind kind, const QString& path)
 {
-    m_saved = std::move(content);
+    m_saved.clear();
+    m_saved.push_back(std::move(content));
     m_kind = kind;
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     m_stamp = StampOfFile(m_path);
+}
+
+bool SavedState::hasUnsavedWork(const GridContent& now) const
+{
+    return std::none_of(m_saved.begin(), m_saved.end(),
+                        [&](const GridContent& form) { return SameCellTexts(now, form); });
+}
+
+void SavedState::rebase(GridContent content)
+{
+    // A read of a grid in normal form writes back the same form, so there are seldom more
+    // than two; a few are kept in case the user undoes several reads.
+    constexpr std::size_t KeptForms = 4;
+    if (!hasUnsavedWork(content))
+        return;
+    if (m_saved.size() >= KeptForms)
+        m_saved.erase(m_saved.begin() + 1); // the first is the file's own
+    m_saved.push_back(std::move(content));
 }
 
 std::optional<QString> SavedState::changedOnDisk(const QString& path) const

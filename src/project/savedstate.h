@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tabulix {
 
@@ -24,15 +25,16 @@ FileStamp StampOfFile(const QString& path);
 
 enum class DocumentKind { None, DataFile, Project };
 
-// Whether the grid holds work that is in no saved file. The grid is compared with what it
-// held when it last matched a file (the start-up sample, a load, a save, an opened project),
-// so an edit undone, a restore that brings the saved grid back, or a program write that
-// writes the same cells count as nothing, and any other change of a cell counts.
+// Whether the grid holds work that is in no saved file. The grid is compared, cell text for
+// cell text, with what it held when it last matched a file (the start-up sample, a load, a
+// save, an opened project), so an edit undone, a restore that brings the saved grid back
+// (its numbers as texts), or a program write of the same cells counts as nothing, and any
+// other change of a cell counts.
 class SavedState {
 public:
     // The grid now matches a file (or, with DocumentKind::None, holds nothing the user typed).
     void markSaved(GridContent content, DocumentKind kind = DocumentKind::None, const QString& path = {});
-    bool hasUnsavedWork(const GridContent& now) const { return now != m_saved; }
+    bool hasUnsavedWork(const GridContent& now) const;
 
     DocumentKind kind() const { return m_kind; }
     QString path() const { return m_path; } // the file last loaded or saved; empty: none
@@ -42,11 +44,12 @@ public:
     std::optional<QString> changedOnDisk(const QString& path) const;
     // path is the file last loaded or saved, and nobody changed it since.
     bool isUnchangedCurrentFile(const QString& path) const;
-    // The read's write-back put the same data in normal form: the grid still matches its file.
-    void rebase(GridContent content) { m_saved = std::move(content); }
+    // The read's write-back put the same data in normal form: the grid still matches its file,
+    // in this form as in the one before (an undo of the write-back brings that one back).
+    void rebase(GridContent content);
 
 private:
-    GridContent m_saved;
+    std::vector<GridContent> m_saved; // the forms of the saved grid, the newest last
     DocumentKind m_kind = DocumentKind::None;
     QString m_path;
     FileStamp m_stamp;

@@ -82,6 +82,12 @@ TEST(ProjectFile, AMinimalFileOfTheFirstVersionReadsWithTheDefaults)
         R"({"format":"tabulix-project","version":1,"grid":[["a",1]],"comment":"by hand","main":{"more":1}})");
     ASSERT_TRUE(extended.project) << extended.failure.toStdString();
     EXPECT_EQ(extended.project->grid.rows.size(), 1u);
+    // An empty text is an empty cell, as the grid holds it: the file reads as it is written.
+    const ProjectReading empty =
+        ReadProjectBytes(R"({"format":"tabulix-project","version":1,"grid":[["",1],[""]]})");
+    ASSERT_TRUE(empty.project);
+    EXPECT_EQ(empty.project->grid.rows, (std::vector<std::vector<CellValue>>{{std::monostate{}, 1.0}}));
+    EXPECT_EQ(*ReadProjectBytes(WriteProjectBytes(*empty.project)).project, *empty.project);
 }
 
 TEST(ProjectFile, RefusesWhatIsNotAWholeProjectOfThisOrAnOlderVersion)
