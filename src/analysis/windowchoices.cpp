@@ -9,38 +9,49 @@
 namespace tabulix {
 namespace {
 
-// Reads members of one object; the first missing or ill-typed member makes the whole reading
-// fail (ok() false) and every later read a default.
+// Reads members of one object. A missing member keeps its default, so that the choices a
+// later version adds leave the files of an earlier one readable; a member of the wrong kind
+// makes the whole reading fail (ok() false), so that a window never opens half set.
 class Fields {
 public:
     explicit Fields(const QJsonObject& object) : m_object(object) {}
 
     bool ok() const { return m_ok; }
 
-    int integer(const char* name, int min = std::numeric_limits<int>::min(),
+    int integer(const char* name, int fallback, int min = std::numeric_limits<int>::min(),
                 int max = std::numeric_limits<int>::max())
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return fallback;
         const double number = value.toDouble(std::nan(""));
         if (!value.isDouble() || number != std::floor(number) || number < min || number > max)
             return fail(0);
         return static_cast<int>(number);
     }
-    bool flag(const char* name)
+    bool flag(const char* name, bool fallback)
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return fallback;
         return value.isBool() ? value.toBool() : fail(false);
     }
-    QString text(const char* name)
+    QString text(const char* name, const QString& fallback)
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return fallback;
         return value.isString() ? value.toString() : fail(QString());
     }
+    // Missing: empty, and the defaults stand.
     QJsonArray array(const char* name, qsizetype size)
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return {};
         return value.isArray() && value.toArray().size() == size ? value.toArray() : fail(QJsonArray());
     }
+    // The shape is what the choices belong to: without it they belong to nothing.
     QJsonObject object(const char* name)
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
@@ -51,7 +62,8 @@ public:
         const QJsonObject object = this->object("shape");
         Fields fields(object);
         DataShape shape;
-        shape.rows = fields.integer("rows", 0, MaxRows);
+        shape.rows = fields.integer("rows", -1, 0, MaxRows);
+        fields.require(shape.rows >= 0);
         const QJsonValue names = object.value(QStringLiteral("names"));
         if (!names.isArray() || names.toArray().size() > MaxColumns)
             return fail(DataShape());
@@ -148,31 +160,31 @@ std::optional<GraphChoices> GraphChoicesFrom(const QJsonObject& object)
     Fields fields(object);
     GraphChoices choices;
     choices.shape = fields.shape();
-    choices.function = fields.integer("function");
-    choices.linearTermItem = fields.integer("linearTermItem");
-    choices.swapped = fields.flag("swapped");
-    choices.multipleItem = fields.integer("multipleItem");
-    choices.yDivisionsItem = fields.integer("yDivisionsItem");
-    choices.xDivisionsItem = fields.integer("xDivisionsItem");
-    choices.customY = fields.flag("customY");
-    choices.customX = fields.flag("customX");
-    choices.yLow = fields.text("yLow");
-    choices.yHigh = fields.text("yHigh");
-    choices.xLow = fields.text("xLow");
-    choices.xHigh = fields.text("xHigh");
-    choices.handSet = fields.flag("handSet");
+    choices.function = fields.integer("function", choices.function);
+    choices.linearTermItem = fields.integer("linearTermItem", choices.linearTermItem);
+    choices.swapped = fields.flag("swapped", choices.swapped);
+    choices.multipleItem = fields.integer("multipleItem", choices.multipleItem);
+    choices.yDivisionsItem = fields.integer("yDivisionsItem", choices.yDivisionsItem);
+    choices.xDivisionsItem = fields.integer("xDivisionsItem", choices.xDivisionsItem);
+    choices.customY = fields.flag("customY", choices.customY);
+    choices.customX = fields.flag("customX", choices.customX);
+    choices.yLow = fields.text("yLow", choices.yLow);
+    choices.yHigh = fields.text("yHigh", choices.yHigh);
+    choices.xLow = fields.text("xLow", choices.xLow);
+    choices.xHigh = fields.text("xHigh", choices.xHigh);
+    choices.handSet = fields.flag("handSet", choices.handSet);
     const QJsonArray parameters = fields.array("parameters", 4);
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         fields.require(parameters.at(i).isString());
         choices.parameters[static_cast<std::size_t>(i)] = parameters.at(i).toString();
     }
-    choices.title = fields.text("title");
-    choices.verticalTitle = fields.text("verticalTitle");
-    choices.horizontalTitle = fields.text("horizontalTitle");
-    choices.axisTitles = fields.flag("axisTitles");
-    choices.centreCross = fields.flag("centreCross");
-    choices.curve = fields.flag("curve");
-    choices.whiteBackground = fields.flag("whiteBackground");
+    choices.title = fields.text("title", choices.title);
+    choices.verticalTitle = fields.text("verticalTitle", choices.verticalTitle);
+    choices.horizontalTitle = fields.text("horizontalTitle", choices.horizontalTitle);
+    choices.axisTitles = fields.flag("axisTitles", choices.axisTitles);
+    choices.centreCross = fields.flag("centreCross", choices.centreCross);
+    choices.curve = fields.flag("curve", choices.curve);
+    choices.whiteBackground = fields.flag("whiteBackground", choices.whiteBackground);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 
@@ -203,14 +215,14 @@ std::optional<MultivariateWindowChoices> MultivariateChoicesFrom(const QJsonObje
         const QJsonObject entry = columns.at(column - 1).toObject();
         Fields one(entry);
         MultivariateColumn& choice = choices.columns.columns[static_cast<std::size_t>(column)];
-        choice.kind = one.integer("kind");
-        choice.option = one.integer("option");
-        choice.used = one.flag("used");
-        choice.isY = one.flag("isY");
+        choice.kind = one.integer("kind", choice.kind);
+        choice.option = one.integer("option", choice.option);
+        choice.used = one.flag("used", choice.used);
+        choice.isY = one.flag("isY", choice.isY);
         fields.require(one.ok());
     }
-    choices.errorBaselineItem = fields.integer("errorBaselineItem");
-    choices.decimalsItem = fields.integer("decimalsItem");
+    choices.errorBaselineItem = fields.integer("errorBaselineItem", choices.errorBaselineItem);
+    choices.decimalsItem = fields.integer("decimalsItem", choices.decimalsItem);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 
@@ -236,14 +248,15 @@ std::optional<CombinedWindowChoices> CombinedChoicesFrom(const QJsonObject& obje
     Fields fields(object);
     CombinedWindowChoices choices;
     choices.shape = fields.shape();
+    choices.choices = DefaultCombinedChoices(static_cast<int>(choices.shape.names.size()));
     const QJsonArray selectors = fields.array("selectors", CombinedSelectorCount);
     for (qsizetype k = 0; k < selectors.size(); ++k) {
         fields.require(selectors.at(k).isObject());
         const QJsonObject entry = selectors.at(k).toObject();
         Fields one(entry);
         CombinedSelector& selector = choices.choices.selectors[static_cast<std::size_t>(k)];
-        selector.kind = one.integer("kind");
-        selector.column = one.integer("column");
+        selector.kind = one.integer("kind", selector.kind);
+        selector.column = one.integer("column", selector.column);
         fields.require(one.ok());
     }
     const QJsonArray operators = fields.array("operators", CombinedOperatorCount);
@@ -253,9 +266,9 @@ std::optional<CombinedWindowChoices> CombinedChoicesFrom(const QJsonObject& obje
                        std::abs(position.toDouble()) < 1e6);
         choices.choices.operators[static_cast<std::size_t>(k)] = static_cast<int>(position.toDouble());
     }
-    choices.choices.vTicked = fields.flag("vTicked");
-    choices.choices.wTicked = fields.flag("wTicked");
-    choices.errorBaselineItem = fields.integer("errorBaselineItem");
+    choices.choices.vTicked = fields.flag("vTicked", choices.choices.vTicked);
+    choices.choices.wTicked = fields.flag("wTicked", choices.choices.wTicked);
+    choices.errorBaselineItem = fields.integer("errorBaselineItem", choices.errorBaselineItem);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 
@@ -267,7 +280,8 @@ QJsonObject ChoicesObject(const DecimalsChoices& choices)
 std::optional<DecimalsChoices> DecimalsChoicesFrom(const QJsonObject& object)
 {
     Fields fields(object);
-    DecimalsChoices choices{fields.integer("decimalsItem")};
+    DecimalsChoices choices{fields.integer("decimalsItem", -1)};
+    fields.require(choices.decimalsItem >= 0);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 

@@ -18,6 +18,13 @@ namespace tabulix {
 // when it opens again, and as a project file keeps it: one JSON object per window under the
 // window's name. A window's choices belong to the data they were made on (its shape: rows
 // and column names); a window opened on other data starts from its defaults.
+//
+// A window joins in four steps: a struct of its choices with a ChoicesObject / …From pair
+// here (or in its own module), whose reader keeps the default of every member the object
+// lacks (files written before the member existed stay readable); choices() and
+// applyChoices() on the window; a name below; and its launch in the main window going
+// through FormXgChuLi::showWithChoices with that name. The project file needs no change:
+// it keeps each window's object as it is, also objects of windows this build lacks.
 
 // The names under which the project file keeps each window's choices.
 inline constexpr auto GraphChoicesName = "graph";               // with points
@@ -65,15 +72,15 @@ struct GraphChoices {
 
 struct MultivariateWindowChoices {
     DataShape shape; // ShapeOfWorkspace
-    MultivariateChoices columns;
-    int errorBaselineItem = 37; // ComboWCX
+    MultivariateChoices columns = DefaultMultivariateChoices();
+    int errorBaselineItem = -1; // ComboWCX; -1: none chosen, as the window opens
     int decimalsItem = 0;       // ComboWei
 };
 
 struct CombinedWindowChoices {
-    DataShape shape; // ShapeOfData
-    CombinedChoices choices;
-    int errorBaselineItem = 37; // ComboWCX
+    DataShape shape;            // ShapeOfData
+    CombinedChoices choices;    // as the window opens on the shape's columns when none are given
+    int errorBaselineItem = -1; // ComboWCX; -1: none chosen, as the window opens
 };
 
 // The statistics window and the error report: the decimals list.
