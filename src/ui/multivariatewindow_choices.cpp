@@ -38,7 +38,7 @@ void FormXgDuoYuan::applyChoices(const MultivariateWindowChoices& choices)
     showTermCount(checked);
     if (choices.errorBaselineItem >= 0 && choices.errorBaselineItem < m_comboWCX->count()) {
         m_comboWCX->setCurrentIndex(choices.errorBaselineItem);
-        SetErrorBaseline(TheSettings(), m_comboWCX->currentText());
+        SetErrorBaseline(m_settings, m_comboWCX->currentText());
     }
     if (choices.decimalsItem >= 0 && choices.decimalsItem < m_comboWei->count())
         m_comboWei->setCurrentIndex(choices.decimalsItem);
