@@ -12,6 +12,8 @@
 #include "workspace/memorygrid.h"
 #include "workspace/readdata.h"
 
+#include <QJsonDocument>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,7 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CheckGrid(project.grid);
     const ProjectReading again = ReadProjectBytes(WriteProjectBytes(project));
     Check(again.project.has_value(), "a project written cannot be read back", again.failure);
-    Check(*again.project == project, "a project changes when written and read back");
+    Check(again.project->grid == project.grid, "the grid changes when written and read back");
+    Check(again.project->main == project.main, "the main choices change when written and read back");
+    // By their text: Qt keeps a byte-order mark at the start of a key of the input inside the
+    // object but drops it from the key it hands out, so equal objects may compare unequal.
+    Check(QJsonDocument(again.project->windows).toJson() == QJsonDocument(project.windows).toJson(),
+          "the windows' choices change when written and read back");
     ReadWindowChoices(project.windows);
 
     MemoryGrid grid;

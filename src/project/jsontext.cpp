@@ -47,7 +47,9 @@ void AppendJsonString(QByteArray& out, QStringView text)
         if (unit == u'"' || unit == u'\\') {
             out += '\\';
             out += static_cast<char>(unit);
-        } else if (unit < 0x20 || unit == 0x7F) {
+        } else if (unit < 0x20 || unit == 0x7F || unit == 0xFEFF) {
+            // U+FEFF raw at the start of a text would be taken for a byte-order mark and
+            // dropped by Qt's reader; escaped it stays.
             AppendEscape(out, unit);
         } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             AppendUtf8(out, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));

@@ -8,7 +8,7 @@
 namespace tabulix {
 
 // JSON text of our own files. Every UTF-16 code unit of a text survives (a lone surrogate
-// is written as its \u escape rather than replaced), and a number is written in the fewest
+// and U+FEFF are written as their \u escapes, so that nothing replaces or drops them), and a number is written in the fewest
 // digits that read back as the same double. A number that is not finite has no JSON form:
 // it is written as null (the grid never holds one). A negative zero reads back as zero, which
 // every figure and text treats alike.

@@ -47,6 +47,7 @@ Project EveryKindOfCell()
          -0.0},
         {QStringLiteral("😀 ") + lone + QStringLiteral(" \u0001\u007f"), 1e-300, -123456789012345.0},
         {QStringLiteral("2.5"), 2.5}, // the text "2.5" and the number 2.5 stay apart
+        {QStringLiteral("\uFEFFstarts with what looks like a byte-order mark")},
     };
     project.main = {false, true, QStringLiteral("TAB"), QStringLiteral(" 2.5 ％"), true, 3, 0};
     project.windows.insert(QStringLiteral("graph"),
