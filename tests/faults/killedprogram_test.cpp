@@ -434,6 +434,48 @@ TEST_F(KilledProgramTest, AReadOnlyStateFolderKeepsTheLastWholeFileAndTheUserIsT
     EXPECT_EQ(kept->grid, grids[1]);
 }
 
+TEST_F(KilledProgramTest, ADamagedRecoveryFileIsSetAsideWithAMessageAndADeclinedOneGoes)
+{
+    const std::vector<Edit> edits = MakeEdits(random, 1, 6);
+    {
+        ProgramRun program(dir.path(), script(edits, 5));
+        ASSERT_TRUE(program.waitFor(QStringLiteral("recovery ok"), 20'000));
+    }
+    ASSERT_EQ(recoveryFiles().size(), 1);
+    const QString file = QDir(stateFolder()).filePath(recoveryFiles().first());
+    const QByteArray whole = FileBytes(file);
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(whole.first(whole.size() / 2));
+    }
+    {
+        ProgramRun next(dir.path(), {QStringLiteral("wait-recovery"),
+                                     QStringLiteral("dump ") + dir.filePath(QStringLiteral("d.tbx")),
+                                     QStringLiteral("pause 600000")});
+        ASSERT_TRUE(next.waitFor(QStringLiteral("dumped"), 20'000));
+        EXPECT_EQ(next.seen(QStringLiteral("message: 上次未正常退出时留下的恢复文件已损坏，无法恢复。")), 1);
+        EXPECT_EQ(next.seen(QStringLiteral("message: 上次未正常退出，是否恢复数据？")), 0);
+    }
+    const QStringList aside = QDir(stateFolder()).entryList({QStringLiteral("damaged-*.tbx")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(FileBytes(QDir(stateFolder()).filePath(aside.first())), whole.first(whole.size() / 2));
+    EXPECT_TRUE(recoveryFiles().isEmpty()) << "the next program had nothing to keep";
+
+    {
+        ProgramRun program(dir.path(), script(edits, 5));
+        ASSERT_TRUE(program.waitFor(QStringLiteral("recovery ok"), 20'000));
+    }
+    {
+        ProgramRun declining(dir.path(), {QStringLiteral("answer 1"), QStringLiteral("wait-recovery"),
+                                          QStringLiteral("dump ") + dir.filePath(QStringLiteral("d.tbx")),
+                                          QStringLiteral("pause 600000")});
+        ASSERT_TRUE(declining.waitFor(QStringLiteral("dumped"), 20'000));
+        EXPECT_EQ(declining.seen(QStringLiteral("message: 上次未正常退出，是否恢复数据？")), 1);
+    }
+    EXPECT_TRUE(recoveryFiles().isEmpty()) << "declined: removed, and the sample is nothing to keep";
+}
+
 TEST_F(KilledProgramTest, AFileNamedOnTheCommandLineOpensAsADropWould)
 {
     Project project;

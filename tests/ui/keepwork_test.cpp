@@ -511,3 +511,30 @@ TEST_F(KeepWorkTest, ADroppedProjectFileOpensWhateverItsName)
 
 } // namespace
 } // namespace tabulix
+
+namespace tabulix {
+namespace {
+
+TEST_F(KeepWorkTest, AProjectSaveOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const QString project = path(QStringLiteral("work.tbx"));
+    WriteBytes(project, "old");
+    type(2, 2, QStringLiteral("9"));
+    prompts.saveAnswer = project;
+    prompts.answers = {true};
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        click("SaveProjectButton");
+    }
+    ASSERT_EQ(prompts.boxes.size(), 2u); // the overwrite question, then the failure
+    EXPECT_EQ(prompts.boxes.back().message.text, QStringLiteral("工程文件没有保存，原有文件保持不变。"));
+    EXPECT_FALSE(prompts.boxes.back().message.detail.isEmpty());
+    EXPECT_EQ(FileBytes(project), QByteArray("old"));
+    EXPECT_TRUE(form->hasUnsavedWork());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("work.tbx")});
+}
+
+} // namespace
+} // namespace tabulix
