@@ -152,6 +152,14 @@ public:
         m_process.waitForFinished(10'000);
         readLines();
     }
+    // The exit code once the program ended by itself; -1 when it did not within timeout.
+    int waitForExit(int timeout)
+    {
+        if (!m_process.waitForFinished(timeout))
+            return -1;
+        readLines();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
     qint64 killedAt() const { return m_killedAt; }
     qint64 now() const { return m_clock.elapsed(); }
     // The time "edit K" was printed; -1 when it was not.
@@ -474,6 +482,24 @@ TEST_F(KilledProgramTest, ADamagedRecoveryFileIsSetAsideWithAMessageAndADeclined
         EXPECT_EQ(declining.seen(QStringLiteral("message: 上次未正常退出，是否恢复数据？")), 1);
     }
     EXPECT_TRUE(recoveryFiles().isEmpty()) << "declined: removed, and the sample is nothing to keep";
+}
+
+TEST_F(KilledProgramTest, AClosedProgramAsksFirstAndLeavesNoRecoveryFile)
+{
+    const std::vector<Edit> edits = MakeEdits(random, 2, 6);
+    QStringList lines = script(edits, 5);
+    lines.removeLast();
+    lines << QStringLiteral("wait-recovery") << QStringLiteral("pause 300") << QStringLiteral("quit")
+          << QStringLiteral("pause 300") << QStringLiteral("quit") << QStringLiteral("pause 600000");
+    // The first close is answered 取消, the second 不保存.
+    lines.prepend(QStringLiteral("answer 2"));
+    lines.insert(1, QStringLiteral("answer 1"));
+    ProgramRun program(dir.path(), lines);
+    ASSERT_TRUE(program.waitFor(QStringLiteral("recovery ok"), 20'000));
+    EXPECT_EQ(recoveryFiles().size(), 1);
+    EXPECT_EQ(program.waitForExit(20'000), 0) << program.lines().join(u'\n').toStdString();
+    EXPECT_EQ(program.seen(QStringLiteral("message: 数据已修改，是否保存？")), 2);
+    EXPECT_TRUE(QDir(stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(KilledProgramTest, AFileNamedOnTheCommandLineOpensAsADropWould)
