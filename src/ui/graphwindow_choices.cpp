@@ -24,6 +24,9 @@ void TickIfEnabled(QCheckBox& box, bool ticked)
 
 GraphChoices FormXgFenXi::choices() const
 {
+    // What a drawing reads, and the list positions behind the texts it reads of the lists.
+    const GraphDrawingRequest drawing = readDrawing();
+    const GraphAxisControls& axes = drawing.axisControls;
     GraphChoices choices;
     choices.shape = ShapeOfSelection(m_settings.Selection);
     choices.function = m_comboFx->currentIndex();
@@ -32,22 +35,21 @@ GraphChoices FormXgFenXi::choices() const
     choices.multipleItem = m_comboBS->currentIndex();
     choices.yDivisionsItem = m_comboYG->currentIndex();
     choices.xDivisionsItem = m_comboXG->currentIndex();
-    choices.customY = m_checkYo->isChecked();
-    choices.customX = m_checkXo->isChecked();
-    choices.yLow = m_yo.box->text();
-    choices.yHigh = m_y9.box->text();
-    choices.xLow = m_xo.box->text();
-    choices.xHigh = m_x9.box->text();
-    choices.handSet = m_checkCs->isChecked();
-    for (std::size_t i = 0; i < 4; ++i)
-        choices.parameters[i] = m_textCS[i]->text();
-    choices.title = m_textBT->text();
-    choices.verticalTitle = m_textSuBT->text();
-    choices.horizontalTitle = m_textHengBT->text();
-    choices.axisTitles = m_checkZhouMing->isChecked();
-    choices.centreCross = m_checkLianXian->isChecked();
-    choices.curve = m_checkHanShu->isChecked();
-    choices.whiteBackground = m_background == GraphBackground::White;
+    choices.customY = axes.customY;
+    choices.customX = axes.customX;
+    choices.yLow = axes.yLow;
+    choices.yHigh = axes.yHigh;
+    choices.xLow = axes.xLow;
+    choices.xHigh = axes.xHigh;
+    choices.handSet = drawing.handSet;
+    choices.parameters = drawing.parameterTexts;
+    choices.title = drawing.title;
+    choices.verticalTitle = drawing.verticalTitle;
+    choices.horizontalTitle = drawing.horizontalTitle;
+    choices.axisTitles = drawing.axisTitles;
+    choices.centreCross = drawing.centreCross;
+    choices.curve = drawing.curve;
+    choices.whiteBackground = drawing.background == GraphBackground::White;
     return choices;
 }
 

@@ -3,6 +3,7 @@
 // that loading a data file leaves gives every command the output of that data file, with the
 // project's check boxes and error baseline in place of the command-line options.
 
+#include "cliprocess.h"
 #include "project/projectfile.h"
 #include "workspace/datafile.h"
 #include "workspace/memorygrid.h"
@@ -20,21 +21,8 @@
 namespace tabulix {
 namespace {
 
-struct Output {
-    QString out;
-    QString err;
-    int exit = -1;
-    bool operator==(const Output&) const = default;
-};
-
-Output RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TABULIX_CLI), arguments);
-    process.waitForFinished(60'000);
-    return {QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
-}
+using Output = testing::CliRun;
+using testing::RunCli;
 
 const QString StartupSample = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt");
 

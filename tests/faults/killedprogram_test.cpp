@@ -6,6 +6,7 @@
 // after one of the edits, loses no edit older than the longest wait before a write, and a new
 // start brings exactly it back.
 #include "project/projectfile.h"
+#include "support/filecontent.h"
 #include "support/withoutrootwrites.h"
 #include "workspace/memorygrid.h"
 #include "workspace/startupsample.h"
@@ -30,17 +31,13 @@
 namespace tabulix {
 namespace {
 
+using testing::FileBytes;
+
 constexpr int RecoveryDelay = 40;    // ms after the last edit
 constexpr int RecoveryLongest = 250; // ms after the first edit not yet written
 // What a loaded test machine may add to the longest wait before a write is on disk: the
 // event loop's turn, the writer thread's start and the write itself.
 constexpr qint64 Slack = 1500;
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct Edit {
     int row;

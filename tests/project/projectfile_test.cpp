@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/durablefile.h"
 #include "project/projectfile.h"
+#include "support/filecontent.h"
 #include "support/filesizelimit.h"
 #include "support/withoutrootwrites.h"
 #include "workspace/memorygrid.h"
@@ -20,17 +21,7 @@
 namespace tabulix {
 namespace {
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::FileBytes;
 
 // A grid with every kind of cell a reader or a user can leave: texts a JSON writer must
 // escape, characters outside the basic plane, a lone surrogate from a damaged UTF-16 file,
@@ -194,7 +185,7 @@ protected:
 
 TEST_F(ProjectSaveTest, AsksBeforeReplacingAFileAndNoWritesNothing)
 {
-    ASSERT_TRUE(WriteBytes(path(), "old"));
+    ASSERT_TRUE(testing::WriteFileBytes(path(), "old"));
     int asked = 0;
     EXPECT_EQ(SaveProjectFile(path(), EveryKindOfCell(), [&] { return ++asked, false; }).status,
               FlowStatus::Cancelled);
@@ -207,7 +198,7 @@ TEST_F(ProjectSaveTest, AsksBeforeReplacingAFileAndNoWritesNothing)
 
 TEST_F(ProjectSaveTest, AFullDiskKeepsTheOldFileAndSaysSo)
 {
-    ASSERT_TRUE(WriteBytes(path(), "old"));
+    ASSERT_TRUE(testing::WriteFileBytes(path(), "old"));
     FlowOutcome outcome;
     {
         const FileSizeLimit limit(64);
@@ -224,7 +215,7 @@ TEST_F(ProjectSaveTest, AFullDiskKeepsTheOldFileAndSaysSo)
 
 TEST_F(ProjectSaveTest, AReadOnlyFolderKeepsTheOldFileAndSaysSo)
 {
-    ASSERT_TRUE(WriteBytes(path(), "old"));
+    ASSERT_TRUE(testing::WriteFileBytes(path(), "old"));
     ReadOnlyFolder::OpenToOthers(dir.path() + QStringLiteral("/.."));
     FlowOutcome outcome;
     {
@@ -261,7 +252,7 @@ TEST_F(ProjectSaveTest, OpeningSaysWhyAFileIsNotOpened)
 {
     EXPECT_TRUE(OpenProjectFile(dir.filePath(QStringLiteral("missing.tbx")))
                     .message->detail.contains(QStringLiteral("不存在")));
-    ASSERT_TRUE(WriteBytes(path(), R"({"format":"tabulix-project","version":7})"));
+    ASSERT_TRUE(testing::WriteFileBytes(path(), R"({"format":"tabulix-project","version":7})"));
     const ProjectOpening newer = OpenProjectFile(path());
     EXPECT_EQ(newer.status, FlowStatus::Failed);
     EXPECT_EQ(newer.message->text, QStringLiteral("没有打开工程文件，表格和设置保持不变。"));

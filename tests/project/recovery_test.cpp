@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/recovery.h"
+#include "support/filecontent.h"
 #include "support/filesizelimit.h"
 #include "support/withoutrootwrites.h"
 
@@ -18,11 +19,7 @@
 namespace tabulix {
 namespace {
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::FileBytes;
 
 Project WorkWith(const QString& text, int rows = 1)
 {

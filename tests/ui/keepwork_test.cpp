@@ -3,6 +3,7 @@
 // through the real windows, and the project buttons beside the given controls.
 #include "findcontrol.h"
 #include "recordingprompts.h"
+#include "support/filecontent.h"
 #include "support/filesizelimit.h"
 
 #include "analysis/windowchoices.h"
@@ -39,22 +40,16 @@
 namespace tabulix {
 namespace {
 
+using testing::FileBytes;
+
 using testing::RecordingPrompts;
 
 const QString UnsavedQuestion = QStringLiteral("数据已修改，是否保存？");
 enum Answer { Save = 0, Discard = 1, Cancel = 2 };
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(testing::WriteFileBytes(path, bytes)) << path.toStdString();
 }
 
 class KeepWorkTest : public ::testing::Test {
