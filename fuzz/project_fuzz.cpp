@@ -12,8 +12,6 @@
 #include "workspace/memorygrid.h"
 #include "workspace/readdata.h"
 
-#include <QJsonDocument>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,14 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return 0;
     const Project& project = *reading.project;
     CheckGrid(project.grid);
-    const ProjectReading again = ReadProjectBytes(WriteProjectBytes(project));
+    const QByteArray written = WriteProjectBytes(project);
+    const ProjectReading again = ReadProjectBytes(written);
     Check(again.project.has_value(), "a project written cannot be read back", again.failure);
     Check(again.project->grid == project.grid, "the grid changes when written and read back");
     Check(again.project->main == project.main, "the main choices change when written and read back");
-    // By their text: Qt keeps a byte-order mark at the start of a key of the input inside the
-    // object but drops it from the key it hands out, so equal objects may compare unequal.
-    Check(QJsonDocument(again.project->windows).toJson() == QJsonDocument(project.windows).toJson(),
-          "the windows' choices change when written and read back");
+    // The windows' objects by the file they give: Qt keeps a byte-order mark at the start of a
+    // key of the input inside the object but hands the key out without it, so an object read
+    // from such input never equals one read from our file; written once, the file is stable.
+    Check(WriteProjectBytes(*again.project) == written, "a project written, read and written again changes");
     ReadWindowChoices(project.windows);
 
     MemoryGrid grid;

@@ -4,8 +4,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tabulix {
 namespace {
@@ -98,16 +101,21 @@ void AppendJsonValue(QByteArray& out, const QJsonValue& value)
         break;
     }
     case QJsonValue::Object: {
-        out += '{';
+        // Members by their keys as Qt hands them out, so that the same object is always the
+        // same text (Qt's own order can follow a byte-order mark it hides from the key).
         const QJsonObject object = value.toObject();
-        bool first = true;
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!first)
+        std::vector<std::pair<QString, QJsonValue>> members;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            members.emplace_back(it.key(), it.value());
+        std::stable_sort(members.begin(), members.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        out += '{';
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            if (k > 0)
                 out += ',';
-            first = false;
-            AppendJsonString(out, it.key());
+            AppendJsonString(out, members[k].first);
             out += ':';
-            AppendJsonValue(out, it.value());
+            AppendJsonValue(out, members[k].second);
         }
         out += '}';
         break;
