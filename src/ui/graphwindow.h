@@ -3,6 +3,7 @@
 
 #include "analysis/graphdrawing.h"
 #include "analysis/graphpoints.h"
+#include "analysis/windowchoices.h"
 #include "core/dayclock.h"
 #include "drawing/figureexport.h"
 #include "drawing/graphfigure.h"
@@ -44,6 +45,11 @@ public:
     const GraphPicture& picture() const;
     // The picture as shown, with the program's overlays or in the publication style.
     const Figure& figure() const;
+
+    // What the user chose, kept for the next opening and the project file; and such choices
+    // put back (when they were made on the same points), followed by a drawing.
+    GraphChoices choices() const;
+    void applyChoices(const GraphChoices& choices);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,10 @@ public:
     virtual void inform(QWidget* parent, const UserMessage& message) = 0;
     // Yes: true.
     virtual bool askYesNo(QWidget* parent, const UserMessage& question) = 0;
+    // A question with buttons of its own, in order, the last one cancelling: the index of the
+    // button chosen; closing the box without one chooses the last. Unless replaced, every
+    // question is cancelled, so that a program that asks nobody never loses work by it.
+    virtual int askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons);
     // The chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -43,9 +48,10 @@ public:
     // nothing when the user cancelled.
     virtual std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) = 0;
     // The format, size, style and overlays of a figure for a report, starting at proposed and
-    // offering what offer says; nothing when the user cancelled.
+    // offering what offer says; nothing when the user cancelled (as prompts that never wait for
+    // a person answer unless they say otherwise).
     virtual std::optional<FigureExportChoice>
-    askFigureExport(QWidget* parent, const FigureExportChoice& proposed, const FigureExportOffer& offer) = 0;
+    askFigureExport(QWidget* parent, const FigureExportChoice& proposed, const FigureExportOffer& offer);
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
 };
@@ -55,6 +61,7 @@ class WidgetPrompts final : public Prompts {
 public:
     void inform(QWidget* parent, const UserMessage& message) override;
     bool askYesNo(QWidget* parent, const UserMessage& question) override;
+    int askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
@@ -87,11 +94,6 @@ public:
     QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     std::optional<QSize> askPictureSize(QWidget*, QSize) override { return std::nullopt; }
-    std::optional<FigureExportChoice> askFigureExport(QWidget*, const FigureExportChoice&,
-                                                      const FigureExportOffer&) override
-    {
-        return std::nullopt;
-    }
     void openDocument(const QString&) override {}
 
 private:
