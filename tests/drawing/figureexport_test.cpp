@@ -2,6 +2,7 @@
 #include "drawing/figureexport.h"
 #include "drawing/figuretexts.h"
 
+#include "support/filecontent.h"
 #include "support/picturefile.h"
 
 #include <QFile>

@@ -2,17 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
-#include <QString>
-
-// What the picture tests read of the files they wrote.
-
-// The whole file; empty when it cannot be read.
-inline QByteArray ReadWholeFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The four bytes at at as a big-endian number, as a PNG stores its sizes and resolution.
 inline quint32 BigEndian32(const QByteArray& bytes, qsizetype at)

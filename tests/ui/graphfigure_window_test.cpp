@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's own controls for the figure: off when it opens, drawing the overlays
 // without refitting, and the export for a report, which writes what tabulix-cli plot writes.
+#include "clioutput.h"
 #include "findcontrol.h"
 #include "launchcheck.h"
 #include "recordingprompts.h"
@@ -13,7 +14,7 @@
 
 #include "workspace/startupsample.h"
 
-#include "support/picturefile.h"
+#include "support/filecontent.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,20 +145,16 @@ TEST(GraphFigureWindowLaunch, TheExportForAReportIsWhatTabulixCliPlotWrites)
     EXPECT_EQ(prompts.dialogs.back().defaultSuffix, QStringLiteral(".svg"));
 
     const QString cliFile = folder.filePath(QStringLiteral("cli.svg"));
-    QProcess cli;
-    cli.setWorkingDirectory(QStringLiteral(TABULIX_TEST_DATA "/cli"));
-    cli.start(QStringLiteral(TABULIX_CLI),
-              {QStringLiteral("plot"), QStringLiteral("inputs/startup_sample.txt"), QStringLiteral("-o"),
-               cliFile, QStringLiteral("--style"), QStringLiteral("publication"), QStringLiteral("--band"),
-               QStringLiteral("95"), QStringLiteral("--prediction"), QStringLiteral("99"),
-               QStringLiteral("--standardised"), QStringLiteral("--errors"), QStringLiteral("3"),
-               QStringLiteral("--size"), QStringLiteral("160x100mm")});
-    ASSERT_TRUE(cli.waitForFinished(60'000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    const QByteArray written = ReadWholeFile(folder.filePath(QStringLiteral("window.svg")));
+    testing::CliOutput({QStringLiteral("plot"), QStringLiteral("inputs/startup_sample.txt"),
+                        QStringLiteral("-o"), cliFile, QStringLiteral("--style"),
+                        QStringLiteral("publication"), QStringLiteral("--band"), QStringLiteral("95"),
+                        QStringLiteral("--prediction"), QStringLiteral("99"),
+                        QStringLiteral("--standardised"), QStringLiteral("--errors"), QStringLiteral("3"),
+                        QStringLiteral("--size"), QStringLiteral("160x100mm")});
+    const QByteArray written = testing::FileBytes(folder.filePath(QStringLiteral("window.svg")));
     ASSERT_FALSE(written.isEmpty());
     EXPECT_TRUE(written.contains("95% 置信带"));
-    EXPECT_TRUE(written == ReadWholeFile(cliFile));
+    EXPECT_TRUE(written == testing::FileBytes(cliFile));
     EXPECT_TRUE(prompts.boxes.empty());
     form->close();
 }
