@@ -327,6 +327,36 @@ TEST_F(GraphFigureTest, HandSetParametersGetNoBandAndANote)
     EXPECT_FALSE(MissingOverlaysNote(choices.overlays, MakeGraphFigure(request, drawing, choices), drawing));
 }
 
+// Values near the end of the doubles: the figure in either style holds finite positions only
+// and paints without fault.
+TEST(GraphFigureOfHostileData, PaintsInEitherStyleWithoutFault)
+{
+    const auto data = MakeDataMatrix(NearTheEndOfTheDoubles());
+    SharedSettings settings;
+    PrepareGraphSelection(settings, *data, 1, 2);
+    const GraphPoints points = LoadGraphPoints(settings.Selection, false);
+    const GraphDrawingRequest request = StartUpDrawing(points, settings);
+    const GraphDrawing drawing = DrawGraph(request);
+    for (const FigureStyle style : {FigureStyle::Window, FigureStyle::Publication}) {
+        FigureChoices choices;
+        choices.style = style;
+        choices.overlays.confidenceLevel = 0.95;
+        choices.overlays.residuals = ResidualKind::Plain;
+        choices.ySigma = FigureSigma{std::vector<double>(1000, 1E+307), QStringLiteral("σ")};
+        const Figure figure = MakeGraphFigure(request, drawing, choices);
+        const QImage image = RenderFigureImage(figure, QSize(945, 591), 150);
+        EXPECT_EQ(image.size(), QSize(945, 591));
+        if (style == FigureStyle::Publication) {
+            const PublicationLayout layout = LayOutPublication(figure.data, figure.look, {453.5, 283.5});
+            for (const QPointF& p : layout.points)
+                EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+            for (const LaidText& text : layout.texts)
+                EXPECT_TRUE(std::isfinite(text.box.left()) && std::isfinite(text.box.top()))
+                    << text.text.toStdString();
+        }
+    }
+}
+
 // The function viewer draws a catalogue function on the ranges the user set; the publication
 // style keeps those ranges and has no points to show.
 TEST(GraphFigureOfTheViewer, KeepsTheRangesSetAndDrawsTheCurve)
