@@ -49,6 +49,10 @@ using RankedFitObserver = std::function<void(int index, const FitResult& fit, co
 // last), then the closing lines. Lines end with CR LF.
 QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe = {});
 
+// The order of the report's second listing: the functions 1…28 by falling R (R at 1…28,
+// −2 for a failed fit), ties in the reverse of the order KeySort leaves them.
+std::vector<int> RankingOrder(const Vector& R);
+
 // The formula of function index as the report prints it ("Y = A + B*X + C * X^3"), with
 // "  (Err??)" after it for a failed fit.
 QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed);

@@ -136,8 +136,10 @@ QStringList StatisticsFigureLines(const FitStatistics& s)
     }
     for (const QString& note : s.notes)
         lines << Tr("说明：") + note;
+    // The band is no figure of the table; the picture that draws it says where it cannot.
     for (const UnformedFigure& unformed : s.unformed)
-        lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
+        if (unformed.figure != StatisticsFigure::Band)
+            lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
     return lines;
 }
 
@@ -186,7 +188,8 @@ QString StatisticsTsv(const FitStatistics& s, ConfidenceLevel level)
     for (const QString& note : s.notes)
         lines << Tr("说明") + u'\t' + note;
     for (const UnformedFigure& unformed : s.unformed)
-        lines << Tr("无法形成 %1").arg(FigureLabel(unformed.figure)) + u'\t' + unformed.reason;
+        if (unformed.figure != StatisticsFigure::Band)
+            lines << Tr("无法形成 %1").arg(FigureLabel(unformed.figure)) + u'\t' + unformed.reason;
     return lines.join(u'\n') + u'\n';
 }
 
