@@ -2,6 +2,7 @@
 #include "cli/accuracy.h"
 #include "cli/command.h"
 #include "cli/statistics.h"
+#include "regression/statisticstexts.h"
 
 #include "analysis/combined.h"
 #include "terms/termkinds.h"
@@ -207,7 +208,7 @@ int RunCombinedCommand(Context& context)
     PrintBoxes(context, choices, run);
     RecordRun(context, choices, run);
     ReportAccuracy(context, run.accuracy, CombinedCoefficientNames(choices));
-    ReportStatistics(context, run.statistics, *level, QStringLiteral("没有统计记录：没有可以拟合的项。"));
+    ReportStatistics(context, run.statistics, *level, NoStatisticsWithoutTerms());
     return run.ok ? ExitSuccess : ExitFailure;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/graphsession.h"
 #include "cli/statistics.h"
+#include "regression/statisticstexts.h"
 
 #include "analysis/fittexts.h"
 #include "analysis/graphdrawing.h"
@@ -73,8 +74,7 @@ int RunFit(Context& context)
         ReportAccuracy(context, outcome.accuracy->accuracy, outcome.parameterNames);
     else
         context.record().insert(QStringLiteral("accuracy"), QJsonValue::Null);
-    ReportStatistics(context, outcome.statistics, *level,
-                     QStringLiteral("没有统计记录：手动设定的参数不是拟合的结果。"));
+    ReportStatistics(context, outcome.statistics, *level, NoStatisticsForHandSetParameters());
     return outcome.ok ? ExitSuccess : ExitFailure;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/accuracy.h"
 #include "cli/command.h"
 #include "cli/statistics.h"
+#include "regression/statisticstexts.h"
 
 #include "analysis/multivariate.h"
 #include "core/crlf.h"
@@ -202,7 +203,7 @@ int RunMulti(Context& context)
     const MultivariateRun run =
         RunMultivariate(workspace, choices, BaselineOf(context.settings()), context.date());
     RecordRun(context, workspace, choices, run);
-    const QString noRecord = QStringLiteral("没有统计记录：没有可以拟合的项。");
+    const QString noRecord = NoStatisticsWithoutTerms();
     if (run.status != MultivariateStatus::Ok) {
         if (run.message)
             context.printError(run.message->text);

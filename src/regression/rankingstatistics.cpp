@@ -125,14 +125,15 @@ QString RankingStatisticsBlock(const std::vector<RankedFit>& fits, LinearTerm li
     std::vector<QStringList> cells{AiccHeadings()};
     for (const AiccRow& row : rows)
         cells.push_back(row.cells);
-    QStringList lines{QString(), Tr("【本程序附加的统计排序，不属于上面的报告】按 AICc 排序（越小越好）")};
+    QStringList lines{QString(),
+                      Tr("【本程序附加的统计排序，不属于函数逐项分析报告】按 AICc 排序（越小越好）")};
     lines << AlignColumns(cells, {true, false, false, true, true, true, true, true, false});
     lines << Tr("说明：R、调整R² 和 AICc 来自稳定解法（QR 分解）对所列公式的拟合。"
                 "AICc = AIC + 2k(k+1)/(n−k−1)，AIC = −2·lnL + 2k，")
           << Tr("　　　k 为参数个数加 1（σ 计在内）；ΔAICc 小于 2 的模型与最优者难以区分。")
-          << Tr("　　　± 双值函数：各点分别取了 ±√ 的较近一支，上面报告中的 R 不是所列公式的 R；"
+          << Tr("　　　± 双值函数：各点分别取了 ±√ 的较近一支，函数逐项分析报告中的 R 不是所列公式的 R；"
                 "本表按所列公式（各点都取 +√X）计算。")
-          << Tr("　　　⚠ 上面报告中这个拟合的数值只保留不到 6 位有效数字。");
+          << Tr("　　　⚠ 函数逐项分析报告中这个拟合的数值只保留不到 6 位有效数字。");
     // Functions that cannot be ranked, those with the same reason on one line.
     std::vector<std::pair<QString, std::vector<int>>> reasons;
     for (const AiccRow& row : rows) {

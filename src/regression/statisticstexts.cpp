@@ -148,6 +148,16 @@ QString StatisticsHeading(ConfidenceLevel level)
     return Tr("【本程序附加的统计详情，置信水平 %1】").arg(LevelText(level));
 }
 
+QString NoStatisticsForHandSetParameters()
+{
+    return Tr("没有统计记录：手动设定的参数不是拟合的结果。");
+}
+
+QString NoStatisticsWithoutTerms()
+{
+    return Tr("没有统计记录：没有可以拟合的项。");
+}
+
 QString StatisticsText(const FitStatistics& statistics, ConfidenceLevel level)
 {
     QStringList lines{QString(), StatisticsHeading(level)};

@@ -18,6 +18,7 @@ class QPushButton;
 namespace tabulix {
 
 class AccuracyStrip;
+class StatisticsPanel;
 class Prompts;
 struct DataMatrix;
 struct SharedSettings;
@@ -74,6 +75,7 @@ private:
     QComboBox* m_comboWCX = nullptr;
     QPushButton* m_dcButFenXi = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
 };
 
 } // namespace tabulix

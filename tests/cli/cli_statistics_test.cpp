@@ -117,8 +117,9 @@ TEST(CliStatistics, RankAppendsTheAiccBlockAfterTheReport)
     const testing::CliRun stats = RunCli({QStringLiteral("rank"), sample, date, QStringLiteral("--stats")});
     ASSERT_EQ(stats.exit, 0);
     ASSERT_TRUE(stats.out.startsWith(plain.out));
-    EXPECT_TRUE(stats.out.mid(plain.out.size())
-                    .startsWith(QStringLiteral("\n【本程序附加的统计排序，不属于上面的报告】按 AICc 排序")));
+    EXPECT_TRUE(
+        stats.out.mid(plain.out.size())
+            .startsWith(QStringLiteral("\n【本程序附加的统计排序，不属于函数逐项分析报告】按 AICc 排序")));
     EXPECT_EQ(stats.err, plain.err);
 }
 

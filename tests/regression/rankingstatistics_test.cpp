@@ -113,8 +113,8 @@ TEST(AiccRanking, TheBlockComesAfterTheUnchangedReportAndSaysItIsOurs)
     const RankingRequest request = Request(p, LinearTerm::On);
     const CheckedRanking ranking = CheckedRankingReport(request);
     EXPECT_EQ(ranking.report, RankingReport(request));
-    EXPECT_TRUE(
-        ranking.statistics.startsWith(CrLf + QStringLiteral("【本程序附加的统计排序，不属于上面的报告】")));
+    EXPECT_TRUE(ranking.statistics.startsWith(
+        CrLf + QStringLiteral("【本程序附加的统计排序，不属于函数逐项分析报告】")));
     EXPECT_EQ(ranking.text({.notes = false, .statistics = false}), ranking.report);
     EXPECT_EQ(ranking.text({.notes = true, .statistics = true}),
               ranking.report + ranking.notes + ranking.statistics);
