@@ -159,7 +159,7 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
 std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const TermMatrix& terms,
                                            const CurveFitRequest& request, const FitResult& fit,
                                            CheckDepth depth, const FitWorkings* workings,
-                                           std::optional<ReferenceSolution>* refined)
+                                           std::optional<ReferenceSolution>* solution)
 {
     const int n = request.n;
     const int k = terms.cols();
@@ -174,6 +174,8 @@ std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const 
         quick = solver.solve();
         if (quick.solved && DigitsOfAgreement({own, fit.R, fit.S}, {quick.coefficients, fit.R, fit.S}, scales,
                                               yScale) >= ScreeningDigits) {
+            if (solution)
+                *solution = quick;
             check.accuracy.coefficients = std::move(quick.coefficients);
             check.accuracy.R = fit.R;
             check.accuracy.S = fit.S;
@@ -182,8 +184,8 @@ std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const 
     }
     if (check.accuracy.coefficients.empty()) {
         const ReferenceSolution reference = solver.refined(&quick);
-        if (refined)
-            *refined = reference;
+        if (solution)
+            *solution = reference;
         if (!reference.solved)
             return std::nullopt;
         check.accuracy.coefficients = reference.coefficients;
@@ -209,17 +211,19 @@ std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const 
 
 std::optional<ExtremeTerm> FindExtremeTerm(int n, int m, const TermMatrix& T)
 {
+    const int rows = std::min(n, T.rows());
     std::vector<double> sizes;
     for (int j = 1; j <= m && j <= T.cols(); ++j) {
-        sizes.clear();
         ExtremeTerm largest{j, 0, 0.0};
-        for (int i = 1; i <= n && i <= T.rows(); ++i) {
-            sizes.push_back(std::fabs(T(i, j)));
-            if (sizes.back() > std::fabs(largest.value))
+        for (int i = 1; i <= rows; ++i)
+            if (std::fabs(T(i, j)) > std::fabs(largest.value))
                 largest = {j, i, T(i, j)};
-        }
-        if (sizes.empty() || !(std::fabs(largest.value) > ExtremeTermSize))
+        // Only a column that reaches so far needs its median.
+        if (!(std::fabs(largest.value) > ExtremeTermSize))
             continue;
+        sizes.clear();
+        for (int i = 1; i <= rows; ++i)
+            sizes.push_back(std::fabs(T(i, j)));
         const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
         std::nth_element(sizes.begin(), middle, sizes.end());
         if (*middle < OrdinaryTermSize)

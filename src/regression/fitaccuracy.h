@@ -86,12 +86,13 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
                                            CheckDepth depth = CheckDepth::Full,
                                            const FitWorkings* workings = nullptr);
 // The same on a factorisation of the fit's own term columns that the caller made (see
-// ReviewCurveFit). refined, when given, receives the refined reference solution whenever the
-// check made one (always at Full depth; at Screen when the screen did not settle it).
+// ReviewCurveFit). solution, when given, receives the reference solution the check ended
+// with: the refined one, or at Screen depth the plain solve when that settled the check
+// (a backward-stable solve that agreed with the fit's own to ScreeningDigits).
 std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const TermMatrix& terms,
                                            const CurveFitRequest& request, const FitResult& fit,
                                            CheckDepth depth, const FitWorkings* workings,
-                                           std::optional<ReferenceSolution>* refined);
+                                           std::optional<ReferenceSolution>* solution);
 
 // Whether a one-variable check has anything to tell the user.
 inline bool Tells(const CurveFitCheck& check)

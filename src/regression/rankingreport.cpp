@@ -192,7 +192,8 @@ CheckedRanking CheckedRankingReport(const RankingRequest& request, RankingStatis
         ranked.fit = fit;
         std::optional<CurveFitCheck> check;
         if (statistics == RankingStatistics::On) {
-            ReviewedCurveFit reviewed = ReviewCurveFit(fitRequest, fit, CheckDepth::Screen, &workings);
+            ReviewedCurveFit reviewed =
+                ReviewCurveFit(fitRequest, fit, CheckDepth::Screen, &workings, StatisticsDetail::Summary);
             check = std::move(reviewed.accuracy);
             ranked.statistics = std::move(reviewed.statistics);
         } else {

@@ -61,8 +61,8 @@ QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed);
 struct RankedFit {
     int index = 0;
     FitResult fit;
-    // The record of the formula as printed (see ReviewCurveFit); empty when the report ran
-    // without statistics.
+    // The record of the formula as printed (see ReviewCurveFit), a Summary without the
+    // figures of each point; empty when the report ran without statistics.
     FitStatistics statistics;
     bool branchesMixed = false; // ±: the points took both branches, the printed formula gives another R
     bool untrusted = false;     // ⚠: the fit's own figures keep fewer than TrustedDigits

@@ -323,23 +323,66 @@ TEST(CliRecord, TheOtherCommandsHoldTheirTextsAndValues)
     EXPECT_TRUE(failed.record.value(QStringLiteral("value")).isNull());
 }
 
-TEST(CliRecord, DataBeyondTheDoubleRangeRecordWhatCannotBeFormed)
+// The figures a record lists as not formed, by their keys.
+QStringList Unformed(const QJsonObject& statistics)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("huge.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("*ID , Y , X\r\nA , 1E+300 , 1\r\nB , -1E+300 , 2\r\nC , 2E+300 , 3\r\nD , 5E+299 , 4\r\nE , "
-               "-3E+300 , 5\r\n");
-    file.close();
-    const Recorded fit = Record(QStringLiteral("fit"), {path});
-    const QJsonObject statistics = fit.record.value(QStringLiteral("statistics")).toObject();
-    EXPECT_TRUE(statistics.value(QStringLiteral("rss")).isNull());
-    bool rssListed = false;
-    for (const QJsonValue& unformed : statistics.value(QStringLiteral("unformed")).toArray())
-        rssListed = rssListed || unformed.toObject().value(QStringLiteral("figure")).toString() == u"rss";
-    EXPECT_TRUE(rssListed);
-    EXPECT_TRUE(statistics.value(QStringLiteral("residualSd")).isDouble());
+    QStringList keys;
+    for (const QJsonValue& unformed : statistics.value(QStringLiteral("unformed")).toArray()) {
+        keys << unformed.toObject().value(QStringLiteral("figure")).toString();
+        EXPECT_FALSE(unformed.toObject().value(QStringLiteral("reason")).toString().isEmpty());
+    }
+    return keys;
+}
+
+TEST(CliRecord, BadInputRecordsWhichFiguresCannotBeFormed)
+{
+    // clang-format off
+    const struct {
+        const char* name;
+        QStringList arguments; // after the file
+        QByteArray rows;       // "Y , X" lines
+        QStringList missing;   // figures listed as not formed, and null
+        QStringList present;   // figures that stay
+    } cases[] = {
+        {"n = p",          {QStringLiteral("--function"), QStringLiteral("2")}, "3 , 1\r\n5 , 2\r\n9 , 3\r\n",
+         {QStringLiteral("se"), QStringLiteral("residualSd"), QStringLiteral("aicc"), QStringLiteral("f")}, {QStringLiteral("rSquared")}},
+        {"constant X",     {}, "1 , 5\r\n2 , 5\r\n4 , 5\r\n3 , 5\r\n",
+         {QStringLiteral("se"), QStringLiteral("t"), QStringLiteral("ci"), QStringLiteral("f")}, {QStringLiteral("residualSd"), QStringLiteral("aic")}},
+        {"singular terms", {QStringLiteral("--function"), QStringLiteral("23")}, "1 , 20\r\n2 , 21\r\n4 , 22\r\n3 , 23\r\n",
+         {QStringLiteral("se"), QStringLiteral("p")}, {QStringLiteral("rSquared")}},
+        {"1E+300 values",  {}, "1E+300 , 1\r\n-1E+300 , 2\r\n2E+300 , 3\r\n5E+299 , 4\r\n-3E+300 , 5\r\n",
+         {QStringLiteral("rss")}, {QStringLiteral("residualSd"), QStringLiteral("se"), QStringLiteral("rSquared")}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("*ID , Y , X\r\n");
+        int label = 0;
+        for (const QByteArray& row : c.rows.split('\n'))
+            if (!row.trimmed().isEmpty())
+                file.write("P" + QByteArray::number(++label) + " , " + row.trimmed() + "\r\n");
+        file.close();
+        const Recorded fit = Record(QStringLiteral("fit"), QStringList{path} + c.arguments);
+        const QJsonObject statistics = fit.record.value(QStringLiteral("statistics")).toObject();
+        ASSERT_FALSE(statistics.isEmpty());
+        const QStringList unformed = Unformed(statistics);
+        for (const QString& key : c.missing) {
+            EXPECT_TRUE(unformed.contains(key)) << key.toStdString();
+            if (statistics.contains(key)) {
+                EXPECT_TRUE(statistics.value(key).isNull()) << key.toStdString();
+            }
+        }
+        for (const QString& key : c.present)
+            EXPECT_FALSE(unformed.contains(key)) << key.toStdString();
+        // --stats shows a dash where a figure is missing and says why.
+        const CliRun shown =
+            RunCli(QStringList{QStringLiteral("fit"), path, QStringLiteral("--stats")} + c.arguments);
+        EXPECT_TRUE(shown.out.contains(QStringLiteral("无法形成"))) << shown.out.toStdString();
+    }
 }
 
 } // namespace
