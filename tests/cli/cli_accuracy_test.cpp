@@ -2,7 +2,7 @@
 // The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
 // NIST reference data), whose certified coefficients are the independent expectation.
 
-#include "support/clirun.h"
+#include "cliprocess.h"
 
 #include <QDir>
 #include <QStringList>

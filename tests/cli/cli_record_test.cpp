@@ -6,8 +6,8 @@
 #include "analysis/combined.h"
 #include "analysis/leadingminors.h"
 #include "analysis/multivariate.h"
+#include "cliprocess.h"
 #include "regression/fitreview.h"
-#include "support/clirun.h"
 #include "support/datafixture.h"
 
 #include <QFile>

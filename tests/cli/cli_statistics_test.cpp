@@ -3,8 +3,8 @@
 // fixture of tests/data/r/ (make_expected.R) and, for the five-point line (1, 2), (2, 4),
 // (3, 5), (4, 4), (5, 5), summary(lm), confint at 90/95/99 % and AIC worked in R.
 
+#include "cliprocess.h"
 #include "core/referencefit.h"
-#include "support/clirun.h"
 #include "support/rfixture.h"
 
 #include <QDir>

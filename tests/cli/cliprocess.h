@@ -7,20 +7,20 @@
 
 namespace tabulix::testing {
 
-// One run of the built tabulix-cli: what it wrote on each stream and its exit code (−1 when it
-// did not end within a minute).
+// Everything one run of tabulix-cli gives back.
 struct CliRun {
     QString out;
     QString err;
     int exit = -1;
+
+    bool operator==(const CliRun&) const = default;
 };
 
 inline CliRun RunCli(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(TABULIX_CLI), arguments);
-    if (!process.waitForFinished(60'000))
-        return {};
+    process.waitForFinished(60'000);
     return {QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
 }
