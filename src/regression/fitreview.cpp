@@ -33,14 +33,16 @@ bool SameTerms(const TermMatrix& a, const TermMatrix& b)
     return true;
 }
 
-// The record of the terms solved by solver, whose refined solution may be known already.
+// The record of the terms solved by solver, whose solution may be known already (the check's).
 FitStatistics CurveRecord(const CurveFitRequest& request, const ReferenceSolver& solver,
-                          const std::optional<ReferenceSolution>& known, QStringList notes)
+                          const std::optional<ReferenceSolution>& known, QStringList notes,
+                          StatisticsDetail detail)
 {
-    const ReferenceSolution refined = known ? *known : solver.refined();
+    const ReferenceSolution refined = known && known->solved ? *known : solver.refined();
     FitStatistics statistics = LinearFitStatistics(
         solver, refined, request.n, *request.y, CurveParameterNames(request.index, request.linearTerm),
-        refined.solved ? CurveModel(request.index, request.linearTerm, refined.coefficients) : ModelAtX{});
+        refined.solved ? CurveModel(request.index, request.linearTerm, refined.coefficients) : ModelAtX{},
+        detail);
     statistics.notes += notes;
     return statistics;
 }
@@ -69,7 +71,7 @@ ReviewedLinearFit ReviewLinearFit(int n, int m, const Vector& Y, const TermMatri
 }
 
 ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult& fit, CheckDepth depth,
-                                const FitWorkings* workings)
+                                const FitWorkings* workings, StatisticsDetail detail)
 {
     ReviewedCurveFit review;
     const int n = request.y && request.x ? request.n : 0;
@@ -87,7 +89,7 @@ ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult&
     if (function.shape == CurveShape::Constant) {
         const TermMatrix none(n, 0);
         const ReferenceSolver solver(n, 0, *request.y, none);
-        review.statistics = CurveRecord(request, solver, std::nullopt, {});
+        review.statistics = CurveRecord(request, solver, std::nullopt, {}, detail);
         return review;
     }
     const bool kept = workings && workings->terms;
@@ -102,20 +104,21 @@ ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult&
     }
     const TermMatrix& terms = kept ? *workings->terms : *formed;
     const ReferenceSolver solver(n, terms.cols(), *request.y, terms);
-    std::optional<ReferenceSolution> refined;
-    review.accuracy = CheckCurveFit(solver, terms, request, fit, depth, kept ? workings : nullptr, &refined);
+    std::optional<ReferenceSolution> solution;
+    review.accuracy = CheckCurveFit(solver, terms, request, fit, depth, kept ? workings : nullptr, &solution);
     if (!function.twoBranches) {
-        review.statistics = CurveRecord(request, solver, refined, {});
+        review.statistics = CurveRecord(request, solver, solution, {}, detail);
         return review;
     }
     CurveFitRequest printedRequest = request;
     printedRequest.lowerBranch = false;
     const std::optional<TermMatrix> printed = CurveFitTerms(printedRequest);
     if (printed && SameTerms(*printed, terms)) {
-        review.statistics = CurveRecord(request, solver, refined, PrintedFormulaNotes(false));
+        review.statistics = CurveRecord(request, solver, solution, PrintedFormulaNotes(false), detail);
     } else if (printed) {
         const ReferenceSolver printedSolver(n, printed->cols(), *request.y, *printed);
-        review.statistics = CurveRecord(request, printedSolver, std::nullopt, PrintedFormulaNotes(true));
+        review.statistics =
+            CurveRecord(request, printedSolver, std::nullopt, PrintedFormulaNotes(true), detail);
     } else {
         review.statistics =
             Unsolved(n, Tr("这个函数的项在有的数据点上无法计算（超出定义域），没有统计记录。"));

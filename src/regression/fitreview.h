@@ -32,7 +32,8 @@ ReviewedLinearFit ReviewLinearFit(int n, int m, const Vector& Y, const TermMatri
 
 struct ReviewedCurveFit {
     std::optional<CurveFitCheck> accuracy; // as CheckCurveFit gives it
-    // The record of the formula as the reports print it, with the band of the fitted curve.
+    // The record of the formula as the reports print it, with the band of the fitted curve;
+    // at Screen depth on the check's plain reference solve where that settled the check.
     // For the functions with two branches that is Y = A [+ B·X] + C·√X [+ D·u2(X)] with
     // every point on +√X: where the fit put points on −√X, the record's parameters are the
     // printed formula's own least-squares solution and differ from those shown; its notes say
@@ -42,7 +43,8 @@ struct ReviewedCurveFit {
 
 // fit: FitCurveFunction's result for request; workings: what it worked with, when kept.
 ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult& fit,
-                                CheckDepth depth = CheckDepth::Full, const FitWorkings* workings = nullptr);
+                                CheckDepth depth = CheckDepth::Full, const FitWorkings* workings = nullptr,
+                                StatisticsDetail detail = StatisticsDetail::Full);
 
 // The curve Y = Σ θj·rowj(x) of function index with the parameters θ in the order of
 // CurveParameterNames, and its gradient: the term row (see CurveTermRow).

@@ -133,6 +133,24 @@ QString FunctionList(const std::vector<int>& indices)
 
 } // namespace
 
+std::vector<int> RankingOrder(const Vector& R)
+{
+    Vector keys = MakeVector(LastRanked);
+    Vector companions = MakeVector(LastRanked);
+    for (int i = FirstRanked; i <= LastRanked; ++i) {
+        At(keys, i) = static_cast<std::size_t>(i) < R.size() ? At(R, i) : -2.0;
+        At(companions, i) = i;
+    }
+    KeySort(keys, companions, FirstRanked, LastRanked);
+    std::vector<int> order;
+    for (int p = LastRanked; p >= FirstRanked; --p) {
+        const auto index = static_cast<int>(std::lround(At(companions, p)));
+        if (index >= FirstRanked && index <= LastRanked)
+            order.push_back(index);
+    }
+    return order;
+}
+
 QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe)
 {
     QString text;
@@ -142,25 +160,19 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
 
     std::array<QString, LastRanked + 1> blocks;
     Vector keys = MakeVector(LastRanked);
-    Vector companions = MakeVector(LastRanked);
     FitWorkings workings;
     for (int i = FirstRanked; i <= LastRanked; ++i) {
         const FitResult fit = FitCurveFunction(RankedFitRequest(request, i), observe ? &workings : nullptr);
         if (observe)
             observe(i, fit, workings);
         At(keys, i) = fit.R;
-        At(companions, i) = i;
         At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
         text += At(blocks, i);
     }
 
     text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
-    KeySort(keys, companions, FirstRanked, LastRanked);
-    for (int p = LastRanked; p >= FirstRanked; --p) {
-        const auto index = static_cast<std::size_t>(std::lround(At(companions, p)));
-        if (index >= FirstRanked && index <= LastRanked)
-            text += blocks[index];
-    }
+    for (const int index : RankingOrder(keys))
+        text += At(blocks, index);
 
     text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
     text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
@@ -180,7 +192,8 @@ CheckedRanking CheckedRankingReport(const RankingRequest& request, RankingStatis
         ranked.fit = fit;
         std::optional<CurveFitCheck> check;
         if (statistics == RankingStatistics::On) {
-            ReviewedCurveFit reviewed = ReviewCurveFit(fitRequest, fit, CheckDepth::Screen, &workings);
+            ReviewedCurveFit reviewed =
+                ReviewCurveFit(fitRequest, fit, CheckDepth::Screen, &workings, StatisticsDetail::Summary);
             check = std::move(reviewed.accuracy);
             ranked.statistics = std::move(reviewed.statistics);
         } else {

@@ -49,6 +49,10 @@ using RankedFitObserver = std::function<void(int index, const FitResult& fit, co
 // last), then the closing lines. Lines end with CR LF.
 QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe = {});
 
+// The order of the report's second listing: the functions 1…28 by falling R (R at 1…28,
+// −2 for a failed fit), ties in the reverse of the order KeySort leaves them.
+std::vector<int> RankingOrder(const Vector& R);
+
 // The formula of function index as the report prints it ("Y = A + B*X + C * X^3"), with
 // "  (Err??)" after it for a failed fit.
 QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed);
@@ -57,8 +61,8 @@ QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed);
 struct RankedFit {
     int index = 0;
     FitResult fit;
-    // The record of the formula as printed (see ReviewCurveFit); empty when the report ran
-    // without statistics.
+    // The record of the formula as printed (see ReviewCurveFit), a Summary without the
+    // figures of each point; empty when the report ran without statistics.
     FitStatistics statistics;
     bool branchesMixed = false; // ±: the points took both branches, the printed formula gives another R
     bool untrusted = false;     // ⚠: the fit's own figures keep fewer than TrustedDigits

@@ -16,7 +16,8 @@ namespace tabulix {
 struct AiccRow {
     int index = 0;
     QStringList cells; // 名次, 函数, 公式, n − p, R (printed formula), adjusted R², AICc, ΔAICc, marks
-    bool ranked = false; // false: its AICc could not be formed; it comes last
+    bool ranked = false;    // false: its AICc could not be formed or its terms are singular; it comes last
+    QString unrankedReason; // why not, when not ranked
 };
 
 // The rows, lowest AICc first (ties by function number), then the functions without AICc.

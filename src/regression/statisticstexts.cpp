@@ -136,14 +136,26 @@ QStringList StatisticsFigureLines(const FitStatistics& s)
     }
     for (const QString& note : s.notes)
         lines << Tr("说明：") + note;
+    // The band is no figure of the table; the picture that draws it says where it cannot.
     for (const UnformedFigure& unformed : s.unformed)
-        lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
+        if (unformed.figure != StatisticsFigure::Band)
+            lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
     return lines;
 }
 
 QString StatisticsHeading(ConfidenceLevel level)
 {
     return Tr("【本程序附加的统计详情，置信水平 %1】").arg(LevelText(level));
+}
+
+QString NoStatisticsForHandSetParameters()
+{
+    return Tr("没有统计记录：手动设定的参数不是拟合的结果。");
+}
+
+QString NoStatisticsWithoutTerms()
+{
+    return Tr("没有统计记录：没有可以拟合的项。");
 }
 
 QString StatisticsText(const FitStatistics& statistics, ConfidenceLevel level)
@@ -186,7 +198,8 @@ QString StatisticsTsv(const FitStatistics& s, ConfidenceLevel level)
     for (const QString& note : s.notes)
         lines << Tr("说明") + u'\t' + note;
     for (const UnformedFigure& unformed : s.unformed)
-        lines << Tr("无法形成 %1").arg(FigureLabel(unformed.figure)) + u'\t' + unformed.reason;
+        if (unformed.figure != StatisticsFigure::Band)
+            lines << Tr("无法形成 %1").arg(FigureLabel(unformed.figure)) + u'\t' + unformed.reason;
     return lines.join(u'\n') + u'\n';
 }
 

@@ -31,6 +31,10 @@ QStringList StatisticsFigureLines(const FitStatistics& statistics);
 // The heading of the block, naming it as the program's addition and the level.
 QString StatisticsHeading(ConfidenceLevel level);
 
+// Why a fit has no record, as the panel and tabulix-cli --stats say it.
+QString NoStatisticsForHandSetParameters();
+QString NoStatisticsWithoutTerms();
+
 // The whole block: the heading, the table aligned by AlignColumns, the figure lines. Lines end
 // with CR LF; the block begins with an empty line, as a block after a report does.
 QString StatisticsText(const FitStatistics& statistics, ConfidenceLevel level);

@@ -6,6 +6,8 @@
 
 #include "core/referencefit.h"
 
+#include "support/curvepoints.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,19 +16,11 @@
 namespace tabulix {
 namespace {
 
-struct Points {
-    Vector Y;
-    Vector X;
-};
+using Points = testing::CurvePoints;
 
 Points MakePoints(const std::vector<double>& x, const std::vector<double>& y)
 {
-    Points p{MakeVector(static_cast<int>(y.size())), MakeVector(static_cast<int>(x.size()))};
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        p.X[i + 1] = x[i];
-        p.Y[i + 1] = y[i];
-    }
-    return p;
+    return testing::MakeCurvePoints(x, y);
 }
 
 CurveFitRequest Request(const Points& p, int index, LinearTerm linearTerm)

@@ -6,6 +6,8 @@
 #include "core/crlf.h"
 #include "regression/rankingreport.h"
 
+#include "support/curvepoints.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +18,33 @@
 namespace tabulix {
 namespace {
 
-struct Points {
-    Vector Y;
-    Vector X;
-};
+using Points = testing::CurvePoints;
+
+// Y = ±2·√X with the sign alternating, X = 1…10: the ± functions fit each point on its
+// nearer branch.
+Points AlternatingRoots()
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int i = 1; i <= 10; ++i) {
+        x.push_back(i);
+        y.push_back((i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i));
+    }
+    return testing::MakeCurvePoints(x, y);
+}
+
+// Y = 1 + 2·X + 0.5·X² + 0.001·X³ on X = 1000…1019: "平立方组合" with the linear term is
+// exactly the model and loses its digits in the normal equations.
+Points CubicFarFromTheOrigin()
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int i = 0; i < 20; ++i) {
+        x.push_back(1000 + i);
+        y.push_back(1.0 + 2.0 * x.back() + 0.5 * x.back() * x.back() + 1e-3 * x.back() * x.back() * x.back());
+    }
+    return testing::MakeCurvePoints(x, y);
+}
 
 // Gaussian noise of a fixed sequence: a 64-bit linear congruential generator and the
 // Box–Muller transform, the same on every platform.
@@ -113,8 +138,8 @@ TEST(AiccRanking, TheBlockComesAfterTheUnchangedReportAndSaysItIsOurs)
     const RankingRequest request = Request(p, LinearTerm::On);
     const CheckedRanking ranking = CheckedRankingReport(request);
     EXPECT_EQ(ranking.report, RankingReport(request));
-    EXPECT_TRUE(
-        ranking.statistics.startsWith(CrLf + QStringLiteral("【本程序附加的统计排序，不属于上面的报告】")));
+    EXPECT_TRUE(ranking.statistics.startsWith(
+        CrLf + QStringLiteral("【本程序附加的统计排序，不属于函数逐项分析报告】")));
     EXPECT_EQ(ranking.text({.notes = false, .statistics = false}), ranking.report);
     EXPECT_EQ(ranking.text({.notes = true, .statistics = true}),
               ranking.report + ranking.notes + ranking.statistics);
@@ -132,12 +157,7 @@ TEST(AiccRanking, TheBlockComesAfterTheUnchangedReportAndSaysItIsOurs)
 
 TEST(AiccRanking, MarksTwoBranchFitsAndUntrustedFits)
 {
-    // Y = ±2·√X with the sign alternating: the ± functions fit each point on its nearer branch.
-    Points p{MakeVector(10), MakeVector(10)};
-    for (int i = 1; i <= 10; ++i) {
-        At(p.X, i) = i;
-        At(p.Y, i) = (i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i);
-    }
+    const Points p = AlternatingRoots();
     const CheckedRanking ranking = CheckedRankingReport(Request(p, LinearTerm::Off));
     const std::vector<AiccRow> rows = AiccRows(ranking.fits, LinearTerm::Off);
     for (const AiccRow& row : rows) {
@@ -145,12 +165,7 @@ TEST(AiccRanking, MarksTwoBranchFitsAndUntrustedFits)
         EXPECT_EQ(row.cells.back().contains(QStringLiteral("±")), twoBranches) << row.index;
     }
     // A cubic on X = 1000…1019: the fits that lose their digits carry ⚠.
-    Points cubic{MakeVector(20), MakeVector(20)};
-    for (int i = 1; i <= 20; ++i) {
-        const double x = 999 + i;
-        At(cubic.X, i) = x;
-        At(cubic.Y, i) = 1.0 + 2.0 * x + 0.5 * x * x + 1e-3 * x * x * x;
-    }
+    const Points cubic = CubicFarFromTheOrigin();
     const CheckedRanking far = CheckedRankingReport(Request(cubic, LinearTerm::On));
     for (const AiccRow& row : AiccRows(far.fits, LinearTerm::On)) {
         if (row.index == 4) {
@@ -161,22 +176,13 @@ TEST(AiccRanking, MarksTwoBranchFitsAndUntrustedFits)
 
 TEST(RankingWarningLines, SeparateLostDigitsFromBranchNotes)
 {
-    Points p{MakeVector(10), MakeVector(10)};
-    for (int i = 1; i <= 10; ++i) {
-        At(p.X, i) = i;
-        At(p.Y, i) = (i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i);
-    }
+    const Points p = AlternatingRoots();
     const QStringList branches = RankingWarningLines(CheckedRankingReport(Request(p, LinearTerm::Off)));
     ASSERT_EQ(branches.size(), 1);
     EXPECT_TRUE(branches[0].startsWith(QStringLiteral("双值提示：第10、12、13、14、15个函数")))
         << branches[0].toStdString();
 
-    Points cubic{MakeVector(20), MakeVector(20)};
-    for (int i = 1; i <= 20; ++i) {
-        const double x = 999 + i;
-        At(cubic.X, i) = x;
-        At(cubic.Y, i) = 1.0 + 2.0 * x + 0.5 * x * x + 1e-3 * x * x * x;
-    }
+    const Points cubic = CubicFarFromTheOrigin();
     const QStringList digits = RankingWarningLines(CheckedRankingReport(Request(cubic, LinearTerm::On)));
     ASSERT_FALSE(digits.empty());
     EXPECT_TRUE(digits[0].startsWith(QStringLiteral("精度警告：")));
@@ -190,11 +196,7 @@ TEST(RankingWarningLines, SeparateLostDigitsFromBranchNotes)
 
 TEST(RankingFlaggedLines, MarkEveryLineOfAFlaggedBlockInBothListings)
 {
-    Points p{MakeVector(10), MakeVector(10)};
-    for (int i = 1; i <= 10; ++i) {
-        At(p.X, i) = i;
-        At(p.Y, i) = (i % 2 == 0 ? 2.0 : -2.0) * std::sqrt(i);
-    }
+    const Points p = AlternatingRoots();
     const CheckedRanking ranking = CheckedRankingReport(Request(p, LinearTerm::Off));
     const QStringList lines = ranking.report.split(CrLf);
     const std::vector<FlaggedLine> flagged = RankingFlaggedLines(ranking);
