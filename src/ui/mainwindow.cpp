@@ -5,6 +5,7 @@
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "analysis/mainwindowrules.h"
+#include "project/recovery.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
@@ -177,6 +178,7 @@ QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
     row->addSpacing(16);
     row->addWidget(labelFgf2);
     row->addStretch();
+    row->addLayout(buildProjectButtons(parent));
     return row;
 }
 
@@ -329,6 +331,8 @@ void FormXgChuLi::connectControls()
     connect(m_dcButJiSuan, &QPushButton::clicked, this, [this] { ShowToolWindow(new FormHanShuJSQ(this)); });
     connect(m_dcButZhiShi, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormZhiShi(m_prompts, this)); });
+    connect(m_saveProject, &QPushButton::clicked, this, &FormXgChuLi::saveProjectClicked);
+    connect(m_openProject, &QPushButton::clicked, this, &FormXgChuLi::openProjectClicked);
 }
 
 void FormXgChuLi::load()
@@ -341,6 +345,7 @@ void FormXgChuLi::load()
     m_history.clear();
     showHistory();
     ResetDataMatrix(TheDataMatrix());
+    markSaved(DocumentKind::None, {});
 }
 
 void FormXgChuLi::editGrid(const QString& undoText, const std::function<void()>& writes)
@@ -356,9 +361,11 @@ void FormXgChuLi::ReadData()
     const bool labelsFlag = m_checkIdF->isChecked();
     const bool storeLabels = m_checkPId->isChecked();
     ReadSummary summary;
+    const bool wasSaved = !hasUnsavedWork();
     editGrid(QStringLiteral("读取数据"), [&] {
         summary = ReadDataFromGrid(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
     });
+    keepSavedAcrossWriteBack(wasSaved);
     showHistory();
     showReadSummary(summary);
     showNotice(summary.notice);
@@ -441,6 +448,7 @@ void FormXgChuLi::gridChanged()
     // Any change of the grid after a read makes the read data stale.
     if (m_dcBut002Yuan->isEnabled())
         ResetReadState();
+    scheduleRecovery();
 }
 
 void FormXgChuLi::applyErrorBaseline()
@@ -448,35 +456,43 @@ void FormXgChuLi::applyErrorBaseline()
     SetErrorBaseline(TheSettings(), m_comboWCX->currentText());
 }
 
-void FormXgChuLi::saveClicked()
+FlowStatus FormXgChuLi::saveData()
 {
     const bool labelsFlag = m_checkIdF->isChecked();
     const bool storeLabels = m_checkPId->isChecked();
     SaveText save;
     {
         WaitPointer wait;
+        const bool wasSaved = !hasUnsavedWork();
         editGrid(QStringLiteral("读取数据"), [&] {
             save = PrepareSaveText(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
         });
+        keepSavedAcrossWriteBack(wasSaved);
         showHistory();
         showReadSummary(save.summary);
         showNotice(save.summary.notice);
     }
     if (!save.text) {
         m_prompts.inform(this, *save.refusal);
-        return;
+        return FlowStatus::Failed;
     }
     const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;
-    const FlowOutcome outcome = SaveDataFile(fileName, *save.text, [this] {
-        return m_prompts.askYesNo(this, {OverwriteTitle(), OverwriteQuestion()});
+    const FlowOutcome outcome = SaveDataFile(fileName, *save.text, [this, &fileName] {
+        return m_prompts.askYesNo(this, {OverwriteTitle(), OverwriteQuestion(),
+                                         m_saved.changedOnDisk(fileName).value_or(QString())});
     });
+    if (outcome.status == FlowStatus::Done)
+        markSaved(DocumentKind::DataFile, fileName);
     showFlowMessage(outcome);
+    return outcome.status;
 }
 
 void FormXgChuLi::loadClicked()
 {
+    if (!confirmUnsavedWork())
+        return;
     const QString fileName =
         m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilter()));
     if (fileName.isEmpty())
@@ -499,6 +515,8 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         });
         showHistory();
     }
+    if (outcome.status == FlowStatus::Done)
+        markSaved(DocumentKind::DataFile, fileName);
     showNotice(outcome.notice);
     showFlowMessage(outcome);
 }
@@ -533,7 +551,7 @@ void FormXgChuLi::oneVariableClicked()
         return;
     }
     PrepareGraphSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
+    showWithChoices(new FormXgFenXi(m_prompts, TheSettings(), this), GraphChoicesName, &GraphChoicesFrom);
 }
 
 void FormXgChuLi::errorAnalysisClicked()
@@ -546,7 +564,8 @@ void FormXgChuLi::errorAnalysisClicked()
         return;
     }
     PrepareErrorSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    ShowToolWindow(new FormWuCha(m_prompts, TheSettings(), this));
+    showWithChoices(new FormWuCha(m_prompts, TheSettings(), this), ErrorReportChoicesName,
+                    &DecimalsChoicesFrom);
 }
 
 void FormXgChuLi::multivariateClicked()
@@ -556,7 +575,8 @@ void FormXgChuLi::multivariateClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), TheSettings(), this));
+    showWithChoices(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), TheSettings(), this),
+                    MultivariateChoicesName, &MultivariateChoicesFrom);
 }
 
 void FormXgChuLi::combinedClicked()
@@ -566,13 +586,15 @@ void FormXgChuLi::combinedClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormXgHunYuan(m_prompts, TheDataMatrix(), TheSettings(), this));
+    showWithChoices(new FormXgHunYuan(m_prompts, TheDataMatrix(), TheSettings(), this), CombinedChoicesName,
+                    &CombinedChoicesFrom);
 }
 
 void FormXgChuLi::statisticsClicked()
 {
     applyErrorBaseline();
-    ShowToolWindow(new FormTongJi(m_prompts, TheDataMatrix(), this));
+    showWithChoices(new FormTongJi(m_prompts, TheDataMatrix(), this), StatisticsChoicesName,
+                    &DecimalsChoicesFrom);
 }
 
 void FormXgChuLi::determinantClicked(int button)
@@ -585,7 +607,8 @@ void FormXgChuLi::determinantClicked(int button)
 void FormXgChuLi::functionViewClicked()
 {
     PrepareFunctionView(TheSettings());
-    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
+    showWithChoices(new FormXgFenXi(m_prompts, TheSettings(), this), FunctionViewChoicesName,
+                    &GraphChoicesFrom);
 }
 
 bool FormXgChuLi::eventFilter(QObject* watched, QEvent* event)
@@ -609,8 +632,7 @@ void FormXgChuLi::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    m_dataFileName = fileName;
-    loadDataFile(fileName);
+    openFile(fileName);
 }
 
 } // namespace tabulix
