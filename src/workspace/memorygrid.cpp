@@ -25,6 +25,10 @@ void MemoryGrid::setCell(int row, int column, const CellValue& value)
                 notifyChanged();
                 return;
             }
+            // Room for the whole main range at once (only reserved, not touched), so that a
+            // load filling it row by row never moves the rows written before.
+            if (m_rows.capacity() < static_cast<std::size_t>(MainRangeRows))
+                m_rows.reserve(MainRangeRows);
             m_rows.resize(index + 1);
         }
         CellValue& cell = m_rows[index][static_cast<std::size_t>(column - 1)];
