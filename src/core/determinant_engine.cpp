@@ -469,8 +469,10 @@ struct LowMultipliers {
 // cost more than it saves.
 constexpr int SingleThreadOrder = 12;
 
-// Levels with fewer minors than this are worked on by one thread even in a team.
-constexpr std::size_t SharedLevelMinors = std::size_t{1} << 14;
+// A part of a level holds at least this many minors, some 50 µs of work: handing out less
+// costs more than it saves. A level of fewer than twice as many stays on one thread, and no
+// more threads take part than the widest level has parts.
+constexpr std::size_t MinorsPerPart = 8192;
 
 // The parts a level is cut into per thread of a team, so that a thread that finishes early
 // takes another part instead of waiting for the slowest.
@@ -483,21 +485,15 @@ constexpr int PartsPerThread = 6;
 // one scratch of its own, the only memory that grows with the number of threads.
 class LevelRunner {
 public:
-    explicit LevelRunner(int order)
-    {
-        const int threads = order > SingleThreadOrder ? EngineThreads() : 1;
-        if (threads > 1) {
-            m_team.emplace(threads);
-            for (int thread = 1; thread < threads; ++thread)
-                m_helperScratch.push_back(std::make_unique<BlockScratch>());
-        }
-    }
+    explicit LevelRunner(int order) : m_threads(order > SingleThreadOrder ? UsefulThreads(order) : 1) {}
 
-    // part(p, scratch) for p = 0 … parts − 1; true when one of them returned true.
+    // part(p, scratch) for p = 0 … parts − 1; true when one of them returned true. The team
+    // starts with the first level that is shared out.
     template <class Part> bool run(int parts, const Part& part)
     {
-        if (!m_team || parts < 2)
+        if (m_threads < 2 || parts < 2)
             return runAlone(parts, part);
+        startTeam();
         std::atomic<bool> any{false};
         m_team->run(parts, [&](int p, int thread) {
             if (part(p, thread == 0 ? m_scratch : *m_helperScratch[static_cast<std::size_t>(thread - 1)]))
@@ -509,9 +505,10 @@ public:
     // How many parts a level of `minors` minors made of `units` independent units is cut into.
     int partsFor(std::size_t minors, std::size_t units) const
     {
-        if (!m_team || minors < SharedLevelMinors)
+        if (m_threads < 2)
             return 1;
-        return static_cast<int>(std::min<std::size_t>(units, std::size_t(m_team->size()) * PartsPerThread));
+        return static_cast<int>(std::max<std::size_t>(
+            1, std::min({units, std::size_t(m_threads) * PartsPerThread, minors / MinorsPerPart})));
     }
 
     // part(begin, end, scratch) over spans of the units 0 … units − 1, a level of `minors` minors.
@@ -544,6 +541,21 @@ public:
     }
 
 private:
+    static int UsefulThreads(int order)
+    {
+        const std::size_t widest = Choose(order, order / 2);
+        return static_cast<int>(std::min<std::size_t>(std::size_t(EngineThreads()), widest / MinorsPerPart));
+    }
+
+    void startTeam()
+    {
+        if (m_team)
+            return;
+        m_team.emplace(m_threads);
+        for (int thread = 1; thread < m_threads; ++thread)
+            m_helperScratch.push_back(std::make_unique<BlockScratch>());
+    }
+
     template <class Part> bool runAlone(int parts, const Part& part)
     {
         bool any = false;
@@ -552,6 +564,7 @@ private:
         return any;
     }
 
+    int m_threads;
     BlockScratch m_scratch;
     std::optional<WorkerTeam> m_team;
     std::vector<std::unique_ptr<BlockScratch>> m_helperScratch;

@@ -116,8 +116,10 @@ void WorkerTeam::help(std::stop_token stop, int thread)
             if (!m_wake.wait(lock, stop, [&] { return m_generation != seen; }))
                 return;
             seen = m_generation;
-            if (m_job == nullptr)
-                continue; // that job is over already
+            // A job of fewer chunks than threads is left to the first ones: the others would
+            // only queue for the chunks.
+            if (m_job == nullptr || thread >= m_count)
+                continue; // that job is over already, or it has chunks enough for the others
             job = m_job;
             count = m_count;
             ++m_busyHelpers;
