@@ -9,7 +9,7 @@
 #include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
-#include "workspace/tableimport.h"
+#include "workspace/textrouting.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -261,15 +261,14 @@ bool Context::loadFile()
     // field reaches the grid as it does there.
     const QString text = JoinLinesCrLf(*input);
     DataMatrix& data = TheDataMatrix();
-    ResetDataMatrix(data);
     auto grid = std::make_unique<MemoryGrid>();
     ReadNotice notice;
-    if (!m_raw && !m_asText && ChooseTextReader(operand(0), text) == TextReaderKind::Importer) {
-        notice = PlaceTableInGrid(*grid, ImportTable(text), m_labelsFlag);
-    } else {
+    const TextReadSettings settings{m_labelsFlag, m_storeLabelsFlag, m_separatorItem};
+    if (m_raw) {
+        ResetDataMatrix(data);
         ReadRawText(data, text, m_labelsFlag, m_separatorItem, &notice);
-        if (!m_raw)
-            WriteBackLoadedData(*grid, data, m_storeLabelsFlag, notice);
+    } else {
+        notice = LoadTextIntoGrid(text, *grid, data, settings, m_asText).notice;
     }
     if (!m_raw) {
         notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);

@@ -32,6 +32,8 @@ int RunRead(Context& context)
     context.printLine(QString());
     if (const SavedData saved = SavedDataText(context, *data); saved.text)
         context.print(*saved.text);
+    else
+        context.printError(QStringLiteral("注意：保存会被拒绝，所以没有列出保存的文本：") + saved.refusal);
     return ExitSuccess;
 }
 
@@ -42,7 +44,9 @@ const Registrar readCommand({
     .run = RunRead,
     .details = QStringLiteral(
         "Prints 总行数：, 有效列数： and 冗余列数： as the main window shows them after a read\n"
-        "(empty when FILE holds no data), an empty line, and the text that saving would write.\n"),
+        "(empty when FILE holds no data), an empty line, and the text that saving would write.\n"
+        "When the save would be refused (its read did not keep every number), that text is left\n"
+        "out and a notice on standard error says why.\n"),
 });
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "workspace/gridreader.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
-#include "workspace/tableimport.h"
+#include "workspace/textrouting.h"
 #include "workspace/textrules.h"
 
 #include <QFileInfo>
@@ -118,11 +118,15 @@ UserMessage LosingSaveRefusal(const ReadNotice& notice)
 {
     const QString why = QStringLiteral("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
                             .arg(notice.lostValues);
-    const QString what = notice.lostNeedsLabelBoxes
-                             ? QStringLiteral("请勾选“读取数据是否有序号”和“存储数据是否有序号”，"
-                                              "重新提取文件或读取数据后再保存。")
-                             : QStringLiteral("请删去表格中间的空行、空单元格，或把数据减到 1000 行、"
-                                              "每行 24 个数以内，再保存。");
+    QString what;
+    if (notice.lostNeedsLabelBoxes)
+        what = QStringLiteral(
+            "请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。");
+    else if (notice.lostInMissingRows)
+        what = QStringLiteral("请补全或删去有缺失值（空单元格、NA 等）的行，再保存。");
+    else
+        what = QStringLiteral(
+            "请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。");
     return {QStringLiteral("没有保存"), why + what, notice.lines.join(u'\n')};
 }
 
@@ -151,14 +155,7 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
     if (file.message)
         return {FlowStatus::Failed, file.message};
     FlowOutcome outcome{FlowStatus::Done, std::nullopt};
-    ResetDataMatrix(data);
-    if (file.status == TextFileResult::Status::Read &&
-        ChooseTextReader(fileName, file.text) == TextReaderKind::Importer) {
-        outcome.notice = PlaceTableInGrid(grid, ImportTable(file.text), labelsFlag);
-    } else {
-        ReadRawText(data, file.text, labelsFlag, separatorItem, &outcome.notice);
-        WriteBackLoadedData(grid, data, storeLabels, outcome.notice);
-    }
+    outcome.notice = LoadTextIntoGrid(file.text, grid, data, {labelsFlag, storeLabels, separatorItem}).notice;
     history.rewindAfterLoad();
     return outcome;
 }

@@ -77,12 +77,11 @@ struct FlowOutcome {
 FlowOutcome SaveDataFile(const QString& fileName, const QString& text,
                          const std::function<bool()>& confirmOverwrite);
 
-// The load after its dialog: the program's own data files (and text the raw-text reader reads
-// as a person would) are read with the raw-text reader into data and written back into the
-// grid in normal form; other tables (ChooseTextReader) go through the importer into the grid
-// as a paste would, data reset, for the read button to read. The history's cursor goes back
-// to its newest snapshot. A file that does not exist loads as empty text (the grid is
-// cleared); a file too large or unreadable is refused and the grid and data stay as they were.
+// The load after its dialog: LoadTextIntoGrid on the file's text (the raw-text reader for the
+// program's own data files and for text it reads as a person would, else the importer, into
+// the grid as a paste would, for the read button to read). The history's cursor goes back to
+// its newest snapshot. A file that does not exist loads as empty text (the grid is cleared); a
+// file too large or unreadable is refused and the grid and data stay as they were.
 FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMatrix& data,
                          SnapshotHistory& history, bool labelsFlag, const QString& separatorItem,
                          bool storeLabels);

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/textrouting.h"
+
+#include "workspace/gridreader.h"
+#include "workspace/memorygrid.h"
+#include "workspace/rawtextreader.h"
+
+#include <memory>
+
+namespace tabulix {
+
+namespace {
+
+// What decides between the readers: the rows a read found, the numbers it dropped with
+// rows below an empty one, and the texts it turned into 0.
+struct ReadCounts {
+    int rows = 0;
+    int droppedNumbers = 0;
+    int zeros = 0;
+};
+
+ReadCounts RawTextCounts(const QString& text, const TextReadSettings& settings)
+{
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    ReadNotice notice;
+    ReadRawText(*data, text, settings.labelsFlag, settings.separatorItem, &notice);
+    return {data->RowCount, 0, notice.zeroValues};
+}
+
+ReadCounts ImporterCounts(const ImportedTable& table, const TextReadSettings& settings)
+{
+    MemoryGrid grid;
+    PlaceTableInGrid(grid, table, settings.labelsFlag);
+    auto data = std::make_unique<DataMatrix>();
+    const GridLayout layout = ReadGrid(grid, *data, settings.labelsFlag);
+    const GridLoss loss = GridReadLoss(grid, *data, layout, true);
+    return {data->RowCount + static_cast<int>(layout.missingRows.size()), loss.afterEndValues,
+            layout.zeroCellCount + layout.hugeCellCount};
+}
+
+// Why the importer's result is worse than the raw-text reader's, or nothing: it reads no
+// data where the raw-text reader does, drops rows other than for a missing value, or turns
+// more texts into 0.
+std::optional<QString> ImporterShortfall(const ReadCounts& importer, const ReadCounts& raw)
+{
+    if (importer.rows == 0 && raw.rows > 0)
+        return QStringLiteral("读不到数据");
+    if (importer.droppedNumbers > 0)
+        return QStringLiteral("漏掉空行下面的 %1 个数").arg(importer.droppedNumbers);
+    if (importer.zeros > raw.zeros)
+        return QStringLiteral("多把 %1 个字读作 0").arg(importer.zeros - raw.zeros);
+    return std::nullopt;
+}
+
+} // namespace
+
+TextReaderChoice ChooseTextReader(const QString& text, const TextReadSettings& settings)
+{
+    const std::optional<QString> sign = ForeignTableSign(text, settings.separatorItem);
+    if (!sign)
+        return {};
+    ImportedTable table = ImportTable(text);
+    const std::optional<QString> shortfall =
+        ImporterShortfall(ImporterCounts(table, settings), RawTextCounts(text, settings));
+    if (shortfall)
+        return {
+            TextReaderKind::RawText, std::nullopt,
+            QStringLiteral("文件像表格（%1），但按表格读会%2，所以按原始文本读入").arg(*sign, *shortfall)};
+    const QString line = QStringLiteral("文件按表格读入（%1）").arg(DialectText(table.dialect));
+    return {TextReaderKind::Importer, std::move(table), line};
+}
+
+TextLoad LoadTextIntoGrid(const QString& text, SpreadsheetGrid& grid, DataMatrix& data,
+                          const TextReadSettings& settings, bool asText)
+{
+    ResetDataMatrix(data);
+    TextLoad load;
+    TextReaderChoice choice;
+    if (!asText)
+        choice = ChooseTextReader(text, settings);
+    if (!choice.noticeLine.isEmpty())
+        load.notice.lines.append(choice.noticeLine);
+    if (choice.kind == TextReaderKind::Importer) {
+        load.reader = TextReaderKind::Importer;
+        load.notice.append(PlaceTableInGrid(grid, *choice.table, settings.labelsFlag));
+        return load;
+    }
+    ReadNotice raw;
+    ReadRawText(data, text, settings.labelsFlag, settings.separatorItem, &raw);
+    WriteBackLoadedData(grid, data, settings.storeLabels, raw);
+    load.notice.append(raw);
+    return load;
+}
+
+} // namespace tabulix
