@@ -365,6 +365,20 @@ bool HasHole(const Record& record)
                                       [](const QString& field) { return field.isEmpty(); }));
 }
 
+// Some line holds two fields apart by blanks: the raw-text reader reads "1 2" as 12. (Blanks
+// detection splits at TABs as well, which the raw-text reader reads as commas.)
+bool SplitsAtSpaces(QStringView text)
+{
+    for (QStringView line : text.split(u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        for (qsizetype k = 1; k + 1 < trimmed.size(); ++k)
+            if (trimmed[k] == u' ' && trimmed[k - 1] != u' ' && trimmed[k - 1] != u'\t' &&
+                trimmed[k + 1] != u'\t')
+                return true;
+    }
+    return false;
+}
+
 QString SeparatorName(TableSeparator separator)
 {
     switch (separator) {
@@ -454,7 +468,12 @@ std::optional<QString> ForeignTableSign(const QString& text, const QString& sepa
     if (sample.records.isEmpty())
         return std::nullopt;
     const TableDialect dialect = DialectOf(sample.records, separator);
-    const bool semicolonDecimals = separator == TableSeparator::Semicolon && dialect.decimalComma;
+    // A separator is a table's only when it splits two rows alike: a label such as "x;1" on a
+    // line of its own is no ';' table.
+    const auto [fields, rows] = ModalFieldCount(sample.records);
+    const bool tableShaped = fields >= 2 && rows >= 2;
+    const bool semicolonDecimals =
+        separator == TableSeparator::Semicolon && dialect.decimalComma && tableShaped;
     // The separator the user chose is never overridden, except ';' for a file that needs the
     // importer's decimal commas.
     if (separatorItem != u"," && separatorItem != u"TAB") {
@@ -462,9 +481,10 @@ std::optional<QString> ForeignTableSign(const QString& text, const QString& sepa
             return QStringLiteral("分号分隔、小数逗号");
         return std::nullopt;
     }
-    if (separator == TableSeparator::Semicolon || separator == TableSeparator::Blanks)
+    if (tableShaped && (separator == TableSeparator::Semicolon ||
+                        (separator == TableSeparator::Blanks && SplitsAtSpaces(folded))))
         return DialectText(dialect);
-    if (dialect.decimalComma)
+    if (dialect.decimalComma && tableShaped)
         return QStringLiteral("小数逗号");
     for (qsizetype i = 0; i < sample.records.size(); ++i) {
         const Record& record = sample.records.at(i);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/textrouting.h"
 
+#include "workspace/cellnumber.h"
 #include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -16,6 +19,7 @@ namespace {
 struct ReadCounts {
     int rows = 0;
     int droppedNumbers = 0;
+    int numbersReadAsOne = 0;
     int zeros = 0;
 };
 
@@ -25,7 +29,41 @@ ReadCounts RawTextCounts(const QString& text, const TextReadSettings& settings)
     ResetDataMatrix(*data);
     ReadNotice notice;
     ReadRawText(*data, text, settings.labelsFlag, settings.separatorItem, &notice);
-    return {data->RowCount, 0, notice.zeroValues};
+    return {data->RowCount, 0, 0, notice.zeroValues};
+}
+
+// The numbers in a text: runs of digits (a point or blanks between digits do not part them).
+int NumberRuns(const QString& text)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c.isDigit()) {
+            runs += inRun ? 0 : 1;
+            inRun = true;
+        } else if (inRun && (c == u'.' || c == u' ') && k + 1 < text.size() &&
+                   (text.at(k + 1).isDigit() || text.at(k + 1) == c)) {
+            continue;
+        } else {
+            inRun = false;
+        }
+    }
+    return runs;
+}
+
+// The numbers of value cells that hold several ("1,665,59" read as 1): all but the first.
+int NumbersReadAsOne(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout)
+{
+    int lost = 0;
+    for (int i = 1; i <= data.RowCount; ++i) {
+        for (int j = 1; j <= data.RowValueCount[i]; ++j) {
+            const CellValue value = grid.cell(layout.dataRows.at(i - 1), layout.colOffset + j);
+            if (const QString* text = std::get_if<QString>(&value); text && !IsDateText(*text))
+                lost += std::max(NumberRuns(*text) - 1, 0);
+        }
+    }
+    return lost;
 }
 
 ReadCounts ImporterCounts(const ImportedTable& table, const TextReadSettings& settings)
@@ -36,18 +74,20 @@ ReadCounts ImporterCounts(const ImportedTable& table, const TextReadSettings& se
     const GridLayout layout = ReadGrid(grid, *data, settings.labelsFlag);
     const GridLoss loss = GridReadLoss(grid, *data, layout, true);
     return {data->RowCount + static_cast<int>(layout.missingRows.size()), loss.afterEndValues,
-            layout.zeroCellCount + layout.hugeCellCount};
+            NumbersReadAsOne(grid, *data, layout), layout.zeroCellCount + layout.hugeCellCount};
 }
 
 // Why the importer's result is worse than the raw-text reader's, or nothing: it reads no
-// data where the raw-text reader does, drops rows other than for a missing value, or turns
-// more texts into 0.
+// data where the raw-text reader does, drops rows other than for a missing value, reads a
+// cell holding several numbers as one, or turns more texts into 0.
 std::optional<QString> ImporterShortfall(const ReadCounts& importer, const ReadCounts& raw)
 {
     if (importer.rows == 0 && raw.rows > 0)
         return QStringLiteral("读不到数据");
     if (importer.droppedNumbers > 0)
         return QStringLiteral("漏掉空行下面的 %1 个数").arg(importer.droppedNumbers);
+    if (importer.numbersReadAsOne > 0)
+        return QStringLiteral("把单元格里的几个数只读作一个，少读 %1 个数").arg(importer.numbersReadAsOne);
     if (importer.zeros > raw.zeros)
         return QStringLiteral("多把 %1 个字读作 0").arg(importer.zeros - raw.zeros);
     return std::nullopt;

@@ -25,8 +25,8 @@ enum class TextReaderKind { RawText, Importer };
 // a text goes to the importer only on positive evidence that the raw-text reader misreads it
 // (ForeignTableSign), and the importer's result is kept only if it keeps every number of the
 // table's rows (none dropped below an empty row; a row left out for a missing value is the
-// rule, not a loss), turns no more texts into 0 than the raw-text reader does, and reads some
-// data when the raw-text reader does.
+// rule, not a loss; a cell holding several numbers must not read as one), turns no more texts
+// into 0 than the raw-text reader does, and reads some data when the raw-text reader does.
 struct TextReaderChoice {
     TextReaderKind kind = TextReaderKind::RawText;
     std::optional<ImportedTable> table; // the importer's table when kind is Importer
