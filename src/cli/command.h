@@ -19,6 +19,7 @@
 #include "workspace/datamatrix.h"
 #include "workspace/spreadsheetgrid.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -52,7 +53,7 @@ struct Command {
     QStringList operands;                 // fixed operands, e.g. {"FILE"}, {"FILE", "OUT"}, {"FUNC", "X"}
     std::vector<OptionSpec> options = {}; // options of this command
     std::function<int(Context&)> run = {};
-    // Adds --no-labels, --no-store-labels, --separator, --baseline, --date, --raw and --as-text.
+    // Adds --no-labels, --no-store-labels, --separator, --baseline, --date, --raw, --as-text and --sheet.
     bool commonOptions = true;
     QString details = {}; // optional paragraph printed by COMMAND --help after the options
 };
@@ -134,6 +135,7 @@ public:
 
 private:
     bool loadFile();
+    bool loadSpreadsheet(const QByteArray& bytes);
 
     const Command& m_command;
     QStringList m_operands;
@@ -148,6 +150,7 @@ private:
     bool m_loadTried = false;
     bool m_loaded = false;
     std::optional<QString> m_inputText;
+    std::optional<QByteArray> m_spreadsheetBytes; // FILE is a spreadsheet: its bytes, and no text
     bool m_inputTried = false;
     std::unique_ptr<SpreadsheetGrid> m_grid;
     QString m_output;

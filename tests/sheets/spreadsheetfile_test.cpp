@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/makezip.h"
 #include "support/qtprinting.h"
 
 #include "core/numbertext.h"
@@ -9,6 +10,7 @@
 #include "workspace/snapshothistory.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,77 @@ TEST(FindSheet, ByNameFirstThenByNumber)
     EXPECT_EQ(FindSheet(book, QStringLiteral("1")), 0);
     EXPECT_EQ(FindSheet(book, QStringLiteral("4")), std::nullopt);
     EXPECT_EQ(FindSheet(book, QStringLiteral("y")), std::nullopt);
+}
+
+TEST(ReadWorkbook, AMadeWorkbookReadsItsNumbers)
+{
+    const WorkbookResult read = ReadWorkbook(testing::NumbersXlsx(3, 2));
+    ASSERT_FALSE(read.failure);
+    const auto& rows = read.workbook->sheets.at(0).rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][1], CellValue(3.02));
+}
+
+// Bad files get a clear message and no workbook; the grid is never reached. (How fast: the
+// spreadsheet benchmarks.)
+TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
+{
+    using testing::MakeZip;
+    using testing::XlsxEntries;
+    const QByteArray good = Bytes(Sheets + QStringLiteral("measurements.xlsx"));
+    std::vector<testing::ZipEntry> bomb = XlsxEntries(testing::NumbersSheetXml(2, 2));
+    bomb.back().declaredUnpacked = 0xFFFFFFF0u; // 4 GB unpacked, as a zip bomb declares
+    std::vector<testing::ZipEntry> dense = XlsxEntries(QByteArray(2000000, ' '));
+    dense.back().declaredUnpacked = 300000000u;
+    std::vector<testing::ZipEntry> encrypted = XlsxEntries(testing::NumbersSheetXml(2, 2));
+    encrypted.back().encryptedFlag = true;
+    QByteArray ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    ole += QByteArray(504, '\0') + QByteArray("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 30);
+    QByteArray oldXls("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    oldXls += QByteArray(1024, '\0');
+    QByteArray corrupt = good;
+    for (qsizetype k = 200; k < corrupt.size() / 2; k += 7) // the packed parts, not the directory
+        corrupt[k] = char(corrupt[k] ^ 0x5A);
+    // clang-format off
+    const struct { const char* name; QByteArray bytes; const char16_t* reason; } cases[] = {
+        {"cut in half",        good.left(good.size() / 2), u"文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"},
+        {"bytes overwritten",  corrupt,                    u"文件已损坏，无法读取。"},
+        {"zip bomb",           MakeZip(bomb),              u"文件解压后大于 64 MB，没有读取。"},
+        {"100 MB sheet",       MakeZip(dense),             u"文件解压后大于 64 MB，没有读取。"},
+        {"encrypted entry",    MakeZip(encrypted),         u"文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。"},
+        {"encrypted .xlsx",    ole,                        u"文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。"},
+        {"old .xls",           oldXls,                     u"这是旧的 .xls 格式，无法读取。请在电子表格程序中另存为 .xlsx 或 .ods 后再提取。"},
+        {"a zip of no sheet",  MakeZip({{"a.txt", "hello"}}), u"这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。"},
+        {"1,000,000 rows",     testing::NumbersXlsx(1000000, 1), u"工作表超过 100000 行，远多于表格的 2000 行，没有读取。"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkbookResult read = ReadWorkbook(c.bytes);
+        EXPECT_FALSE(read.workbook);
+        ASSERT_TRUE(read.failure);
+        EXPECT_EQ(read.failure->text, QStringLiteral("提取文件中数据时出现异常！"));
+        EXPECT_EQ(read.failure->detail, QString::fromUtf16(c.reason));
+    }
+}
+
+TEST(LoadAnyDataFile, ARefusedSpreadsheetLeavesTheGridAndDataAsTheyWere)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("broken.xlsx"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes(Sheets + QStringLiteral("measurements.xlsx")).left(3000));
+    file.close();
+    Loaded loaded;
+    loaded.grid.setCell(1, 1, QStringLiteral("kept"));
+    loaded.data->RowCount = 1;
+    LoadAndRead(loaded, path);
+    EXPECT_EQ(loaded.outcome.status, FlowStatus::Failed);
+    ASSERT_TRUE(loaded.outcome.message);
+    EXPECT_EQ(loaded.grid.cell(1, 1), CellValue(QStringLiteral("kept")));
+    EXPECT_EQ(loaded.data->RowCount, 1);
 }
 
 } // namespace
