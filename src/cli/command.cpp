@@ -2,9 +2,9 @@
 #include "cli/command.h"
 
 #include "cli/stream.h"
-#include "sheets/spreadsheetfile.h"
 #include "core/crlf.h"
 #include "core/numbertext.h"
+#include "sheets/spreadsheetfile.h"
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
@@ -295,7 +295,8 @@ bool Context::loadFile()
     if (m_spreadsheetBytes)
         return loadSpreadsheet(*m_spreadsheetBytes);
     if (has(QStringLiteral("--sheet"))) {
-        usageError(QStringLiteral("--sheet: %1 is not a spreadsheet (.xlsx, .ods)").arg(InputName(operand(0))));
+        usageError(
+            QStringLiteral("--sheet: %1 is not a spreadsheet (.xlsx, .ods)").arg(InputName(operand(0))));
         return false;
     }
     // Lines end as the main window's load ends them, so that a line break inside a quoted

@@ -74,6 +74,20 @@ FlowOutcome LoadAnyDataFile(const QString& fileName, SpreadsheetGrid& grid, Data
     return outcome;
 }
 
+QStringList SpreadsheetSheetNames(const QString& fileName)
+{
+    std::optional<UserMessage> failure;
+    const std::optional<QByteArray> bytes = SpreadsheetBytes(fileName, failure);
+    if (!bytes)
+        return {};
+    const WorkbookResult read = ReadWorkbook(*bytes);
+    QStringList names;
+    if (read.workbook)
+        for (const SheetCells& sheet : read.workbook->sheets)
+            names.append(sheet.name);
+    return names;
+}
+
 QString LoadFileFilterWithSheets()
 {
     return DataFileFilter() + QCoreApplication::translate("LoadFile",

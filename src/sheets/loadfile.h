@@ -24,6 +24,10 @@ FlowOutcome LoadAnyDataFile(const QString& fileName, SpreadsheetGrid& grid, Data
                             SnapshotHistory& history, bool labelsFlag, const QString& separatorItem,
                             bool storeLabels, const SheetChooser& chooseSheet = {});
 
+// The sheet names of the spreadsheet at fileName (by name or by its bytes); empty for any other
+// file, and for one that cannot be read (its load then says why).
+QStringList SpreadsheetSheetNames(const QString& fileName);
+
 // The load filter: the data files, the tables the importer reads, the spreadsheets, any file.
 QString LoadFileFilterWithSheets();
 

@@ -5,6 +5,7 @@
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "analysis/mainwindowrules.h"
+#include "sheets/loadfile.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
@@ -477,8 +478,8 @@ void FormXgChuLi::saveClicked()
 
 void FormXgChuLi::loadClicked()
 {
-    const QString fileName =
-        m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilter()));
+    const QString fileName = m_prompts.openFileName(
+        this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilterWithSheets()));
     if (fileName.isEmpty())
         return;
     m_dataFileName = fileName;
@@ -487,6 +488,9 @@ void FormXgChuLi::loadClicked()
 
 void FormXgChuLi::loadDataFile(const QString& fileName)
 {
+    const std::optional<int> sheet = chooseSheet(fileName);
+    if (!sheet)
+        return;
     FlowOutcome outcome;
     {
         WaitPointer wait;
@@ -494,13 +498,21 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         const bool labelsFlag = m_checkIdF->isChecked();
         const bool storeLabels = m_checkPId->isChecked();
         editGrid(QStringLiteral("提取数据"), [&] {
-            outcome = LoadDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
-                                   storeLabels);
+            outcome = LoadAnyDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag,
+                                      separatorItem, storeLabels, [&](const QStringList&) { return sheet; });
         });
         showHistory();
     }
     showNotice(outcome.notice);
     showFlowMessage(outcome);
+}
+
+std::optional<int> FormXgChuLi::chooseSheet(const QString& fileName)
+{
+    const QStringList sheets = SpreadsheetSheetNames(fileName);
+    if (sheets.size() < 2)
+        return 0;
+    return m_prompts.chooseItem(this, {SheetChooserTitle(), SheetChooserLabel(), sheets});
 }
 
 void FormXgChuLi::showFlowMessage(const FlowOutcome& outcome)

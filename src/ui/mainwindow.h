@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,8 @@ public:
     // The load after its dialog: what the load button does with the chosen file, and what a
     // file dropped on the window gets.
     void loadDataFile(const QString& fileName);
+    // Asks which sheet when fileName is a workbook of several; 0 for any other file.
+    std::optional<int> chooseSheet(const QString& fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

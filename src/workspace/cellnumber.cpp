@@ -277,8 +277,21 @@ bool IsCommaThousandsNumber(QStringView text)
     return pos == t.size();
 }
 
+bool IsDotThousandsNumber(QStringView text)
+{
+    const QStringView t = TrimmedBlanks(text);
+    qsizetype pos = 0;
+    SkipSign(t, pos);
+    const qsizetype integerDigits = Digits(t, pos);
+    if (integerDigits < 1 || integerDigits > 3 || !SkipThousandsGroups(t, pos, u'.'))
+        return false;
+    return pos == t.size();
+}
+
 QString DecimalPointText(const QString& decimalCommaText)
 {
+    if (IsDotThousandsNumber(decimalCommaText))
+        return TrimmedBlanks(decimalCommaText).toString().remove(u'.');
     if (!IsDecimalCommaNumber(decimalCommaText))
         return decimalCommaText;
     QString number = TrimmedBlanks(decimalCommaText).toString();

@@ -40,8 +40,11 @@ bool IsDecimalCommaNumber(QStringView text);
 bool IsDecimalPointNumber(QStringView text);
 // A number in thousands groups of a comma: "1,234", "12,345,678".
 bool IsCommaThousandsNumber(QStringView text);
-// The text of a decimal-comma number with a decimal point and no thousands dots:
-// "1.234,5" → "1234.5". Other texts unchanged.
+// A number in thousands groups of a point, as a file with decimal commas writes it: "1.687",
+// "12.345.678".
+bool IsDotThousandsNumber(QStringView text);
+// The text of a decimal-comma number (or of one in thousands dots) with a decimal point and no
+// thousands dots: "1.234,5" → "1234.5", "1.687" → "1687". Other texts unchanged.
 QString DecimalPointText(const QString& decimalCommaText);
 
 } // namespace tabulix

@@ -155,7 +155,9 @@ double ReadValueCell(const CellValue& value, int i, int j, GridLayout& layout)
     const QString text = NumberReadingText(raw);
     if (layout.decimalCommaColumns[static_cast<std::size_t>(j)] && IsDecimalCommaNumber(text)) {
         const double read = ParseNumber(DecimalPointText(text));
-        if (layout.decimalCommaExamples.isEmpty() || layout.decimalCommaExamples.last().dataColumn != j)
+        const bool named = std::any_of(layout.decimalCommaExamples.begin(), layout.decimalCommaExamples.end(),
+                                       [j](const NamedCell& cell) { return cell.dataColumn == j; });
+        if (!named)
             layout.decimalCommaExamples.append({i, j, raw, read});
         return read;
     }

@@ -291,7 +291,7 @@ QString NormalisedNumber(const QString& field, const TableDialect& dialect, Spel
         return result;
     };
     if (dialect.separator == TableSeparator::Semicolon && dialect.decimalComma) {
-        if (!IsDecimalCommaNumber(field))
+        if (!IsDecimalCommaNumber(field) && !IsDotThousandsNumber(field))
             return field;
         return example(changes.decimalCommas, changes.decimalCommaExample, DecimalPointText(field));
     }

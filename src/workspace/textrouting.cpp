@@ -59,7 +59,8 @@ int NumbersReadAsOne(const SpreadsheetGrid& grid, const DataMatrix& data, const 
     for (int i = 1; i <= data.RowCount; ++i) {
         for (int j = 1; j <= data.RowValueCount[i]; ++j) {
             const CellValue value = grid.cell(layout.dataRows.at(i - 1), layout.colOffset + j);
-            if (const QString* text = std::get_if<QString>(&value); text && !IsDateText(*text))
+            const QString* text = std::get_if<QString>(&value);
+            if (text && !IsDateText(*text) && !IsDecimalCommaNumber(*text) && !IsCommaThousandsNumber(*text))
                 lost += std::max(NumberRuns(*text) - 1, 0);
         }
     }

@@ -18,7 +18,7 @@ struct ZipEntry {
     QByteArray name;
     QByteArray data;
     bool deflate = true;
-    bool encryptedFlag = false;               // sets bit 0 of the flags, as an encrypted entry has
+    bool encryptedFlag = false;                   // sets bit 0 of the flags, as an encrypted entry has
     std::optional<quint32> declaredUnpacked = {}; // a size to declare instead of the true one
 };
 
@@ -121,11 +121,14 @@ inline std::vector<ZipEntry> XlsxEntries(const QByteArray& sheetXml)
         {"[Content_Types].xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
-         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
+         "Extension=\"xml\" "
          "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/><Override "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/"
+         "><Override "
          "PartName=\"/xl/worksheets/sheet1.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></Types>"},
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></"
+         "Types>"},
         {"_rels/.rels",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
@@ -163,8 +166,8 @@ inline QByteArray NumbersSheetXml(int rows, int columns)
         const QByteArray row = QByteArray::number(i);
         xml += "<row r=\"" + row + "\">";
         for (int j = 1; j <= columns; ++j)
-            xml += "<c r=\"" + ColumnLetters(j) + row + "\"><v>" + row + '.' + QByteArray::number(100 + j).mid(1) +
-                   "</v></c>";
+            xml += "<c r=\"" + ColumnLetters(j) + row + "\"><v>" + row + '.' +
+                   QByteArray::number(100 + j).mid(1) + "</v></c>";
         xml += "</row>";
     }
     return xml + "</sheetData></worksheet>";

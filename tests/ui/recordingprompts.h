@@ -59,6 +59,11 @@ public:
         return pictureSizeAnswer;
     }
     void openDocument(const QString& target) override { openedDocuments << target; }
+    std::optional<int> chooseItem(QWidget*, const ChoiceRequest& request) override
+    {
+        choices.push_back(request);
+        return choiceAnswer;
+    }
 
     std::vector<Box> boxes;
     std::vector<FileDialogRequest> dialogs;
@@ -70,6 +75,8 @@ public:
     std::vector<QPageLayout> printerLayouts; // as each print dialog was offered
     std::vector<QSize> pictureSizeProposals;
     std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
+    std::vector<ChoiceRequest> choices;
+    std::optional<int> choiceAnswer = 0; // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }

@@ -49,7 +49,7 @@ TEST(DecimalComma, ShapesOfNumbersAndTheirPointText)
         {"12,345,678", false, false, true,  "12,345,678"},
         {"1.5",        false, true,  false, "1.5"},
         {"-.25",       false, true,  false, "-.25"},
-        {"1.234",      false, true,  false, "1.234"},
+        {"1.234",      false, true,  false, "1234"}, // thousands dots, as a file with decimal commas writes them
         {"12",         false, false, false, "12"},
         {"1,",         false, false, false, "1,"},
         {"a,5",        false, false, false, "a,5"},
@@ -58,6 +58,7 @@ TEST(DecimalComma, ShapesOfNumbersAndTheirPointText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(IsDotThousandsNumber(text), QByteArrayView(c.text) == "1.234");
         EXPECT_EQ(IsDecimalCommaNumber(text), c.comma);
         EXPECT_EQ(IsDecimalPointNumber(text), c.point);
         EXPECT_EQ(IsCommaThousandsNumber(text), c.thousands);

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,13 @@ struct FileDialogRequest {
     QString defaultSuffix;
     QString initialFolder;
     QString fileName;
+};
+
+// A choice among a few named items (the sheets of a workbook).
+struct ChoiceRequest {
+    QString title;
+    QString label;
+    QStringList items;
 };
 
 // Every message box, question and file dialog of the windows goes through this, so that
@@ -43,6 +51,9 @@ public:
     virtual std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) = 0;
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
+    // The index of the chosen item, or nothing when the user cancelled. Unless replaced, the
+    // first item: for programs that never wait for a person.
+    virtual std::optional<int> chooseItem(QWidget* parent, const ChoiceRequest& request);
 };
 
 // Real dialogs: QMessageBox without an icon, Qt's own file dialogs.
@@ -54,6 +65,7 @@ public:
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
+    std::optional<int> chooseItem(QWidget* parent, const ChoiceRequest& request) override;
 };
 
 // Prompts for programs that never wait for a person (the screenshot tool, the benchmarks):
