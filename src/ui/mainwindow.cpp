@@ -467,6 +467,8 @@ void FormXgChuLi::saveClicked()
         m_prompts.inform(this, *save.refusal);
         return;
     }
+    if (save.changes && !m_prompts.askYesNo(this, SaveChangesQuestion(*save.changes)))
+        return;
     const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;

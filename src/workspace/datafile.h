@@ -47,14 +47,26 @@ struct SaveText {
     std::optional<QString> text;        // nullopt: the save is refused
     std::optional<UserMessage> refusal; // why, and what to tick
     ReadSummary summary;                // what the main window shows after the save's read
+    std::optional<QString> changes;     // what a load of the saved file would read otherwise
 };
 
 // The text a save writes: the read button's steps (snapshot into history when given,
 // ReadGrid, WriteBackGrid), then WriteDataText with the separator ",". When that read did
 // not keep every number of the grid, the file would hold less than the user has: the save is
-// refused (no text) and the refusal says why and what to tick.
+// refused (no text) and the refusal says why and what to tick. When the saved file would load
+// back as other data (a label of full-width digits folded, labels that all look like numbers
+// read as a column of data), changes says what would change.
 SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
                          bool storeLabels);
+
+// What a load and read of text (a save of data, with the same check boxes) would give other
+// than data: the first difference a person would notice (a label, a name, the counts or a
+// value), or nothing when the file reads back to the very cells it was saved from.
+std::optional<QString> SaveReadBackChange(const QString& text, const DataMatrix& data, bool labelsFlag,
+                                          bool storeLabels);
+
+// The question before a save that will not read back the same; Yes saves all the same.
+UserMessage SaveChangesQuestion(const QString& changes);
 
 // The refusal of a save whose read lost numbers (notice.lostValues > 0).
 UserMessage LosingSaveRefusal(const ReadNotice& notice);
