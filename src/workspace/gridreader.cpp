@@ -296,8 +296,8 @@ public:
         const int j = column - m_layout.colOffset;
         const int i = m_rowIndex[static_cast<std::size_t>(row)];
         if (i == MissingRow) {
-            if (number && j >= 1)
-                lose(m_missing, row, false);
+            if (number && (j >= 1 || !storeLabels)) // its label goes with the row
+                lose(m_missing, row, j == 0);
             return;
         }
         if (j == 0) { // the label column
@@ -312,6 +312,8 @@ public:
         if (i > 0) {
             if (j > MaxColumns)
                 lose(m_beyondColumns, row, false);
+            else if (j > m_data.RowValueCount[static_cast<std::size_t>(i)])
+                lose(m_endedRows, row, false); // after a cell that counts as empty
         } else if (m_layout.endRow == 0 && m_data.RowCount == MaxRows && row > m_lastDataRow) {
             lose(m_beyondRows, row, false);
         } else {
@@ -321,8 +323,8 @@ public:
 
     GridLoss loss() const
     {
-        return {m_missing.values + m_afterEnd.values + m_beyondRows.values + m_beyondColumns.values +
-                    m_unstoredLabels,
+        return {m_missing.values + m_endedRows.values + m_afterEnd.values + m_beyondRows.values +
+                    m_beyondColumns.values + m_unstoredLabels,
                 m_unstoredLabels > 0 || m_lostLabelColumn, !m_layout.missingRows.isEmpty(), m_missing.values,
                 m_afterEnd.values};
     }
@@ -361,6 +363,10 @@ public:
             lines.append(
                 QStringLiteral("%1 行有缺失值（空单元格、NA 等），没有读入：%2")
                     .arg(QString::number(m_layout.missingRows.size()), LineList(m_layout.missingRows)));
+        if (m_endedRows.values > 0)
+            lines.append(QStringLiteral("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
+                             .arg(QString::number(m_endedRows.rows.size()),
+                                  QString::number(m_endedRows.values), LineList(m_endedRows.rows)));
         if (m_afterEnd.values > 0) {
             const int endRow = m_layout.endRow > 0 ? m_layout.endRow : m_lastDataRow + 1;
             lines.append(QStringLiteral("数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入")
@@ -426,6 +432,7 @@ private:
     std::vector<int> m_rowIndex; // by grid row: the data row, MissingRow, or 0
     int m_lastDataRow = 0;
     Loss m_missing;
+    Loss m_endedRows;
     Loss m_afterEnd;
     Loss m_beyondRows;
     Loss m_beyondColumns;
@@ -447,9 +454,12 @@ GridLossCount CountLosses(const SpreadsheetGrid& grid, const DataMatrix& data, c
             }
             if (IsEmptyCell(value))
                 continue;
+            // A text that starts with a control character counts as empty, but a number after
+            // it (a TAB inside a pasted quote) is a number the read did not keep.
             const QString text = JudgedText(value);
-            if (!IsEmptyText(text))
-                count.visit(row, column, StartsWithNumber(text), storeLabels);
+            const bool number = StartsWithNumber(text);
+            if (number || !IsEmptyText(text))
+                count.visit(row, column, number, storeLabels);
         }
     }
     return count;

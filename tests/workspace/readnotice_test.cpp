@@ -53,6 +53,8 @@ TEST(GridReadNotice, SaysWhatTheReadDidAndCountsTheNumbersItDropped)
         {"a hole leaves its row out", {{u"1", u"2", nullptr, u"4"}, {u"5", u"6", u"7", u"8"}}, true, {QStringLiteral("1 行有缺失值（空单元格、NA 等），没有读入：第 1 行")}, 3},
         {"the data end at an empty row", {{u"x", u"y"}, {u"1", u"2"}, {}, {u"3", u"4"}, {u"5", u"6"}}, true, {QStringLiteral("数据在第 3 行结束（A3 为空），其下 2 行的 4 个数没有读入")}, 4},
         {"one named column reads its numbers", {{u"A"}, {u"5"}, {u"6"}}, false, {}, 0},
+        // Found by the fuzzer: a pasted quote that starts with a TAB counts as empty, but holds a number.
+        {"a number after a control character", {{u"1", u"\t2"}, {u"3", u"4"}}, true, {QStringLiteral("1 行在空单元格处结束，其后的 1 个数没有读入：第 1 行")}, 1},
         {"numbers taken as labels are not stored", {{u"a", u"1", u"2"}, {u"3", u"4", u"5"}}, false, {QStringLiteral("A 列的 1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")}, 1},
     };
     // clang-format on
