@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/makezip.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/prompts.h"
 #include "ui/widgets/gridmodel.h"
@@ -104,6 +105,34 @@ void BM_LoadCsvIntoMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadCsvIntoMainWindow)->Unit(benchmark::kMillisecond);
+
+// The load button (or a drop) on a 1000 × 24 .xlsx: the file read, its archive checked and
+// unpacked, the sheet parsed by liborcus, and its cells into the window's grid as one undo step.
+void BM_LoadXlsxIntoMainWindow(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.xlsx"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(testing::NumbersXlsx(1001, 24)) < 0) {
+        state.SkipWithError("cannot write the workbook");
+        return;
+    }
+    file.close();
+    SilentPrompts prompts;
+    FormXgChuLi form(prompts);
+    form.show();
+    QApplication::processEvents();
+    auto* model = form.findChild<GridModel*>();
+    for (auto _ : state) {
+        form.loadDataFile(path);
+        state.PauseTiming();
+        if (CellText(model->cell(1001, 24)) != QStringLiteral("1001.24"))
+            state.SkipWithError("the sheet did not arrive whole");
+        model->undoStack().undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadXlsxIntoMainWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tabulix

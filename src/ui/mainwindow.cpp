@@ -428,7 +428,8 @@ void FormXgChuLi::fitNoticeArea()
         m_noticeRoom = std::max(room / lineHeight, 1) * lineHeight;
     }
     const int width = m_dcButDuQv->width() - m_noticeArea->verticalScrollBar()->sizeHint().width();
-    m_noticeArea->setFixedHeight(std::min(m_notice->heightForWidth(width), m_noticeRoom));
+    const int wanted = m_notice->heightForWidth(width); // -1 before the label has any text
+    m_noticeArea->setFixedHeight(std::min(std::max(wanted, 0), m_noticeRoom));
 }
 
 void FormXgChuLi::showHistory()

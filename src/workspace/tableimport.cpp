@@ -167,8 +167,12 @@ QString WithPlainBlanks(QStringView text)
     return plain;
 }
 
-// The records of text; each field as a number reads (NumberReadingText: "１２" is 12).
-RecordList ReadRecords(QStringView text, TableSeparator separator, int limit = -1)
+enum class FieldText { AsNumbersRead, AsWritten };
+
+// The records of text; each field as a number reads (NumberReadingText: "１２" is 12) unless
+// only the field counts matter.
+RecordList ReadRecords(QStringView text, TableSeparator separator, int limit = -1,
+                       FieldText fieldText = FieldText::AsNumbersRead)
 {
     RecordList list;
     RecordReader reader(text, separator);
@@ -176,8 +180,9 @@ RecordList ReadRecords(QStringView text, TableSeparator separator, int limit = -
     while ((limit < 0 || list.records.size() < limit) && reader.next(record)) {
         if (IsBlankRecord(record))
             continue;
-        for (QString& field : record.fields)
-            field = NumberReadingText(field);
+        if (fieldText == FieldText::AsNumbersRead)
+            for (QString& field : record.fields)
+                field = NumberReadingText(field);
         list.records.append(std::move(record));
     }
     list.unterminatedQuoteLine = reader.unterminatedQuoteLine();
@@ -213,7 +218,8 @@ TableSeparator DetectSeparator(QStringView text)
     std::optional<TableSeparator> best;
     int bestRows = 0;
     for (TableSeparator candidate : {TableSeparator::Tab, TableSeparator::Semicolon, TableSeparator::Comma}) {
-        const auto [fields, rows] = ModalFieldCount(ReadRecords(text, candidate, SampleRows).records);
+        const auto [fields, rows] =
+            ModalFieldCount(ReadRecords(text, candidate, SampleRows, FieldText::AsWritten).records);
         if (fields >= 2 && rows > bestRows) {
             best = candidate;
             bestRows = rows;
@@ -221,7 +227,8 @@ TableSeparator DetectSeparator(QStringView text)
     }
     if (best)
         return *best;
-    const QList<Record> blankSplit = ReadRecords(text, TableSeparator::Blanks, SampleRows).records;
+    const QList<Record> blankSplit =
+        ReadRecords(text, TableSeparator::Blanks, SampleRows, FieldText::AsWritten).records;
     const bool splits = std::any_of(blankSplit.begin(), blankSplit.end(),
                                     [](const Record& record) { return record.fields.size() >= 2; });
     return splits ? TableSeparator::Blanks : TableSeparator::Comma;

@@ -7,6 +7,7 @@
 #include "workspace/rawtextreader.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 
@@ -81,14 +82,18 @@ ReadCounts ImporterCounts(const ImportedTable& table, const TextReadSettings& se
 // Why the importer's result is worse than the raw-text reader's, or nothing: it reads no
 // data where the raw-text reader does, drops rows other than for a missing value, reads a
 // cell holding several numbers as one, or turns more texts into 0.
-std::optional<QString> ImporterShortfall(const ReadCounts& importer, const ReadCounts& raw)
+std::optional<QString> ImporterShortfall(const ReadCounts& importer,
+                                         const std::function<ReadCounts()>& rawCounts)
 {
-    if (importer.rows == 0 && raw.rows > 0)
-        return QStringLiteral("读不到数据");
     if (importer.droppedNumbers > 0)
         return QStringLiteral("漏掉空行下面的 %1 个数").arg(importer.droppedNumbers);
     if (importer.numbersReadAsOne > 0)
         return QStringLiteral("把单元格里的几个数只读作一个，少读 %1 个数").arg(importer.numbersReadAsOne);
+    if (importer.rows > 0 && importer.zeros == 0)
+        return std::nullopt; // nothing the raw-text reader could do better: it need not read
+    const ReadCounts raw = rawCounts();
+    if (importer.rows == 0 && raw.rows > 0)
+        return QStringLiteral("读不到数据");
     if (importer.zeros > raw.zeros)
         return QStringLiteral("多把 %1 个字读作 0").arg(importer.zeros - raw.zeros);
     return std::nullopt;
@@ -103,7 +108,7 @@ TextReaderChoice ChooseTextReader(const QString& text, const TextReadSettings& s
         return {};
     ImportedTable table = ImportTable(text);
     const std::optional<QString> shortfall =
-        ImporterShortfall(ImporterCounts(table, settings), RawTextCounts(text, settings));
+        ImporterShortfall(ImporterCounts(table, settings), [&] { return RawTextCounts(text, settings); });
     if (shortfall)
         return {
             TextReaderKind::RawText, std::nullopt,
