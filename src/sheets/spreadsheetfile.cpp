@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QTime>
+#include <QXmlStreamReader>
 
 #include <cctype>
 #include <cmath>
@@ -468,6 +469,52 @@ WorkbookResult Refused(const QString& why)
     return {std::nullopt, message};
 }
 
+enum class PartCheck { WellFormed, Damaged, TooManyRows };
+
+// Every XML part of the archive must be well-formed before liborcus parses it: liborcus 0.17
+// reads past the end of some malformed parts (found by the fuzzer), and a crash there would end
+// the program. The .xlsx row count is looked at on the way, so that a sheet of a million rows
+// is refused before liborcus walks it.
+PartCheck CheckXmlParts(const QByteArray& bytes, const QStringList& names)
+{
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size()));
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        for (const QString& name : names) {
+            if (!name.endsWith(u".xml") && !name.endsWith(u".rels"))
+                continue;
+            std::vector<unsigned char> part;
+            const QByteArray entry = name.toUtf8();
+            if (!archive.read_file_entry(
+                    std::string_view(entry.constData(), static_cast<std::size_t>(entry.size())), part))
+                return PartCheck::Damaged;
+            // liborcus ends what it unpacks with a NUL of its own.
+            const qsizetype size =
+                static_cast<qsizetype>(part.size()) - (!part.empty() && part.back() == 0 ? 1 : 0);
+            QXmlStreamReader xml(QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()), size));
+            int rows = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"row" &&
+                    ++rows > MaxSheetRows)
+                    return PartCheck::TooManyRows;
+            }
+            if (xml.hasError())
+                return PartCheck::Damaged;
+        }
+    } catch (const std::exception&) {
+        return PartCheck::Damaged;
+    }
+    return PartCheck::WellFormed;
+}
+
+QString TooManyRowsReason()
+{
+    return QStringLiteral("工作表超过 %1 行，远多于表格的 %2 行，没有读取。")
+        .arg(QString::number(MaxSheetRows), QString::number(MainRangeRows));
+}
+
 bool HasEncryptionManifest(const QByteArray& bytes)
 {
     try {
@@ -521,6 +568,14 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
     const bool xlsx = directory.names.contains(QStringLiteral("[Content_Types].xml"));
     if (!ods && !xlsx)
         return Refused(QStringLiteral("这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。"));
+    switch (CheckXmlParts(bytes, directory.names)) {
+    case PartCheck::WellFormed:
+        break;
+    case PartCheck::Damaged:
+        return Refused(QStringLiteral("文件已损坏，无法读取。"));
+    case PartCheck::TooManyRows:
+        return Refused(TooManyRowsReason());
+    }
     Factory factory;
     try {
         const std::string_view stream(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -532,8 +587,7 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
             filter.read_stream(stream);
         }
     } catch (const TooManyRows&) {
-        return Refused(QStringLiteral("工作表超过 %1 行，远多于表格的 %2 行，没有读取。")
-                           .arg(QString::number(MaxSheetRows), QString::number(MainRangeRows)));
+        return Refused(TooManyRowsReason());
     } catch (const std::exception&) {
         return Refused(QStringLiteral("文件已损坏，无法读取。"));
     } catch (...) {

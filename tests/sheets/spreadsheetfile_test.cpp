@@ -171,6 +171,8 @@ TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
         {"old .xls",           oldXls,                     u"这是旧的 .xls 格式，无法读取。请在电子表格程序中另存为 .xlsx 或 .ods 后再提取。"},
         {"a zip of no sheet",  MakeZip({{"a.txt", "hello"}}), u"这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。"},
         {"1,000,000 rows",     testing::NumbersXlsx(1000000, 1), u"工作表超过 100000 行，远多于表格的 2000 行，没有读取。"},
+        // Found by the fuzzer: liborcus read past the end of this sheet and crashed.
+        {"a malformed sheet",  MakeZip(XlsxEntries(Bytes(Sheets + QStringLiteral("malformed_sheet.xml")))), u"文件已损坏，无法读取。"},
     };
     // clang-format on
     for (const auto& c : cases) {
