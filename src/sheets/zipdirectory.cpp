@@ -63,7 +63,10 @@ ZipDirectory ReadZipDirectory(const QByteArray& bytes)
         const qsizetype nameLength = Read16(bytes, at + 28);
         const qsizetype extraLength = Read16(bytes, at + 30);
         const qsizetype commentLength = Read16(bytes, at + 32);
-        if (at + EntryHeaderSize + nameLength > end)
+        const qint64 localHeader = Read32(bytes, at + 42);
+        // The unpacker allocates the packed size before it reads: one larger than the file
+        // (found by the fuzzer: 1.3 GB declared in a 6 KB file) is damage, not data.
+        if (at + EntryHeaderSize + nameLength > end || localHeader + packed > bytes.size())
             return directory;
         directory.names.append(QString::fromUtf8(bytes.constData() + at + EntryHeaderSize, nameLength));
         directory.encrypted = directory.encrypted || (flags & 1) != 0;

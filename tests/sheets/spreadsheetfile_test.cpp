@@ -140,6 +140,17 @@ TEST(ReadWorkbook, AMadeWorkbookReadsItsNumbers)
     EXPECT_EQ(rows[2][1], CellValue(3.02));
 }
 
+// The workbook with the packed size of its first entry, in the central directory, set far
+// beyond the file's end.
+QByteArray OversizedPackedEntry(QByteArray file)
+{
+    const qsizetype end = file.lastIndexOf("PK\x05\x06");
+    const auto* p = reinterpret_cast<const unsigned char*>(file.constData()) + end + 16;
+    const qsizetype directory = p[0] | (p[1] << 8) | (p[2] << 16) | (qsizetype(p[3]) << 24);
+    file[directory + 20 + 3] = char(0x4D); // about 1.3 GB
+    return file;
+}
+
 // Bad files get a clear message and no workbook; the grid is never reached. (How fast: the
 // spreadsheet benchmarks.)
 TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
@@ -171,6 +182,9 @@ TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
         {"old .xls",           oldXls,                     u"这是旧的 .xls 格式，无法读取。请在电子表格程序中另存为 .xlsx 或 .ods 后再提取。"},
         {"a zip of no sheet",  MakeZip({{"a.txt", "hello"}}), u"这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。"},
         {"1,000,000 rows",     testing::NumbersXlsx(1000000, 1), u"工作表超过 100000 行，远多于表格的 2000 行，没有读取。"},
+        // Found by the fuzzer: an entry whose packed size is larger than the file made the
+        // unpacker allocate it (1.3 GB for a 6 KB file).
+        {"a packed size beyond the file", OversizedPackedEntry(good), u"文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"},
         // Found by the fuzzer: liborcus read past the end of this sheet and crashed.
         {"a malformed sheet",  MakeZip(XlsxEntries(Bytes(Sheets + QStringLiteral("malformed_sheet.xml")))), u"文件已损坏，无法读取。"},
     };
