@@ -80,12 +80,7 @@ QStringList SpreadsheetSheetNames(const QString& fileName)
     const std::optional<QByteArray> bytes = SpreadsheetBytes(fileName, failure);
     if (!bytes)
         return {};
-    const WorkbookResult read = ReadWorkbook(*bytes);
-    QStringList names;
-    if (read.workbook)
-        for (const SheetCells& sheet : read.workbook->sheets)
-            names.append(sheet.name);
-    return names;
+    return SheetNames(*bytes);
 }
 
 QString LoadFileFilterWithSheets()

@@ -599,6 +599,40 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
     return {std::move(workbook), std::nullopt};
 }
 
+QStringList SheetNames(const QByteArray& bytes)
+{
+    const ZipDirectory directory = ReadZipDirectory(bytes);
+    if (!directory.valid || directory.encrypted || directory.unsupported ||
+        directory.unpackedBytes > MaxDataFileBytes)
+        return {};
+    const bool xlsx = directory.names.contains(QStringLiteral("xl/workbook.xml"));
+    const char* part = xlsx ? "xl/workbook.xml" : "content.xml";
+    QStringList names;
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size()));
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        std::vector<unsigned char> xml;
+        if (!archive.read_file_entry(part, xml))
+            return {};
+        QXmlStreamReader reader(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(xml.data()),
+                                    static_cast<qsizetype>(xml.size()) - (xml.empty() ? 0 : 1)));
+        const QString element = xlsx ? QStringLiteral("sheet") : QStringLiteral("table");
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != element)
+                continue;
+            for (const QXmlStreamAttribute& attribute : reader.attributes()) // "name" or "table:name"
+                if (attribute.name() == u"name")
+                    names.append(attribute.value().toString());
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return names;
+}
+
 std::optional<int> FindSheet(const Workbook& workbook, const QString& selector)
 {
     if (selector.isEmpty())

@@ -48,6 +48,10 @@ struct WorkbookResult {
 // large amount is unpacked; nothing here throws.
 WorkbookResult ReadWorkbook(const QByteArray& bytes);
 
+// The names of the sheets, in order, read from the workbook's list of them alone (cheaper than
+// ReadWorkbook); empty when the file cannot be read that far.
+QStringList SheetNames(const QByteArray& bytes);
+
 // Which sheet: by its name or by its number from 1 (tabulix-cli's --sheet NAME|N; a text that
 // names a sheet is a name even when it is a number). Empty: the first sheet.
 std::optional<int> FindSheet(const Workbook& workbook, const QString& selector);

@@ -87,6 +87,17 @@ bool SkipThousandsGroups(QStringView text, qsizetype& pos, QChar separator)
     return groups > 0;
 }
 
+// A whole number written in thousands groups of separator: "1,234", "12.345.678".
+bool IsThousandsNumber(QStringView text, QChar separator)
+{
+    const QStringView t = TrimmedBlanks(text);
+    qsizetype pos = 0;
+    SkipSign(t, pos);
+    const qsizetype integerDigits = Digits(t, pos);
+    return integerDigits >= 1 && integerDigits <= 3 && SkipThousandsGroups(t, pos, separator) &&
+           pos == t.size();
+}
+
 // A number with the given decimal mark: sign, integer part (optionally in thousands groups
 // of the other mark), the mark and digits; the exponent optional.
 bool IsNumberWithMark(QStringView text, QChar mark, bool needsMark, bool allowThousands)
@@ -268,24 +279,12 @@ bool IsDecimalPointNumber(QStringView text)
 
 bool IsCommaThousandsNumber(QStringView text)
 {
-    const QStringView t = TrimmedBlanks(text);
-    qsizetype pos = 0;
-    SkipSign(t, pos);
-    const qsizetype integerDigits = Digits(t, pos);
-    if (integerDigits < 1 || integerDigits > 3 || !SkipThousandsGroups(t, pos, u','))
-        return false;
-    return pos == t.size();
+    return IsThousandsNumber(text, u',');
 }
 
 bool IsDotThousandsNumber(QStringView text)
 {
-    const QStringView t = TrimmedBlanks(text);
-    qsizetype pos = 0;
-    SkipSign(t, pos);
-    const qsizetype integerDigits = Digits(t, pos);
-    if (integerDigits < 1 || integerDigits > 3 || !SkipThousandsGroups(t, pos, u'.'))
-        return false;
-    return pos == t.size();
+    return IsThousandsNumber(text, u'.');
 }
 
 QString DecimalPointText(const QString& decimalCommaText)

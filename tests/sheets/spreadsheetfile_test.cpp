@@ -69,6 +69,8 @@ TEST(ReadWorkbook, SheetsOfCalcsXlsxAndOdsHoldTheCellsASpreadsheetShows)
         ASSERT_EQ(book.sheets.size(), 2u);
         EXPECT_EQ(book.sheets[0].name, QStringLiteral("数据"));
         EXPECT_EQ(book.sheets[1].name, QStringLiteral("日期"));
+        EXPECT_EQ(SheetNames(Bytes(Sheets + QLatin1String(file))),
+                  (QStringList{QStringLiteral("数据"), QStringLiteral("日期")}));
         const auto& data = book.sheets[0].rows;
         ASSERT_EQ(data.size(), 5u);
         EXPECT_EQ(data[0][0], CellValue(QStringLiteral("序号")));
