@@ -71,6 +71,13 @@ void CheckSameRead(const DataMatrix& cli, const DataMatrix& window, const QStrin
 
 } // namespace
 
+// fontconfig keeps what it loads for the plot's fonts until the process ends; that is its
+// cache, not a leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -69,25 +69,29 @@ QString Describe(const DataMatrix& data)
 
 void CheckSameMatrix(const DataMatrix& saved, const DataMatrix& read, const QString& file, bool storeLabels)
 {
-    const QString detail =
-        QStringLiteral("---- saved ----\n") + file + QStringLiteral("---- read back ----\n") + Describe(read);
-    Check(saved.RowCount == read.RowCount, "row count changed by a save", detail);
-    Check(saved.MaxColumnCount == read.MaxColumnCount, "column count changed by a save", detail);
-    Check(saved.ValidColumnCount == read.ValidColumnCount, "valid column count changed by a save", detail);
+    // The details (the saved and the read-back file) are written only for a broken promise.
+    const auto check = [&](bool holds, const char* what) {
+        if (!holds)
+            Check(false, what,
+                  QStringLiteral("---- saved ----\n") + file + QStringLiteral("---- read back ----\n") +
+                      Describe(read));
+    };
+    check(saved.RowCount == read.RowCount, "row count changed by a save");
+    check(saved.MaxColumnCount == read.MaxColumnCount, "column count changed by a save");
+    check(saved.ValidColumnCount == read.ValidColumnCount, "valid column count changed by a save");
     for (int j = 1; j <= saved.MaxColumnCount; ++j) {
         QString name = TrimBlanks(saved.ColumnNames[j]);
         if (j == 1 && !storeLabels && !name.startsWith(u'*'))
             name.prepend(u'*'); // the header line's mark
-        Check(name == read.ColumnNames[j], "column name changed by a save", detail);
+        check(name == read.ColumnNames[j], "column name changed by a save");
     }
     for (int i = 1; i <= saved.RowCount; ++i) {
-        Check(saved.RowValueCount[i] == read.RowValueCount[i], "row length changed by a save", detail);
+        check(saved.RowValueCount[i] == read.RowValueCount[i], "row length changed by a save");
         if (storeLabels)
-            Check(SavedLabelText(saved.RowLabels[i]) == read.RowLabels[i], "row label changed by a save",
-                  detail);
+            check(SavedLabelText(saved.RowLabels[i]) == read.RowLabels[i], "row label changed by a save");
         // The file holds 15 significant digits: the value as shown must survive.
         for (int j = 1; j <= saved.RowValueCount[i]; ++j)
-            Check(NumberText(saved.V[i][j]) == NumberText(read.V[i][j]), "value changed by a save", detail);
+            check(NumberText(saved.V[i][j]) == NumberText(read.V[i][j]), "value changed by a save");
     }
 }
 

@@ -54,15 +54,20 @@ inline void CheckDataMatrix(const DataMatrix& data)
     Check(data.MaxColumnCount >= 0 && data.MaxColumnCount <= MaxColumns, "MaxColumnCount out of bounds");
     Check(data.ValidColumnCount >= 0 && data.ValidColumnCount <= data.MaxColumnCount,
           "ValidColumnCount out of bounds");
+    // The details are made only for a broken promise: making them for every cell of every
+    // run was most of a run's time.
     for (int i = 0; i <= MaxRows; ++i) {
-        Check(data.RowValueCount[i] >= 0 && data.RowValueCount[i] <= data.MaxColumnCount,
-              "RowValueCount out of bounds", QString::number(i));
+        if (data.RowValueCount[i] < 0 || data.RowValueCount[i] > data.MaxColumnCount)
+            Check(false, "RowValueCount out of bounds", QString::number(i));
         for (int j = 0; j <= MaxColumns; ++j)
-            Check(std::isfinite(data.V[i][j]), "value not finite", QStringLiteral("%1,%2").arg(i).arg(j));
-        Check(data.V[i][0] == 0.0, "column 0 not zero", QString::number(i));
+            if (!std::isfinite(data.V[i][j]))
+                Check(false, "value not finite", QStringLiteral("%1,%2").arg(i).arg(j));
+        if (data.V[i][0] != 0.0)
+            Check(false, "column 0 not zero", QString::number(i));
     }
     for (int j = 0; j <= MaxColumns; ++j)
-        Check(data.V[0][j] == 0.0, "row 0 not zero", QString::number(j));
+        if (data.V[0][j] != 0.0)
+            Check(false, "row 0 not zero", QString::number(j));
     for (int i = 1; i <= data.RowCount; ++i) {
         const QString& label = data.RowLabels[i];
         Check(!label.contains(u'\r') && !label.contains(u'\n'), "line break in a label", label);
