@@ -167,7 +167,7 @@ TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
     std::vector<testing::ZipEntry> encrypted = XlsxEntries(testing::NumbersSheetXml(2, 2));
     encrypted.back().encryptedFlag = true;
     QByteArray ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    ole += QByteArray(504, '\0') + QByteArray("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 30);
+    ole += QByteArray(504, '\0') + QByteArray("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28);
     QByteArray oldXls("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     oldXls += QByteArray(1024, '\0');
     QByteArray corrupt = good;
