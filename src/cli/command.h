@@ -136,6 +136,10 @@ public:
 private:
     bool loadFile();
     bool loadSpreadsheet(const QByteArray& bytes);
+    // FILE is a project file: its grid is read as the main window reads it after opening
+    // the project, with the project's check boxes and error baseline unless the command line
+    // says otherwise.
+    bool loadProject();
 
     const Command& m_command;
     QStringList m_operands;
@@ -151,6 +155,7 @@ private:
     bool m_loaded = false;
     std::optional<QString> m_inputText;
     std::optional<QByteArray> m_spreadsheetBytes; // FILE is a spreadsheet: its bytes, and no text
+    QByteArray m_inputBytes;                      // as read, before decoding
     bool m_inputTried = false;
     std::unique_ptr<SpreadsheetGrid> m_grid;
     QString m_output;

@@ -125,10 +125,11 @@ TEST_F(MainWindowReadsTest, AWorkbookOfSeveralSheetsAsksWhichAndReadsAsTheComman
 {
     const QString workbook = QStringLiteral(TABULIX_TEST_DATA "/sheets/measurements.xlsx");
     prompts.openAnswer = workbook;
-    prompts.choiceAnswer = 1;
+    prompts.itemChoiceAnswer = 1;
     click(QStringLiteral("dcButTiQu"));
-    ASSERT_EQ(prompts.choices.size(), 1u);
-    EXPECT_EQ(prompts.choices.back().items, (QStringList{QStringLiteral("数据"), QStringLiteral("日期")}));
+    ASSERT_EQ(prompts.itemChoices.size(), 1u);
+    EXPECT_EQ(prompts.itemChoices.back().items,
+              (QStringList{QStringLiteral("数据"), QStringLiteral("日期")}));
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(grid().cell(2, 1), CellValue(QStringLiteral("2024-03-05")));
     const QStringList loadNotices = notices();
@@ -142,7 +143,7 @@ TEST_F(MainWindowReadsTest, ACancelledSheetChoiceOrABrokenWorkbookLeavesTheGrid)
 {
     const CellValue before = grid().cell(1, 1);
     prompts.openAnswer = QStringLiteral(TABULIX_TEST_DATA "/sheets/measurements.ods");
-    prompts.choiceAnswer = std::nullopt;
+    prompts.itemChoiceAnswer = std::nullopt;
     click(QStringLiteral("dcButTiQu"));
     EXPECT_EQ(grid().cell(1, 1), before);
     EXPECT_TRUE(prompts.boxes.empty());

@@ -37,6 +37,15 @@ public:
         answers.pop_front();
         return answer;
     }
+    int askChoice(QWidget*, const UserMessage& question, const QStringList& buttonTexts) override
+    {
+        boxes.push_back({question, buttonTexts, WaitPointerShown()});
+        if (choices.empty())
+            return static_cast<int>(buttonTexts.size()) - 1;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
     QString openFileName(QWidget*, const FileDialogRequest& request) override
     {
         dialogs.push_back(request);
@@ -61,22 +70,23 @@ public:
     void openDocument(const QString& target) override { openedDocuments << target; }
     std::optional<int> chooseItem(QWidget*, const ChoiceRequest& request) override
     {
-        choices.push_back(request);
-        return choiceAnswer;
+        itemChoices.push_back(request);
+        return itemChoiceAnswer;
     }
 
     std::vector<Box> boxes;
     std::vector<FileDialogRequest> dialogs;
     std::deque<bool> answers;
+    std::deque<int> choices; // button indexes for askChoice; none queued: the last (cancel)
     QString openAnswer;
     QString saveAnswer;
     QStringList openedDocuments;
     int printDialogs = 0;                    // always cancelled: a test never prints
     std::vector<QPageLayout> printerLayouts; // as each print dialog was offered
     std::vector<QSize> pictureSizeProposals;
-    std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
-    std::vector<ChoiceRequest> choices;
-    std::optional<int> choiceAnswer = 0; // nothing: the user cancelled
+    std::optional<QSize> pictureSizeAnswer;  // nothing: the user cancelled
+    std::vector<ChoiceRequest> itemChoices;  // the lists chooseItem offered
+    std::optional<int> itemChoiceAnswer = 0; // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }
