@@ -559,11 +559,15 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
     const ZipDirectory directory = ReadZipDirectory(bytes);
     if (!directory.valid)
         return Refused(QStringLiteral("文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"));
-    if (directory.encrypted || HasEncryptionManifest(bytes))
-        return Refused(
-            QStringLiteral("文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。"));
+    const QString encrypted =
+        QStringLiteral("文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。");
+    if (directory.encrypted)
+        return Refused(encrypted);
+    // Before anything is unpacked (found by the fuzzer: a manifest declaring 1.7 GB).
     if (directory.unpackedBytes > MaxDataFileBytes || directory.unsupported)
         return Refused(QStringLiteral("文件解压后大于 64 MB，没有读取。"));
+    if (HasEncryptionManifest(bytes))
+        return Refused(encrypted);
     const bool ods = directory.names.contains(QStringLiteral("content.xml"));
     const bool xlsx = directory.names.contains(QStringLiteral("[Content_Types].xml"));
     if (!ods && !xlsx)

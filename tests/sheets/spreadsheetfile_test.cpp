@@ -179,6 +179,8 @@ TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
         {"bytes overwritten",  corrupt,                    u"文件已损坏，无法读取。"},
         {"zip bomb",           MakeZip(bomb),              u"文件解压后大于 64 MB，没有读取。"},
         {"100 MB sheet",       MakeZip(dense),             u"文件解压后大于 64 MB，没有读取。"},
+        // Found by the fuzzer: the manifest, read for an .ods password, declared 1.7 GB unpacked.
+        {"an oversized manifest", MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}, {"content.xml", "<a/>"}, {"META-INF/manifest.xml", "<m/>", true, false, 1728054316u}}), u"文件解压后大于 64 MB，没有读取。"},
         {"encrypted entry",    MakeZip(encrypted),         u"文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。"},
         {"encrypted .xlsx",    ole,                        u"文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。"},
         {"old .xls",           oldXls,                     u"这是旧的 .xls 格式，无法读取。请在电子表格程序中另存为 .xlsx 或 .ods 后再提取。"},
