@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qtprinting.h"
 
+#include "workspace/datafile.h"
 #include "workspace/memorygrid.h"
+#include "workspace/readdata.h"
 #include "workspace/separatoritems.h"
 #include "workspace/snapshothistory.h"
 #include "workspace/textrouting.h"
@@ -13,6 +15,8 @@
 
 namespace tabulix {
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 // Free-form texts as people write them for the raw-text reader: any separator of the list,
 // labels or not, numbers typed with a Chinese input method, notes before the data, rows of
@@ -113,6 +117,47 @@ TEST(LoadTextIntoGrid, FreeFormTextsReadByDefaultExactlyAsByTheRawTextReader)
         }
     }
     EXPECT_EQ(compared, 6000);
+}
+
+// Each silent change the readers made before, on a small file: the cells a person reads in it.
+TEST(LoadDataFile, ReadsEachFileAsAPersonReadsItAndSaysWhatItChanged)
+{
+    // clang-format off
+    const struct { const char* file; QStringList labels; std::vector<std::vector<double>> rows; const char16_t* noticePart; } cases[] = {
+        {"import/german_export_thousands_dots_and_dates.csv", {u"1969-01"_s, u"1969-02"_s, u"1969-03"_s}, {{1687, 12.5}, {2004, 13.75}, {987, 9.05}}, u"A 列是日期，按序号读入"},
+        {"import/tsv_decimal_commas.tsv",        {}, {{1.5, 2.25}, {3.5, 4}}, u"B、C 列的数用小数逗号，按小数逗号读入：B2“1,5”为 1.5"},
+        {"import/units_in_cells.csv",            {u"A"_s, u"B"_s}, {{2.6, 12}, {3.1, 14}}, u"2 个单元格除了数还有别的字，按开头的数读入：B2“2.6V”为 2.6、C2“12 mm”为 12"},
+        {"import/gbk_fullwidth_digit_numbers.csv", {}, {{1, 2}, {3, 4}}, nullptr},
+        {"import/hole_short_row_and_marker.csv", {}, {{1, 2, 3}, {7, 8}, {11, 12, 13}}, u"2 行有缺失值（空单元格、NA 等），没有读入：第 3、5 行"},
+        {"number_in_first_row.csv",       {}, {{8, 0}}, u"没有数，按 0 读入"}, // the 8 is data, not a name
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MemoryGrid grid;
+        auto data = std::make_unique<DataMatrix>();
+        SnapshotHistory history;
+        const FlowOutcome load =
+            LoadDataFile(QStringLiteral(TABULIX_TEST_DATA "/workspace/") + QLatin1String(c.file), grid, *data,
+                         history, true, QStringLiteral(","), true);
+        ASSERT_EQ(load.status, FlowStatus::Done);
+        const ReadSummary read = ReadDataFromGrid(grid, *data, nullptr, true, true);
+        ASSERT_EQ(data->RowCount, static_cast<int>(c.rows.size()));
+        for (int i = 1; i <= data->RowCount; ++i) {
+            const std::vector<double>& row = c.rows.at(static_cast<std::size_t>(i - 1));
+            ASSERT_EQ(data->RowValueCount[i], static_cast<int>(row.size())) << "row " << i;
+            for (int j = 1; j <= data->RowValueCount[i]; ++j)
+                EXPECT_EQ(data->V[i][j], row.at(static_cast<std::size_t>(j - 1)))
+                    << "row " << i << " column " << j;
+            if (!c.labels.isEmpty()) {
+                EXPECT_EQ(data->RowLabels[i], c.labels.at(i - 1));
+            }
+        }
+        if (c.noticePart) {
+            const QString notices = (load.notice.lines + read.notice.lines).join(u'\n');
+            EXPECT_TRUE(notices.contains(QString::fromUtf16(c.noticePart))) << notices.toStdString();
+        }
+    }
 }
 
 } // namespace
