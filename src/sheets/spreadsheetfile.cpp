@@ -475,6 +475,62 @@ enum class PartCheck { WellFormed, Damaged, TooManyRows };
 // reads past the end of some malformed parts (found by the fuzzer), and a crash there would end
 // the program. The .xlsx row count is looked at on the way, so that a sheet of a million rows
 // is refused before liborcus walks it.
+// The nesting of a sheet's elements as liborcus expects it, by local name. Found by the
+// fuzzer: liborcus asserts (and so ends the program) on a well-formed .ods whose cell holds a
+// table of its own. In an .ods content, a table inside another, a row outside a table and a
+// cell outside a row are refused; in an .xlsx worksheet, a row outside "sheetData" and a cell
+// ("c") outside a row. Other parts (drawings have "row" elements of their own) are not judged.
+class SheetStructure {
+public:
+    enum class Part { Other, OdsContent, XlsxWorksheet };
+
+    explicit SheetStructure(const QString& partName)
+        : m_part(partName == u"content.xml"               ? Part::OdsContent
+                 : partName.startsWith(u"xl/worksheets/") ? Part::XlsxWorksheet
+                                                          : Part::Other)
+    {
+    }
+
+    int rows() const { return m_rows; }
+
+    bool open(QStringView name)
+    {
+        const QString parent = m_path.isEmpty() ? QString() : m_path.last();
+        m_path.append(name.toString());
+        if (m_part == Part::OdsContent) {
+            if (name == u"table")
+                return m_tables++ == 0;
+            if (name == u"table-row")
+                return m_tables > 0;
+            if (name == u"table-cell" || name == u"covered-table-cell")
+                return parent == u"table-row";
+        } else if (m_part == Part::XlsxWorksheet) {
+            if (name == u"row") {
+                ++m_rows;
+                return parent == u"sheetData";
+            }
+            if (name == u"c")
+                return parent == u"row";
+        }
+        return true;
+    }
+
+    void close()
+    {
+        if (m_path.isEmpty())
+            return;
+        if (m_part == Part::OdsContent && m_path.last() == u"table")
+            --m_tables;
+        m_path.removeLast();
+    }
+
+private:
+    Part m_part;
+    QStringList m_path; // the open elements, outermost first
+    int m_tables = 0;
+    int m_rows = 0;
+};
+
 PartCheck CheckXmlParts(const QByteArray& bytes, const QStringList& names)
 {
     try {
@@ -494,11 +550,17 @@ PartCheck CheckXmlParts(const QByteArray& bytes, const QStringList& names)
             const qsizetype size =
                 static_cast<qsizetype>(part.size()) - (!part.empty() && part.back() == 0 ? 1 : 0);
             QXmlStreamReader xml(QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()), size));
-            int rows = 0;
+            SheetStructure structure(name);
             while (!xml.atEnd()) {
-                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"row" &&
-                    ++rows > MaxSheetRows)
-                    return PartCheck::TooManyRows;
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::EndElement) {
+                    structure.close();
+                } else if (token == QXmlStreamReader::StartElement) {
+                    if (!structure.open(xml.name()))
+                        return PartCheck::Damaged;
+                    if (structure.rows() > MaxSheetRows)
+                        return PartCheck::TooManyRows;
+                }
             }
             if (xml.hasError())
                 return PartCheck::Damaged;

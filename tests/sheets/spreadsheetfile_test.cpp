@@ -153,6 +153,21 @@ QByteArray OversizedPackedEntry(QByteArray file)
     return file;
 }
 
+// The structure check judges the sheets only: a drawing's anchors have "row" elements of
+// their own.
+TEST(ReadWorkbook, AWorkbookWithADrawingReads)
+{
+    std::vector<testing::ZipEntry> entries = testing::XlsxEntries(testing::NumbersSheetXml(2, 2));
+    entries.push_back(
+        {"xl/drawings/drawing1.xml",
+         "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\">"
+         "<xdr:twoCellAnchor><xdr:from><xdr:col>0</xdr:col><xdr:row>5</xdr:row></xdr:from>"
+         "</xdr:twoCellAnchor></xdr:wsDr>"});
+    const WorkbookResult read = ReadWorkbook(testing::MakeZip(entries));
+    ASSERT_TRUE(read.workbook) << read.failure->detail.toStdString();
+    EXPECT_EQ(read.workbook->sheets.at(0).rows.at(1).at(1), CellValue(2.02));
+}
+
 // Bad files get a clear message and no workbook; the grid is never reached. (How fast: the
 // spreadsheet benchmarks.)
 TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
@@ -189,6 +204,8 @@ TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
         // Found by the fuzzer: an entry whose packed size is larger than the file made the
         // unpacker allocate it (1.3 GB for a 6 KB file).
         {"a packed size beyond the file", OversizedPackedEntry(good), u"文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"},
+        // Found by the fuzzer: liborcus asserted on this well-formed content, a table in a cell.
+        {"a table in a cell",  MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}, {"content.xml", Bytes(Sheets + QStringLiteral("nested_table_content.xml"))}}), u"文件已损坏，无法读取。"},
         // Found by the fuzzer: liborcus read past the end of this sheet and crashed.
         {"a malformed sheet",  MakeZip(XlsxEntries(Bytes(Sheets + QStringLiteral("malformed_sheet.xml")))), u"文件已损坏，无法读取。"},
     };
