@@ -487,7 +487,7 @@ ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, c
     return notice;
 }
 
-GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag)
+GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag, ReadWidths widths)
 {
     ResetDataMatrix(data);
     GridLayout layout;
@@ -517,7 +517,8 @@ GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFl
     if (labelColumn)
         ReadLabels(grid, data, layout, labelsFlag);
     SummariseRows(data);
-    MeasureDataWidths(data);
+    if (widths == ReadWidths::Measure)
+        MeasureDataWidths(data);
     return layout;
 }
 

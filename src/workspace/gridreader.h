@@ -65,7 +65,11 @@ struct GridLayout {
 // values and the columns beyond its end count as redundant. A column whose numbers use decimal
 // commas and none a decimal point (unless every one of them is in comma thousands groups) is
 // read with decimal commas. Full-width digits and signs read as their ASCII forms.
-GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag);
+// widths: MeasureDataWidths at the end, which only a read whose matrix is written or shown
+// needs (the routing's trial read does not).
+enum class ReadWidths { Measure, Skip };
+GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag,
+                    ReadWidths widths = ReadWidths::Measure);
 
 // Whether the write-back would replace what the read left out (its numbers, or whole rows
 // left out for a missing value); then the grid is left as it was.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include <memory>
+#include <vector>
 
 namespace tabulix {
 
@@ -68,12 +69,53 @@ int NumbersReadAsOne(const SpreadsheetGrid& grid, const DataMatrix& data, const 
     return lost;
 }
 
+// The trial read's grid: every cell of A1:Z2000 in one vector, which a table of thousands of
+// cells fills and reads faster than the in-memory grid's hash.
+class TrialGrid final : public SpreadsheetGrid {
+public:
+    TrialGrid() : m_cells(static_cast<std::size_t>(MainRangeRows) * MainRangeColumns) {}
+
+    CellValue cell(int row, int column) const override
+    {
+        return inRange(row, column) ? m_cells[index(row, column)] : CellValue();
+    }
+    void setCell(int row, int column, const CellValue& value) override
+    {
+        if (!inRange(row, column))
+            return;
+        m_cells[index(row, column)] = IsEmptyCell(value) ? CellValue() : value;
+        if (!IsEmptyCell(value))
+            m_extent = {std::max(m_extent.rows, row), std::max(m_extent.columns, column)};
+    }
+    void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) override
+    {
+        for (int row = std::max(firstRow, 1); row <= std::min(lastRow, m_extent.rows); ++row)
+            for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, m_extent.columns);
+                 ++column)
+                m_cells[index(row, column)] = CellValue();
+    }
+    GridExtent writtenExtent() const override { return m_extent; }
+
+private:
+    static bool inRange(int row, int column)
+    {
+        return row >= 1 && row <= MainRangeRows && column >= 1 && column <= MainRangeColumns;
+    }
+    static std::size_t index(int row, int column)
+    {
+        return static_cast<std::size_t>(row - 1) * MainRangeColumns + static_cast<std::size_t>(column - 1);
+    }
+
+    std::vector<CellValue> m_cells;
+    GridExtent m_extent;
+};
+
 ReadCounts ImporterCounts(const ImportedTable& table, const TextReadSettings& settings)
 {
-    MemoryGrid grid;
+    TrialGrid grid;
     PlaceTableInGrid(grid, table, settings.labelsFlag);
     auto data = std::make_unique<DataMatrix>();
-    const GridLayout layout = ReadGrid(grid, *data, settings.labelsFlag);
+    const GridLayout layout = ReadGrid(grid, *data, settings.labelsFlag, ReadWidths::Skip);
     const GridLoss loss = GridReadLoss(grid, *data, layout, true);
     return {data->RowCount + static_cast<int>(layout.missingRows.size()), loss.afterEndValues,
             NumbersReadAsOne(grid, *data, layout), layout.zeroCellCount + layout.hugeCellCount};
