@@ -11,17 +11,30 @@
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
+#include <QDataStream>
 #include <QDate>
 #include <QFileInfo>
 #include <QTime>
 #include <QXmlStreamReader>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <map>
 #include <memory>
 #include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace tabulix {
 
@@ -571,6 +584,11 @@ PartCheck CheckXmlParts(const QByteArray& bytes, const QStringList& names)
     return PartCheck::WellFormed;
 }
 
+QString DamagedReason()
+{
+    return QStringLiteral("文件已损坏，无法读取。");
+}
+
 QString TooManyRowsReason()
 {
     return QStringLiteral("工作表超过 %1 行，远多于表格的 %2 行，没有读取。")
@@ -592,6 +610,188 @@ bool HasEncryptionManifest(const QByteArray& bytes)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// What liborcus makes of the checked bytes, in this process.
+WorkbookResult ParseInProcess(const QByteArray& bytes, bool xlsx)
+{
+    Factory factory;
+    try {
+        const std::string_view stream(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (xlsx) {
+            orcus::orcus_xlsx filter(&factory);
+            filter.read_stream(stream);
+        } else {
+            orcus::orcus_ods filter(&factory);
+            filter.read_stream(stream);
+        }
+    } catch (const TooManyRows&) {
+        return Refused(TooManyRowsReason());
+    } catch (const std::exception&) {
+        return Refused(DamagedReason());
+    } catch (...) {
+        return Refused(DamagedReason());
+    }
+    Workbook workbook = factory.workbook();
+    if (workbook.sheets.empty())
+        return Refused(QStringLiteral("文件中没有工作表。"));
+    return {std::move(workbook), std::nullopt};
+}
+
+#ifdef Q_OS_UNIX
+
+// The result of the parse as the child hands it to the parent.
+QByteArray Serialized(const WorkbookResult& result)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << result.failure.has_value() << (result.failure ? result.failure->detail : QString());
+    if (!result.workbook)
+        return bytes;
+    out << static_cast<qint32>(result.workbook->sheets.size());
+    for (const SheetCells& sheet : result.workbook->sheets) {
+        out << sheet.name << static_cast<qint32>(sheet.rowsBeyond) << static_cast<qint32>(sheet.columnsBeyond)
+            << static_cast<qint32>(sheet.rows.size());
+        for (const auto& row : sheet.rows) {
+            out << static_cast<qint32>(row.size());
+            for (const CellValue& cell : row) {
+                out << static_cast<quint8>(cell.index());
+                if (const double* number = std::get_if<double>(&cell))
+                    out << *number;
+                else if (const QString* text = std::get_if<QString>(&cell))
+                    out << *text;
+            }
+        }
+    }
+    return bytes;
+}
+
+std::optional<WorkbookResult> Deserialized(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    bool failed = false;
+    QString reason;
+    in >> failed >> reason;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    if (failed)
+        return Refused(reason);
+    Workbook workbook;
+    qint32 sheets = 0;
+    in >> sheets;
+    for (qint32 k = 0; k < sheets && in.status() == QDataStream::Ok; ++k) {
+        SheetCells sheet;
+        qint32 beyondRows = 0, beyondColumns = 0, rows = 0;
+        in >> sheet.name >> beyondRows >> beyondColumns >> rows;
+        sheet.rowsBeyond = beyondRows;
+        sheet.columnsBeyond = beyondColumns;
+        for (qint32 i = 0; i < std::min(rows, MainRangeRows) && in.status() == QDataStream::Ok; ++i) {
+            qint32 cells = 0;
+            in >> cells;
+            std::vector<CellValue>& row = sheet.rows.emplace_back();
+            for (qint32 j = 0; j < std::min(cells, MainRangeColumns) && in.status() == QDataStream::Ok; ++j) {
+                quint8 type = 0;
+                in >> type;
+                if (type == 1) {
+                    double number = 0;
+                    in >> number;
+                    row.emplace_back(number);
+                } else if (type == 2) {
+                    QString text;
+                    in >> text;
+                    row.emplace_back(text);
+                } else {
+                    row.emplace_back();
+                }
+            }
+        }
+        workbook.sheets.push_back(std::move(sheet));
+    }
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return WorkbookResult{std::move(workbook), std::nullopt};
+}
+
+// Reads what the child writes until it closes its end or the deadline passes.
+std::optional<QByteArray> ReadChild(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return std::nullopt;
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
+}
+
+#endif
+
+// liborcus 0.17 as Debian builds it keeps its assertions, and the fuzzer found several that a
+// hostile file trips (each ends the process) beside the checks above; a file that loops it
+// would hold the window. So it parses in a child process: a crash there is a damaged file, and
+// a parse that outlasts the deadline is stopped. (Where there is no fork, in this process.)
+WorkbookResult ParseIsolated(const QByteArray& bytes, bool xlsx)
+{
+#ifdef Q_OS_UNIX
+    constexpr auto Deadline = std::chrono::milliseconds(1500);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return ParseInProcess(bytes, xlsx);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return ParseInProcess(bytes, xlsx);
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        // liborcus's assertion texts are not the program's messages.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
+        const QByteArray result = Serialized(ParseInProcess(bytes, xlsx));
+        for (qsizetype done = 0; done < result.size();) {
+            const ssize_t wrote =
+                write(pipeEnds[1], result.constData() + done, static_cast<std::size_t>(result.size() - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                break;
+            done += wrote;
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    const std::optional<QByteArray> result =
+        ReadChild(pipeEnds[0], std::chrono::steady_clock::now() + Deadline);
+    close(pipeEnds[0]);
+    if (!result)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!result)
+        return Refused(
+            QStringLiteral("文件读取超过 %1 秒仍未读完，没有读取。").arg(Deadline.count() / 1000.0));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Refused(DamagedReason());
+    return Deserialized(*result).value_or(Refused(DamagedReason()));
+#else
+    return ParseInProcess(bytes, xlsx);
+#endif
 }
 
 } // namespace
@@ -642,27 +842,7 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
     case PartCheck::TooManyRows:
         return Refused(TooManyRowsReason());
     }
-    Factory factory;
-    try {
-        const std::string_view stream(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        if (xlsx) {
-            orcus::orcus_xlsx filter(&factory);
-            filter.read_stream(stream);
-        } else {
-            orcus::orcus_ods filter(&factory);
-            filter.read_stream(stream);
-        }
-    } catch (const TooManyRows&) {
-        return Refused(TooManyRowsReason());
-    } catch (const std::exception&) {
-        return Refused(QStringLiteral("文件已损坏，无法读取。"));
-    } catch (...) {
-        return Refused(QStringLiteral("文件已损坏，无法读取。"));
-    }
-    Workbook workbook = factory.workbook();
-    if (workbook.sheets.empty())
-        return Refused(QStringLiteral("文件中没有工作表。"));
-    return {std::move(workbook), std::nullopt};
+    return ParseIsolated(bytes, xlsx);
 }
 
 QStringList SheetNames(const QByteArray& bytes)

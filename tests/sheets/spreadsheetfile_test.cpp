@@ -206,6 +206,9 @@ TEST(ReadWorkbook, RefusesDamagedEncryptedAndOversizedFilesWithTheirReason)
         {"a packed size beyond the file", OversizedPackedEntry(good), u"文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"},
         // Found by the fuzzer: liborcus asserted on this well-formed content, a table in a cell.
         {"a table in a cell",  MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", false}, {"content.xml", Bytes(Sheets + QStringLiteral("nested_table_content.xml"))}}), u"文件已损坏，无法读取。"},
+        // Found by the fuzzer: liborcus asserts on a column style property in a cell style;
+        // it parses in a child process, whose end is a damaged file.
+        {"liborcus asserts",   Bytes(Sheets + QStringLiteral("orcus_asserts_on_a_style.ods")), u"文件已损坏，无法读取。"},
         // Found by the fuzzer: liborcus read past the end of this sheet and crashed.
         {"a malformed sheet",  MakeZip(XlsxEntries(Bytes(Sheets + QStringLiteral("malformed_sheet.xml")))), u"文件已损坏，无法读取。"},
     };
