@@ -67,6 +67,13 @@ public:
         pictureSizeProposals.push_back(proposed);
         return pictureSizeAnswer;
     }
+    std::optional<FigureExportChoice> askFigureExport(QWidget*, const FigureExportChoice& proposed,
+                                                      const FigureExportOffer& offer) override
+    {
+        figureExportProposals.push_back(proposed);
+        figureExportOffers.push_back(offer);
+        return figureExportAnswer;
+    }
     void openDocument(const QString& target) override { openedDocuments << target; }
     std::optional<int> chooseItem(QWidget*, const ChoiceRequest& request) override
     {
@@ -84,9 +91,12 @@ public:
     int printDialogs = 0;                    // always cancelled: a test never prints
     std::vector<QPageLayout> printerLayouts; // as each print dialog was offered
     std::vector<QSize> pictureSizeProposals;
-    std::optional<QSize> pictureSizeAnswer;  // nothing: the user cancelled
-    std::vector<ChoiceRequest> itemChoices;  // the lists chooseItem offered
-    std::optional<int> itemChoiceAnswer = 0; // nothing: the user cancelled
+    std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
+    std::vector<FigureExportChoice> figureExportProposals;
+    std::vector<FigureExportOffer> figureExportOffers;
+    std::optional<FigureExportChoice> figureExportAnswer; // nothing: the user cancelled
+    std::vector<ChoiceRequest> itemChoices;               // the lists chooseItem offered
+    std::optional<int> itemChoiceAnswer = 0;              // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }

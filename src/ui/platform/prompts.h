@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/usermessage.h"
+#include "drawing/figureexport.h"
 
 #include <QSize>
 #include <QString>
@@ -53,6 +54,11 @@ public:
     // Width and height in pixels for a picture that leaves the program, starting at proposed;
     // nothing when the user cancelled.
     virtual std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) = 0;
+    // The format, size, style and overlays of a figure for a report, starting at proposed and
+    // offering what offer says; nothing when the user cancelled (as prompts that never wait for
+    // a person answer unless they say otherwise).
+    virtual std::optional<FigureExportChoice>
+    askFigureExport(QWidget* parent, const FigureExportChoice& proposed, const FigureExportOffer& offer);
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
     // The index of the chosen item, or nothing when the user cancelled. Unless replaced, the
@@ -71,6 +77,8 @@ public:
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
     std::optional<int> chooseItem(QWidget* parent, const ChoiceRequest& request) override;
+    std::optional<FigureExportChoice> askFigureExport(QWidget* parent, const FigureExportChoice& proposed,
+                                                      const FigureExportOffer& offer) override;
 };
 
 // Prompts for programs that never wait for a person (the screenshot tool, the benchmarks):
