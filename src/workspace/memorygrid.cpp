@@ -37,6 +37,7 @@ void MemoryGrid::setCell(int row, int column, const CellValue& value)
         } else {
             m_filledInRange += IsEmptyCell(cell) ? 1 : 0;
             cell = value;
+            m_extent = {std::max(m_extent.rows, row), std::max(m_extent.columns, column)};
         }
     } else if (empty) {
         m_outside.erase(key(row, column));
@@ -54,6 +55,18 @@ void MemoryGrid::clearInRange(CellValue& cell)
     }
 }
 
+void MemoryGrid::fitToFilledCells()
+{
+    const auto filled = [](const CellValue& cell) { return !IsEmptyCell(cell); };
+    while (!m_rows.empty() && std::none_of(m_rows.back().begin(), m_rows.back().end(), filled))
+        m_rows.pop_back();
+    m_extent = {static_cast<int>(m_rows.size()), 0};
+    for (const Row& cells : m_rows) {
+        const auto last = std::find_if(cells.rbegin(), cells.rend(), filled);
+        m_extent.columns = std::max(m_extent.columns, static_cast<int>(cells.rend() - last));
+    }
+}
+
 void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn)
 {
     const int rows = std::min(lastRow, static_cast<int>(m_rows.size()));
@@ -61,6 +74,7 @@ void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int last
     for (int row = std::max(firstRow, 1); row <= rows; ++row)
         for (int column = std::max(firstColumn, 1); column <= columns; ++column)
             clearInRange(m_rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
+    fitToFilledCells();
     std::vector<long long> doomed;
     for (const auto& [k, value] : m_outside) {
         const int row = static_cast<int>(k >> 32);
@@ -71,19 +85,6 @@ void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int last
     for (long long k : doomed)
         m_outside.erase(k);
     notifyChanged();
-}
-
-int MemoryGrid::lastUsedRow() const
-{
-    int last = 0;
-    for (const auto& entry : m_outside)
-        last = std::max(last, static_cast<int>(entry.first >> 32));
-    for (int row = static_cast<int>(m_rows.size()); row > last; --row) {
-        const Row& cells = m_rows[static_cast<std::size_t>(row - 1)];
-        if (std::any_of(cells.begin(), cells.end(), [](const CellValue& cell) { return !IsEmptyCell(cell); }))
-            return row;
-    }
-    return last;
 }
 
 } // namespace tabulix

@@ -17,7 +17,7 @@ public:
     CellValue cell(int row, int column) const override;
     void setCell(int row, int column, const CellValue& value) override;
     void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) override;
-    int lastUsedRow() const override;
+    GridExtent writtenExtent() const override { return m_extent; }
 
     // The number of cells that hold something.
     int filledCellCount() const { return m_filledInRange + static_cast<int>(m_outside.size()); }
@@ -35,9 +35,12 @@ private:
     }
     // Empties the cell of the main range (which must exist) and counts it.
     void clearInRange(CellValue& cell);
+    // Drops the empty rows at the end and fits the extent to the cells left.
+    void fitToFilledCells();
 
-    std::vector<Row> m_rows; // [row − 1]
+    std::vector<Row> m_rows; // [row − 1], up to the last row written
     int m_filledInRange = 0;
+    GridExtent m_extent; // within the main range, around every filled cell
     std::unordered_map<long long, CellValue> m_outside;
 };
 

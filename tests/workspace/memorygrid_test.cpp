@@ -3,22 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tabulix {
 namespace {
 
-// Scans of the main range stop at the last row that holds something.
-TEST(MemoryGrid, KnowsItsLastUsedRow)
+// Rows and columns of the written extent.
+std::pair<int, int> Extent(const MemoryGrid& grid)
+{
+    const GridExtent extent = grid.writtenExtent();
+    return {extent.rows, extent.columns};
+}
+
+// Scans of the main range stop at its written extent: around every filled cell, and after a
+// clear around the cells left.
+TEST(MemoryGrid, KnowsTheExtentOfItsFilledCells)
 {
     MemoryGrid grid;
-    EXPECT_EQ(grid.lastUsedRow(), 0);
+    EXPECT_EQ(Extent(grid), std::make_pair(0, 0));
     grid.setCell(5, 3, 1.5);
     grid.setCell(17, 1, QStringLiteral("x"));
     grid.setCell(9, 26, QStringLiteral("y"));
-    EXPECT_EQ(grid.lastUsedRow(), 17);
+    grid.setCell(2500, 27, 2.0); // beyond the main range
+    EXPECT_EQ(Extent(grid), std::make_pair(17, 26));
     grid.setCell(17, 1, QString());
-    EXPECT_EQ(grid.lastUsedRow(), 9);
+    EXPECT_GE(grid.writtenExtent().rows, 9); // may stay larger than the cells
     grid.clearRange(6, 1, 2000, 26);
-    EXPECT_EQ(grid.lastUsedRow(), 5);
+    EXPECT_EQ(Extent(grid), std::make_pair(5, 3));
+    grid.clearMainRange();
+    EXPECT_EQ(Extent(grid), std::make_pair(0, 0));
+    EXPECT_EQ(grid.cell(2500, 27), CellValue(2.0));
 }
 
 // Cells beyond the main range (a paste or a restore may reach there) are kept as well.
@@ -35,7 +49,7 @@ TEST(MemoryGrid, KeepsCellsInsideAndOutsideTheMainRange)
     EXPECT_EQ(grid.cell(2500, 1), CellValue(7.0));
     EXPECT_TRUE(IsEmptyCell(grid.cell(3, 3)));
     EXPECT_TRUE(IsEmptyCell(grid.cell(1999, 26)));
-    EXPECT_EQ(grid.lastUsedRow(), 2500);
+    EXPECT_EQ(Extent(grid), std::make_pair(2, 26));
     grid.setCell(2, 26, 5.0); // overwritten, still one cell
     EXPECT_EQ(grid.filledCellCount(), 3);
     grid.clearMainRange();
@@ -43,7 +57,7 @@ TEST(MemoryGrid, KeepsCellsInsideAndOutsideTheMainRange)
     EXPECT_TRUE(IsEmptyCell(grid.cell(2, 26)));
     grid.clearRange(1, 1, 3000, 30);
     EXPECT_EQ(grid.filledCellCount(), 0);
-    EXPECT_EQ(grid.lastUsedRow(), 0);
+    EXPECT_EQ(Extent(grid), std::make_pair(0, 0));
 }
 
 } // namespace
