@@ -15,8 +15,8 @@
 
 namespace tabulix {
 
-// Spreadsheet files (.xlsx, .ods) read with liborcus, kept in this library of their own so
-// that only the program, tabulix-cli and their tests carry liborcus: the cells of one sheet
+// Spreadsheet files (.xlsx, .ods) read with liborcus, which this library loads from its
+// module when the first spreadsheet arrives (sheets/orcusreader.h): the cells of one sheet
 // arrive in the grid as a paste of them would (numbers as numbers, text as text, a formula as
 // the value the spreadsheet computed, a date as its "yyyy-MM-dd" text), then the grid reader
 // reads them.
