@@ -131,6 +131,8 @@ GraphDrawing DrawGraph(const GraphDrawingRequest& request)
         Fit(request, typed, drawing);
     else
         drawing.show = FunctionViewerHint;
+    if (!request.picture)
+        return drawing;
 
     PlaceTexts(request, picture);
     if (!picture.geometry)

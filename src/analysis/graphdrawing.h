@@ -75,6 +75,9 @@ struct GraphDrawingRequest {
     bool axisTitles = true;                 // CheckZhouMing
     bool centreCross = false;               // CheckLianXian
     bool curve = true;                      // CheckHanShu
+    // false: the axes, the fit and the messages alone, without the positions of the picture
+    // (tabulix-cli fit prints the figures and draws nothing).
+    bool picture = true;
     GraphBackground background = GraphBackground::LightOrange;
     double errorBaseline = 0.15;
     QString errorBaselineText = QStringLiteral("15％");

@@ -144,9 +144,12 @@ public:
     const std::vector<std::pair<ErrorKind, QString>>& errors() const { return m_errors; }
 
     // The machine-readable record of the run (see Command::machineRecord); commands add
-    // their figures to it whatever the format, and the framework adds what every record has.
+    // their figures to it, and the framework adds what every record has. A command may leave
+    // out what is costly to make when the record is not wanted (--format text).
     QJsonObject& record() { return m_record; }
     const QJsonObject& record() const { return m_record; }
+    bool recordWanted() const { return m_recordWanted; }
+    void setRecordWanted(bool wanted) { m_recordWanted = wanted; }
     // "tabulix-cli COMMAND: message" on stderr plus a hint to --help; returns ExitUsage.
     int usageError(const QString& message);
 
@@ -182,6 +185,7 @@ private:
     QString m_output;
     std::vector<std::pair<ErrorKind, QString>> m_errors;
     QJsonObject m_record;
+    bool m_recordWanted = true;
 };
 
 // The registered commands, sorted by name.

@@ -48,9 +48,10 @@ int RunFit(Context& context)
     if (!level)
         return ExitUsage;
     std::optional<GraphSession> session;
-    const std::optional<GraphDrawingRequest> request = FitDrawingRequest(context, session);
+    std::optional<GraphDrawingRequest> request = FitDrawingRequest(context, session);
     if (!request)
         return ExitUsage;
+    request->picture = false;
     const GraphDrawing drawing = DrawGraph(*request);
     for (const UserMessage& message : drawing.messages)
         context.printError(message.text);
@@ -63,10 +64,12 @@ int RunFit(Context& context)
         context.printLine(QLatin1String(letters[i]) + QStringLiteral(" = ") + boxes[i]);
     context.printLine(outcome.correlationLine);
     context.printLine(outcome.figuresLine);
-    context.record().insert(QStringLiteral("function"),
-                            CurveFunctionJson(request->index, request->linearTerm));
-    context.record().insert(QStringLiteral("points"), PointsJson(*session));
-    context.record().insert(QStringLiteral("fit"), FitJson(*request, outcome, boxes));
+    if (context.recordWanted()) {
+        context.record().insert(QStringLiteral("function"),
+                                CurveFunctionJson(request->index, request->linearTerm));
+        context.record().insert(QStringLiteral("points"), PointsJson(*session));
+        context.record().insert(QStringLiteral("fit"), FitJson(*request, outcome, boxes));
+    }
     if (outcome.accuracy && outcome.accuracy->branchesMixed)
         context.printError(BranchNoteText(*outcome.accuracy, outcome.R), ErrorKind::Warning);
     // Hand-set parameters and the constant solve nothing, so there is nothing to check.

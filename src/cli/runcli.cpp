@@ -261,6 +261,7 @@ int RunCli(const QStringList& arguments, CliRunMode mode)
     const std::optional<RecordFormat> format = ChosenRecordFormat(context);
     if (!format)
         return ExitUsage;
+    context.setRecordWanted(*format != RecordFormat::Text);
     if (mode == CliRunMode::ParseOnly)
         return ExitSuccess;
     int exitCode = ExitFailure;

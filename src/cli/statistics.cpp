@@ -46,8 +46,10 @@ std::optional<ConfidenceLevel> StatsLevel(Context& context)
 void ReportStatistics(Context& context, const std::optional<FitStatistics>& statistics, ConfidenceLevel level,
                       const QString& missing)
 {
-    context.record().insert(QStringLiteral("statistics"), statistics ? QJsonValue(StatisticsJson(*statistics))
-                                                                     : QJsonValue(QJsonValue::Null));
+    if (context.recordWanted())
+        context.record().insert(QStringLiteral("statistics"), statistics
+                                                                  ? QJsonValue(StatisticsJson(*statistics))
+                                                                  : QJsonValue(QJsonValue::Null));
     if (!context.has(QStringLiteral("--stats")))
         return;
     if (!statistics) {

@@ -78,6 +78,25 @@ TEST(DrawGraph, FitOfTheStartUpSampleShowsWhatTheFitTextsSay)
     EXPECT_EQ(drawing.picture.horizontalTitle.text, QStringLiteral("（ 第 二 列 ）"));
 }
 
+// tabulix-cli fit asks for the figures alone: the same fit, messages and boxes, no positions.
+TEST(DrawGraph, WithoutThePictureGivesTheSameFigures)
+{
+    const auto data = StartUpColumns();
+    const Opened opened = Open(*data);
+    GraphDrawingRequest request = StartUpDrawing(opened.points, opened.settings);
+    const GraphDrawing full = DrawGraph(request);
+    request.picture = false;
+    const GraphDrawing figures = DrawGraph(request);
+    ASSERT_TRUE(full.fit && figures.fit);
+    EXPECT_EQ(figures.fit->parameterTexts, full.fit->parameterTexts);
+    EXPECT_EQ(figures.fit->correlationLine, full.fit->correlationLine);
+    EXPECT_EQ(figures.fit->figuresLine, full.fit->figuresLine);
+    EXPECT_EQ(figures.show, full.show);
+    EXPECT_EQ(figures.messages.size(), full.messages.size());
+    EXPECT_TRUE(figures.picture.curve.empty());
+    EXPECT_TRUE(figures.picture.points.empty());
+}
+
 TEST(DrawGraph, EveryCurveCircleLiesInsideTheFrameAndEveryPointAtItsValue)
 {
     const auto data = StartUpColumns();
