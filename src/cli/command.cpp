@@ -316,7 +316,8 @@ bool Context::loadFile()
         ResetDataMatrix(data);
         ReadRawText(data, text, m_labelsFlag, m_separatorItem, &notice);
     } else {
-        notice = LoadTextIntoGrid(text, *grid, data, settings, m_asText).notice;
+        // The grid read below starts afresh and measures the widths itself.
+        notice = LoadTextIntoGrid(text, *grid, data, settings, m_asText, ReadWidths::Skip).notice;
     }
     if (!m_raw) {
         notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);

@@ -92,6 +92,25 @@ void WriteDigitPairs(std::uint32_t value, int count, char* out)
 
 bool FifteenDigitsDirectly(double magnitude, Digits15& result)
 {
+    const std::optional<WholeDigits15> found = FifteenDigitsAsWhole(magnitude);
+    if (!found)
+        return false;
+    const std::uint64_t whole = found->whole;
+    const auto high = static_cast<std::uint32_t>(whole / 100000000); // 7 digits
+    const auto low = static_cast<std::uint32_t>(whole % 100000000);  // 8 digits
+    result.digits[0] = static_cast<char>('0' + high / 1000000);
+    WriteDigitPairs(high % 1000000, 6, result.digits + 1);
+    WriteDigitPairs(low, 8, result.digits + 7);
+    result.exponent = found->exponent;
+    return true;
+}
+
+} // namespace
+
+std::optional<WholeDigits15> FifteenDigitsAsWhole(double magnitude)
+{
+    if (!(magnitude >= std::numeric_limits<double>::min()) || !std::isfinite(magnitude))
+        return std::nullopt;
     // magnitude lies in [2^(b−1), 2^b); floor((b − 1)·log10 2), by the integer form that is
     // exact for these exponents, is its decimal exponent or one less.
     const int binaryExponent =
@@ -100,25 +119,24 @@ bool FifteenDigitsDirectly(double magnitude, Digits15& result)
     for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
         const int scale = 14 - exponent;
         if (scale < -LargestExactPower || scale > LargestExactPower)
-            return false;
+            return std::nullopt;
         const double power = ExactPowersOfTen[std::abs(scale)];
         // Any whole number near the scaled value will do: the test below accepts only the one.
-        const double digits = std::floor((scale >= 0 ? magnitude * power : magnitude / power) + 0.5);
+        // The scaled value is positive and below 2^63, so the conversion truncates as floor does.
+        const double scaled = (scale >= 0 ? magnitude * power : magnitude / power) + 0.5;
+        if (!(scaled < 9.0e18))
+            return std::nullopt;
+        const auto digits = static_cast<double>(static_cast<std::int64_t>(scaled));
         if (digits >= 1e15)
             continue;
         if (digits < 1e14 || (scale >= 0 ? digits / power : digits * power) != magnitude)
-            return false;
-        const auto whole = static_cast<std::uint64_t>(digits);
-        const auto high = static_cast<std::uint32_t>(whole / 100000000); // 7 digits
-        const auto low = static_cast<std::uint32_t>(whole % 100000000);  // 8 digits
-        result.digits[0] = static_cast<char>('0' + high / 1000000);
-        WriteDigitPairs(high % 1000000, 6, result.digits + 1);
-        WriteDigitPairs(low, 8, result.digits + 7);
-        result.exponent = exponent;
-        return true;
+            return std::nullopt;
+        return WholeDigits15{static_cast<std::uint64_t>(digits), exponent};
     }
-    return false;
+    return std::nullopt;
 }
+
+namespace {
 
 // Half a unit in the last place of a double, counted in units of its 17th significant digit,
 // is below 11.1: the shortest digits lie that close to the exact value.
@@ -171,9 +189,7 @@ Digits15 SignificantDigits15(double x)
 
 bool ReadsBackFromFifteenDigits(double x)
 {
-    Digits15 unused;
-    const double magnitude = std::fabs(x);
-    if (magnitude >= std::numeric_limits<double>::min() && FifteenDigitsDirectly(magnitude, unused))
+    if (FifteenDigitsAsWhole(std::fabs(x)))
         return true;
     return Shortest(x).count <= 15;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tabulix {
@@ -17,6 +19,18 @@ struct Digits15 {
 
 // x must be finite (see FiniteForText).
 Digits15 SignificantDigits15(double x);
+
+// The 15 digits of SignificantDigits15 as one whole number d0…d14 (10^14 ≤ whole < 10^15),
+// with the decimal exponent of d0.
+struct WholeDigits15 {
+    std::uint64_t whole = 0;
+    int exponent = 0;
+};
+
+// The quick way for a positive normal magnitude that a decimal of at most 15 digits reads
+// back as (most numbers typed or read from a file), with two double operations; nullopt for
+// the rest (and outside about 1E-8 … 1E+36), which SignificantDigits15 finds the long way.
+std::optional<WholeDigits15> FifteenDigitsAsWhole(double magnitude);
 
 // Whether a decimal of at most 15 significant digits reads back as x (x finite and not 0).
 bool ReadsBackFromFifteenDigits(double x);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tabulix {
 
@@ -167,20 +168,20 @@ bool IsDigit(char16_t c)
 // Reads a text from the start, skipping blanks, tabs and line feeds wherever they are.
 class BlankSkippingReader {
 public:
-    explicit BlankSkippingReader(const QString& text) : m_text(text) {}
+    explicit BlankSkippingReader(QStringView text) : m_text(text) {}
 
     char16_t peek()
     {
-        while (m_position < m_text.size() && IsBlank(m_text.at(m_position).unicode()))
+        while (m_position < m_text.size() && IsBlank(m_text[m_position].unicode()))
             ++m_position;
-        return m_position < m_text.size() ? m_text.at(m_position).unicode() : u'\0';
+        return m_position < m_text.size() ? m_text[m_position].unicode() : u'\0';
     }
     void advance() { ++m_position; }
     qsizetype position() const { return m_position; }
     void rewind(qsizetype position) { m_position = position; }
 
 private:
-    const QString& m_text;
+    QStringView m_text;
     qsizetype m_position = 0;
 };
 
@@ -280,12 +281,40 @@ QString NumberText(double x)
     return NumberCharacters(x).text();
 }
 
+namespace {
+
+// The characters of NumberCharacters for 15 digits `whole` with the decimal exponent e, counted
+// without writing them.
+int TextWidth(bool negative, std::uint64_t whole, int e)
+{
+    int zeros = 0; // at most 14: whole has 15 digits
+    for (const auto& [power, count] :
+         {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+        if (whole % power == 0) {
+            whole /= power;
+            zeros += count;
+        }
+    const int last = 14 - zeros; // the last digit that is not a trailing zero
+    const int sign = negative ? 1 : 0;
+    if (e >= 0 && e < 15)
+        return sign + e + 1 + (last > e ? 1 + last - e : 0);
+    if (e < 0 && e > -5)
+        return sign + 2 + (-e - 1) + last + 1;
+    const int magnitude = e < 0 ? -e : e;
+    return sign + 1 + (last > 0 ? 1 + last : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+}
+
+} // namespace
+
 int NumberTextWidth(double x)
 {
+    if (x != 0)
+        if (const std::optional<WholeDigits15> digits = FifteenDigitsAsWhole(std::fabs(x)))
+            return TextWidth(x < 0, digits->whole, digits->exponent);
     return NumberCharacters(x).size();
 }
 
-std::optional<double> LeadingNumber(const QString& text)
+std::optional<double> LeadingNumber(QStringView text)
 {
     BlankSkippingReader reader(text);
     char16_t c = reader.peek();
@@ -300,25 +329,23 @@ std::optional<double> LeadingNumber(const QString& text)
         return 0.0;
     }
 
-    NumberChars number;
-    if (c == u'+' || c == u'-') {
-        if (c == u'-')
-            number.add('-');
+    const bool negative = c == u'-';
+    if (c == u'+' || c == u'-')
         reader.advance();
-    }
     bool hasDigit = false;
     bool hasPoint = false;
     bool hasNonZero = false;
     WholeDigits whole;
+    const qsizetype mantissaStart = reader.position();
     for (c = reader.peek(); IsDigit(c) || (c == u'.' && !hasPoint); c = reader.peek()) {
         hasDigit = hasDigit || c != u'.';
         hasPoint = hasPoint || c == u'.';
         hasNonZero = hasNonZero || (c >= u'1' && c <= u'9');
         if (c != u'.')
             whole.add(c - u'0', hasPoint);
-        number.add(static_cast<char>(c));
         reader.advance();
     }
+    const qsizetype mantissaEnd = reader.position();
     if (!hasDigit)
         return 0.0;
 
@@ -348,7 +375,15 @@ std::optional<double> LeadingNumber(const QString& text)
     if (!hasNonZero)
         return 0.0;
     if (const std::optional<double> exact = whole.value(exponent))
-        return number.view().front() == '-' ? -*exact : *exact;
+        return negative ? -*exact : *exact;
+    // The characters of the mantissa (its sign, digits and point, the blanks among them
+    // skipped) for from_chars, gathered only here: most numbers take the exact way above.
+    NumberChars number;
+    if (negative)
+        number.add('-');
+    for (qsizetype k = mantissaStart; k < mantissaEnd; ++k)
+        if (!IsBlank(text[k].unicode()))
+            number.add(static_cast<char>(text[k].unicode()));
     const std::size_t mantissaSize = number.view().size();
     number.add('e');
     char exponentDigits[24];
@@ -367,7 +402,7 @@ std::optional<double> LeadingNumber(const QString& text)
     return value == 0 ? 0.0 : value;
 }
 
-bool StartsWithNumber(const QString& text)
+bool StartsWithNumber(QStringView text)
 {
     BlankSkippingReader reader(text);
     char16_t c = reader.peek();

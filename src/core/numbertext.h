@@ -20,7 +20,11 @@ int NumberTextWidth(double x);
 // skipped anywhere; "E"/"D" exponents; "&H"/"&O" integers, read as non-negative values).
 // 0 when there is no number or when it is below the smallest double ("1E-999");
 // nullopt when the number is beyond the double range ("1E999"). Never gives −0.0.
-std::optional<double> LeadingNumber(const QString& text);
+std::optional<double> LeadingNumber(QStringView text);
+inline std::optional<double> LeadingNumber(const QString& text)
+{
+    return LeadingNumber(QStringView(text));
+}
 
 // ParseNumber(NumberText(x)): the value a cell showing x holds for a reader of its text, found
 // without making and reading the text.
@@ -31,7 +35,11 @@ double ParseNumber(const QString& text);
 
 // Whether LeadingNumber finds digits at the start of text: "12abc" does, "abc", "-", "." and
 // "" do not. Tells a cell that reads as 0 because it holds 0 from one that holds no number.
-bool StartsWithNumber(const QString& text);
+bool StartsWithNumber(QStringView text);
+inline bool StartsWithNumber(const QString& text)
+{
+    return StartsWithNumber(QStringView(text));
+}
 
 // Bytes the text takes in code page 936 (GBK): 2 for a UTF-16 unit that GBK writes with
 // two bytes, else 1 (also for units GBK cannot represent, so a character outside the BMP

@@ -126,7 +126,8 @@ std::optional<QString> SaveReadBackChange(const QString& text, const DataMatrix&
         return std::nullopt;
     MemoryGrid grid;
     auto back = std::make_unique<DataMatrix>();
-    LoadTextIntoGrid(JoinLinesCrLf(text), grid, *back, {labelsFlag, storeLabels, QStringLiteral(",")});
+    LoadTextIntoGrid(JoinLinesCrLf(text), grid, *back, {labelsFlag, storeLabels, QStringLiteral(",")}, false,
+                     ReadWidths::Skip);
     ReadDataFromGrid(grid, *back, nullptr, labelsFlag, storeLabels);
     const QString prefix = QStringLiteral("保存的文件再提取时");
     if (back->RowCount != data.RowCount || back->ValidColumnCount != data.ValidColumnCount ||

@@ -5,7 +5,7 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
-#include <charconv>
+#include <string>
 
 namespace tabulix {
 
@@ -27,23 +27,40 @@ SharedSettings& TheSettings()
 
 namespace {
 
-// A letter and the number with at least `digits` digits, as the patterns "000" and "00" show a
-// non-negative whole number.
-QString LetterAndNumber(char16_t letter, int number, int digits)
+// The characters of the default labels ("D000" … "D1000") and names ("X00" … "X24"), each in a
+// slot of its own ended by a NUL, written when the program is compiled.
+constexpr int LabelSlot = 6;
+constexpr int NameSlot = 4;
+struct DefaultCharacters {
+    char16_t labels[(MaxRows + 1) * LabelSlot] = {};
+    char16_t names[(MaxColumns + 1) * NameSlot] = {};
+};
+
+constexpr void WriteLetterAndNumber(char16_t* out, char16_t letter, int number, int digits)
 {
-    char written[12];
-    const char* end = std::to_chars(written, written + sizeof written, number).ptr;
-    const qsizetype padding = std::max<qsizetype>(digits - (end - written), 0);
-    QString text(1 + padding + (end - written), Qt::Uninitialized);
-    QChar* out = text.data();
-    *out++ = QChar(letter);
-    out = std::fill_n(out, padding, QChar(u'0'));
-    for (const char* c = written; c != end; ++c)
-        *out++ = QLatin1Char(*c);
-    return text;
+    int length = 1;
+    for (int rest = number / 10; rest > 0; rest /= 10)
+        ++length;
+    length = std::max(length, digits);
+    out[0] = letter;
+    for (int k = length; k >= 1; --k, number /= 10)
+        out[k] = static_cast<char16_t>(u'0' + number % 10);
 }
 
-// The default labels and names, made once: a reset, which every read does, copies them.
+constexpr DefaultCharacters MakeDefaultCharacters()
+{
+    DefaultCharacters characters;
+    for (int i = 0; i <= MaxRows; ++i)
+        WriteLetterAndNumber(characters.labels + i * LabelSlot, u'D', i, 3);
+    for (int j = 0; j <= MaxColumns; ++j)
+        WriteLetterAndNumber(characters.names + j * NameSlot, u'X', j, 2);
+    return characters;
+}
+
+constexpr DefaultCharacters Characters = MakeDefaultCharacters();
+
+// The default labels and names, made once over those characters (no copy of them is made
+// until one is changed): a reset, which every read does, copies them.
 struct DefaultNames {
     std::array<QString, MaxRows + 1> rowLabels;
     std::array<QString, MaxColumns + 1> columnNames;
@@ -51,9 +68,15 @@ struct DefaultNames {
     DefaultNames()
     {
         for (int i = 0; i <= MaxRows; ++i)
-            rowLabels[static_cast<std::size_t>(i)] = LetterAndNumber(u'D', i, 3);
+            rowLabels[static_cast<std::size_t>(i)] = RawText(Characters.labels + i * LabelSlot);
         for (int j = 0; j <= MaxColumns; ++j)
-            columnNames[static_cast<std::size_t>(j)] = LetterAndNumber(u'X', j, 2);
+            columnNames[static_cast<std::size_t>(j)] = RawText(Characters.names + j * NameSlot);
+    }
+
+    static QString RawText(const char16_t* text)
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                                    std::char_traits<char16_t>::length(text));
     }
 };
 

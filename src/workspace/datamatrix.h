@@ -79,6 +79,10 @@ void SummariseRows(DataMatrix& data);
 // LabelWidth and ColumnWidths from the current contents (after a read).
 void MeasureDataWidths(DataMatrix& data);
 
+// Whether a read ends with MeasureDataWidths, which only a read whose matrix is written or
+// shown needs (not the routing's trial read, nor a load that the grid read follows).
+enum class ReadWidths { Measure, Skip };
+
 // ErrorBaseline = LeadingNumber(item) / 100; ErrorBaselineText = item without blanks.
 void SetErrorBaseline(SharedSettings& settings, const QString& item);
 

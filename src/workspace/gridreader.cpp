@@ -34,6 +34,13 @@ namespace {
 // pair (from a UTF-16 file) cannot be written at all: it becomes "\uFFFD".
 QString FieldText(const QString& cellText)
 {
+    // Most names and labels hold none of those characters: they stay as they are, trimmed.
+    const auto plain = [](QChar c) {
+        return !c.isSurrogate() && c != u'\r' && c != u'\n' && c != u'\t' && c != u',' && c != u'\uFF0C' &&
+               c != u'\0';
+    };
+    if (std::all_of(cellText.cbegin(), cellText.cend(), plain))
+        return TrimBlanks(cellText);
     QString text;
     text.reserve(cellText.size());
     for (qsizetype k = 0; k < cellText.size(); ++k) {
@@ -476,8 +483,15 @@ GridLoss GridReadLoss(const SpreadsheetGrid& grid, const DataMatrix& data, const
 ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
                           bool storeLabels, bool tidied)
 {
+    return GridReadNotice(grid, data, layout, storeLabels, [tidied](const GridLoss&) { return tidied; });
+}
+
+ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
+                          bool storeLabels, const std::function<bool(const GridLoss&)>& tidiedAfter)
+{
     const GridLossCount count = CountLosses(grid, data, layout, storeLabels);
     const GridLoss loss = count.loss();
+    const bool tidied = tidiedAfter(loss);
     ReadNotice notice;
     notice.lines = count.lines(storeLabels, tidied);
     notice.lostValues = loss.lostValues;

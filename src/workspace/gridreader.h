@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace tabulix {
@@ -65,9 +66,7 @@ struct GridLayout {
 // values and the columns beyond its end count as redundant. A column whose numbers use decimal
 // commas and none a decimal point (unless every one of them is in comma thousands groups) is
 // read with decimal commas. Full-width digits and signs read as their ASCII forms.
-// widths: MeasureDataWidths at the end, which only a read whose matrix is written or shown
-// needs (the routing's trial read does not).
-enum class ReadWidths { Measure, Skip };
+// widths: whether MeasureDataWidths ends the read.
 GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag,
                     ReadWidths widths = ReadWidths::Measure);
 
@@ -90,6 +89,10 @@ struct GridLoss {
 // within the grid's written extent are looked at.
 ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
                           bool storeLabels, bool tidied);
+// The same from the one look at the grid that GridReadLoss takes, tidied as tidiedAfter says
+// for that loss.
+ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
+                          bool storeLabels, const std::function<bool(const GridLoss&)>& tidiedAfter);
 // The count alone, to decide whether the read may tidy the grid.
 GridLoss GridReadLoss(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
                       bool storeLabels);

@@ -71,9 +71,15 @@ void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int last
 {
     const int rows = std::min(lastRow, static_cast<int>(m_rows.size()));
     const int columns = std::min(lastColumn, MainRangeColumns);
-    for (int row = std::max(firstRow, 1); row <= rows; ++row)
-        for (int column = std::max(firstColumn, 1); column <= columns; ++column)
-            clearInRange(m_rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
+    if (firstRow <= 1 && firstColumn <= 1 && rows == static_cast<int>(m_rows.size()) &&
+        columns == MainRangeColumns) {
+        m_rows.clear(); // every row written (a load clears the whole main range)
+        m_filledInRange = 0;
+    } else {
+        for (int row = std::max(firstRow, 1); row <= rows; ++row)
+            for (int column = std::max(firstColumn, 1); column <= columns; ++column)
+                clearInRange(m_rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
+    }
     fitToFilledCells();
     std::vector<long long> doomed;
     for (const auto& [k, value] : m_outside) {

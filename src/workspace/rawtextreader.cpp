@@ -16,41 +16,46 @@ constexpr QChar CR = u'\r';
 
 // Runs the field scan over one line (which ends with its CR): calls take(field) for every
 // field, trimmed, until take returns false.
-template <typename Take> void ScanFields(const QString& line, QChar sep, Take take)
+template <typename Take> void ScanFields(QStringView line, QChar sep, Take take)
 {
     qsizetype fieldStart = 0;
     for (qsizetype k = 0; k < line.size(); ++k) {
-        const QChar c = line.at(k);
+        const QChar c = line[k];
         if (c != sep && c != CR)
             continue;
-        // TrimBlanks of the field, copied once.
-        qsizetype first = fieldStart;
-        qsizetype last = k;
-        while (first < last && line.at(first) == u' ')
-            ++first;
-        while (last > first && line.at(last - 1) == u' ')
-            --last;
-        if (!take(line.mid(first, last - first)))
+        if (!take(TrimBlanks(line.sliced(fieldStart, k - fieldStart))))
             return;
         fieldStart = k + 1;
     }
 }
 
+// The lines of body from start on, each with its CR and trimmed: calls take(line) for every
+// line and returns where the last one taken ended, or body's end.
+template <typename Take> qsizetype ScanLines(QStringView body, qsizetype start, Take take)
+{
+    for (qsizetype pos = body.indexOf(CR, start); pos >= 0; pos = body.indexOf(CR, start)) {
+        const bool more = take(TrimBlanks(body.sliced(start, pos - start + 1)));
+        start = pos + 1;
+        if (!more)
+            break;
+    }
+    return start;
+}
+
 // The data lines (not notes, not empty) of body from start on.
-int CountDataLines(const QString& body, qsizetype start)
+int CountDataLines(QStringView body, qsizetype start)
 {
     int count = 0;
-    for (qsizetype pos = body.indexOf(CR, start); pos >= 0; start = pos + 1, pos = body.indexOf(CR, start)) {
-        const QString line = TrimBlanks(body.mid(start, pos - start + 1));
-        if (!line.startsWith(u'*') && line.size() >= 2)
-            ++count;
-    }
+    ScanLines(body, start, [&](QStringView line) {
+        count += !line.startsWith(u'*') && line.size() >= 2 ? 1 : 0;
+        return true;
+    });
     return count;
 }
 
-bool StartsLikeUnlabelledData(const QString& line)
+bool StartsLikeUnlabelledData(QStringView line)
 {
-    return !line.isEmpty() && QStringView(u"0123456789.+-").contains(line.at(0));
+    return !line.isEmpty() && QStringView(u"0123456789.+-").contains(line[0]);
 }
 
 // What the field scans left out, for the read's notice.
@@ -70,22 +75,21 @@ struct RawTextSkips {
 
 constexpr qsizetype ExampleNames = 5;
 
-void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel, QChar sep,
-                  RawTextSkips& skips)
+void ReadDataLine(DataMatrix& data, QStringView line, int row, bool hasLabel, QChar sep, RawTextSkips& skips)
 {
     if (!hasLabel)
         data.RowLabels[row] = DefaultRowLabel(row);
     int column = 0;
     enum class Rest { Read, AfterEmpty, AfterMax } rest = Rest::Read;
     int ignored = 0;
-    ScanFields(line, sep, [&](const QString& field) {
+    ScanFields(line, sep, [&](QStringView field) {
         if (rest != Rest::Read) {
             ignored += IsEmptyText(field) ? 0 : 1; // the rest of the line is ignored
             return true;
         }
         if (hasLabel && column == 0) {
             if (!IsEmptyText(field))
-                data.RowLabels[row] = field;
+                data.RowLabels[row] = field.toString();
             column = 1;
             return true;
         }
@@ -104,7 +108,7 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
             ++skips.partlyFields;
             if (skips.partlyNames.size() <= ExampleNames)
                 skips.partlyNames.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
-                                         QuotedCellText(field) + QStringLiteral("为 ") +
+                                         QuotedCellText(field.toString()) + QStringLiteral("为 ") +
                                          NumberText(data.V[row][column]));
         }
         if (noNumber || !number) {
@@ -113,7 +117,7 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
             ++count;
             if (names.size() <= ExampleNames) // FirstFew shows five and then "等"
                 names.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
-                             QuotedCellText(field));
+                             QuotedCellText(field.toString()));
         }
         ++column;
         return true;
@@ -158,10 +162,10 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
 void ReadColumnNames(DataMatrix& data, const QString& headerLine, bool firstLineHasLabel, QChar sep)
 {
     int column = 0;
-    ScanFields(TrimBlanks(headerLine), sep, [&](const QString& field) {
+    ScanFields(TrimBlanks(QStringView(headerLine)), sep, [&](QStringView field) {
         if (firstLineHasLabel && column == 0) {
             if (!IsEmptyText(field))
-                data.ColumnNames[0] = field.startsWith(u'*') ? field : QStringLiteral("*") + field;
+                data.ColumnNames[0] = field.startsWith(u'*') ? field.toString() : u'*' + field.toString();
             column = 1;
             return true;
         }
@@ -170,7 +174,7 @@ void ReadColumnNames(DataMatrix& data, const QString& headerLine, bool firstLine
         if (column > MaxColumns)
             return false;
         if (!IsEmptyText(field))
-            data.ColumnNames[column] = field;
+            data.ColumnNames[column] = field.toString();
         ++column;
         return true;
     });
@@ -215,6 +219,51 @@ void CollapseBlankRuns(QString& text)
     text = std::move(result);
 }
 
+// The text as the reader scans it, in two passes: a CR after the last line; CR LF and a lone LF
+// (files written on Linux have nothing else) each become CR; the separator before a CR goes;
+// and four times over each pair of CRs becomes one, which leaves one CR of every 16 in a run
+// (rounded up). So ReplaceAll would leave it with "\r\n", "\n", sep + "\r" and four times
+// "\r\r", each over the whole text.
+QString LineBody(QStringView text, QChar sep)
+{
+    QString ended(text.size() + 1, Qt::Uninitialized);
+    QChar* out = ended.data();
+    QChar* const first = out;
+    const auto endLine = [&] {
+        if (out != first && out[-1] == sep)
+            --out;
+        *out++ = CR;
+    };
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (c == CR) {
+            k += k + 1 < text.size() && text[k + 1] == u'\n' ? 1 : 0;
+            endLine();
+        } else if (c == u'\n') {
+            endLine();
+        } else {
+            *out++ = c;
+        }
+    }
+    endLine();
+    QString body(out - first, Qt::Uninitialized);
+    QChar* kept = body.data();
+    QChar* const keptFirst = kept;
+    for (const QChar* in = first; in != out;) {
+        if (*in != CR) {
+            *kept++ = *in++;
+            continue;
+        }
+        const QChar* runEnd = in;
+        while (runEnd != out && *runEnd == CR)
+            ++runEnd;
+        kept = std::fill_n(kept, (runEnd - in + 15) / 16, CR);
+        in = runEnd;
+    }
+    body.truncate(kept - keptFirst);
+    return body;
+}
+
 } // namespace
 
 QString NormaliseText(const QString& text)
@@ -228,7 +277,17 @@ QString NormaliseText(const QString& text)
     };
     // Every step but the blank runs replaces a character beyond ASCII: in a text without one,
     // as most data files are, those steps have nothing to find, and each would search it all.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    char16_t bits = 0;
+    bool blankPair = false;
+    char16_t previous = 0;
+    for (const QChar c : text) {
+        bits |= c.unicode();
+        blankPair = blankPair || (c == u' ' && previous == u' ');
+        previous = c.unicode();
+    }
+    const bool ascii = bits < 0x80;
+    if (ascii && !blankPair)
+        return text;
     QString result = text;
     for (const auto& [find, replacement] : steps) {
         if (find[0] == u' ') {
@@ -248,7 +307,7 @@ QString NormaliseText(const QString& text)
 }
 
 void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, const QString& separatorItem,
-                 ReadNotice* notice)
+                 ReadNotice* notice, ReadWidths widths)
 {
     QString text = NormaliseText(rawText);
     text.replace(u'\t', u',');
@@ -262,13 +321,7 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     }
     const QChar sepChar = sep.at(0);
 
-    QString body = TrimBlanks(text) + CR;
-    ReplaceAll(body, CrLf, u"\r");
-    // A lone LF ends a line as well: files written on Linux have nothing else.
-    body.replace(u'\n', CR);
-    ReplaceAll(body, sep + CR, u"\r");
-    for (int pass = 0; pass < 4; ++pass)
-        ReplaceAll(body, u"\r\r", u"\r");
+    const QString body = LineBody(TrimBlanks(QStringView(text)), sepChar);
     if (body == u"\r" || body.at(0).unicode() < 0x0D)
         return;
 
@@ -276,15 +329,10 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     int lineCount = 0;
     QString headerLine;
     bool firstLineHasLabel = false;
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype pos = body.indexOf(CR, start);
-        if (pos < 0)
-            break;
-        const QString line = TrimBlanks(body.mid(start, pos - start + 1));
+    const qsizetype start = ScanLines(body, 0, [&](QStringView line) {
         if (line.startsWith(u'*')) {
             if (lineCount == 0)
-                headerLine = line;
+                headerLine = line.toString();
         } else if (line.size() >= 2) {
             const bool hasLabel = labelsFlag || !StartsLikeUnlabelledData(line);
             ++lineCount;
@@ -292,10 +340,8 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
                 firstLineHasLabel = hasLabel;
             ReadDataLine(data, line, lineCount, hasLabel, sepChar, skips);
         }
-        start = pos + 1;
-        if (lineCount >= MaxRows)
-            break;
-    }
+        return lineCount < MaxRows;
+    });
     if (notice) {
         skips.linesBeyondMax = CountDataLines(body, start);
         *notice = RawTextNotice(skips);
@@ -305,7 +351,8 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     data.RowCount = lineCount;
     SummariseRows(data);
     ReadColumnNames(data, headerLine, firstLineHasLabel, sepChar);
-    MeasureDataWidths(data);
+    if (widths == ReadWidths::Measure)
+        MeasureDataWidths(data);
 }
 
 } // namespace tabulix

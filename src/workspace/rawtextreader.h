@@ -19,8 +19,9 @@ QString NormaliseText(const QString& text);
 // separatorItem is the text of a separator list item (",", "/", "%", "$", "#", "@", "&",
 // ";" or "TAB"). When notice is given, it gets what the read did that a user may not expect:
 // fields without a number (read as 0), rows that ended at an empty field before more values,
-// values after the 24th and data lines after the 1000th.
+// values after the 24th and data lines after the 1000th. widths: whether MeasureDataWidths
+// ends the read.
 void ReadRawText(DataMatrix& data, const QString& text, bool labelsFlag, const QString& separatorItem,
-                 ReadNotice* notice = nullptr);
+                 ReadNotice* notice = nullptr, ReadWidths widths = ReadWidths::Measure);
 
 } // namespace tabulix

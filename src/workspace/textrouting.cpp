@@ -30,7 +30,7 @@ ReadCounts RawTextCounts(const QString& text, const TextReadSettings& settings)
     auto data = std::make_unique<DataMatrix>();
     ResetDataMatrix(*data);
     ReadNotice notice;
-    ReadRawText(*data, text, settings.labelsFlag, settings.separatorItem, &notice);
+    ReadRawText(*data, text, settings.labelsFlag, settings.separatorItem, &notice, ReadWidths::Skip);
     return {data->RowCount, 0, 0, notice.zeroValues};
 }
 
@@ -160,7 +160,7 @@ TextReaderChoice ChooseTextReader(const QString& text, const TextReadSettings& s
 }
 
 TextLoad LoadTextIntoGrid(const QString& text, SpreadsheetGrid& grid, DataMatrix& data,
-                          const TextReadSettings& settings, bool asText)
+                          const TextReadSettings& settings, bool asText, ReadWidths widths)
 {
     ResetDataMatrix(data);
     TextLoad load;
@@ -175,7 +175,7 @@ TextLoad LoadTextIntoGrid(const QString& text, SpreadsheetGrid& grid, DataMatrix
         return load;
     }
     ReadNotice raw;
-    ReadRawText(data, text, settings.labelsFlag, settings.separatorItem, &raw);
+    ReadRawText(data, text, settings.labelsFlag, settings.separatorItem, &raw, widths);
     WriteBackLoadedData(grid, data, settings.storeLabels, raw);
     load.notice.append(raw);
     return load;

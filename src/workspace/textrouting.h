@@ -38,12 +38,14 @@ TextReaderChoice ChooseTextReader(const QString& text, const TextReadSettings& s
 // main window's load does it: the raw-text reader into data, written back into the grid in
 // normal form; or for a table the importer chose, its cells into the grid as a paste would,
 // data reset, for the read button to read. asText forces the raw-text reader. The notice
-// begins with the choice's line when there is one.
+// begins with the choice's line when there is one. widths: whether the raw-text reader
+// measures the widths of data (a read of the grid that follows measures them afresh).
 struct TextLoad {
     TextReaderKind reader = TextReaderKind::RawText;
     ReadNotice notice;
 };
 TextLoad LoadTextIntoGrid(const QString& text, SpreadsheetGrid& grid, DataMatrix& data,
-                          const TextReadSettings& settings, bool asText = false);
+                          const TextReadSettings& settings, bool asText = false,
+                          ReadWidths widths = ReadWidths::Measure);
 
 } // namespace tabulix

@@ -7,18 +7,24 @@ namespace tabulix {
 
 QString TrimBlanks(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
+    const QStringView trimmed = TrimBlanks(QStringView(text));
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
-bool IsEmptyText(const QString& text)
+QStringView TrimBlanks(QStringView text)
 {
-    return text.isEmpty() || text == u" " || text.at(0).unicode() < 0x20;
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+
+bool IsEmptyText(QStringView text)
+{
+    return text.isEmpty() || text == u" " || text[0].unicode() < 0x20;
 }
 
 bool IsEmptyBeforeTab(const QString& text)
@@ -70,8 +76,31 @@ void ReplaceAll(QString& text, QStringView before, QStringView after)
     text = std::move(result);
 }
 
+namespace {
+
+// Every line already ends with CR LF, the last one too (or there is none).
+bool EndsEveryLineWithCrLf(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n > 0 && !text.endsWith(CrLf))
+        return false;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+            continue;
+        if (c == u'\n' || text[k + 1] != u'\n') // a CR at k < n − 1: the text ends with CR LF
+            return false;
+        ++k;
+    }
+    return true;
+}
+
+} // namespace
+
 QString JoinLinesCrLf(const QString& text)
 {
+    if (EndsEveryLineWithCrLf(text))
+        return text; // as files written here and on Windows are
     QString result;
     result.reserve(text.size() + text.size() / 16 + 2);
     qsizetype lineStart = 0;

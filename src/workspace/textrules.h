@@ -8,10 +8,15 @@ namespace tabulix {
 
 // Removes leading and trailing U+0020 blanks only; tabs and other characters stay.
 QString TrimBlanks(const QString& text);
+QStringView TrimBlanks(QStringView text);
 
 // A text counts as empty when, in code-unit order, it sorts at or before a single blank:
 // the empty text, a lone blank, or a text whose first character lies below U+0020.
-bool IsEmptyText(const QString& text);
+bool IsEmptyText(QStringView text);
+inline bool IsEmptyText(const QString& text)
+{
+    return IsEmptyText(QStringView(text));
+}
 
 // Sorts at or before a single TAB: empty, a lone TAB, or first character below U+0009.
 // The test the snapshot history and the start of a read use for "the cell holds something".

@@ -198,8 +198,16 @@ TEST(ReadRawText, SeparatorItemsSplitFields)
 
 TEST(ReadRawText, LineEndsOfEveryKindSeparateRows)
 {
-    const char* texts[] = {"1,2\r\n3,4\r\n", "1,2\r3,4\r", "1,2\n3,4\n", "1,2\n\n\n\n\n\n\n\n\n\n3,4",
-                           "\r\n\r\n1,2\r\n\r\n3,4"};
+    // A separator before a line end goes with it; runs of line ends of any length and kind.
+    const char* texts[] = {"1,2\r\n3,4\r\n",
+                           "1,2\r3,4\r",
+                           "1,2\n3,4\n",
+                           "1,2\n\n\n\n\n\n\n\n\n\n3,4",
+                           "\r\n\r\n1,2\r\n\r\n3,4",
+                           "1,2,\r\n3,4,\n",
+                           "1,2,,\r\n\n\r3,4,\r\n,",
+                           "\n\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r1,"
+                           "2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n3,4"};
     for (const char* text : texts) {
         SCOPED_TRACE(QString::fromLatin1(text).toUtf8().toPercentEncoding().toStdString());
         const auto data = Read(QString::fromLatin1(text));
