@@ -11,11 +11,13 @@ namespace tabulix {
 
 DataMatrix& TheDataMatrix()
 {
-    static DataMatrix data = [] {
-        DataMatrix fresh;
-        ResetDataMatrix(fresh);
-        return fresh;
+    // Zero from the start (constant-initialised, no copy of its 200 KB), then reset once.
+    static constinit DataMatrix data;
+    static const bool reset = [] {
+        ResetDataMatrix(data);
+        return true;
     }();
+    (void)reset;
     return data;
 }
 

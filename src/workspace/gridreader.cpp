@@ -566,11 +566,55 @@ void WriteBackGrid(SpreadsheetGrid& grid, const DataMatrix& data, bool storeLabe
 
 namespace {
 
+// Row 1 and column A alone, which is all that WriteBackNamesAndLabels writes, without the
+// rows of a whole grid; other cells read empty and are not kept.
+class NamesAndLabelsGrid final : public SpreadsheetGrid {
+public:
+    CellValue cell(int row, int column) const override
+    {
+        if (row == 1)
+            return At(m_row, column - 1);
+        return column == 1 ? At(m_column, row - 2) : CellValue();
+    }
+    void setCell(int row, int column, const CellValue& value) override
+    {
+        const CellValue kept = IsEmptyCell(value) ? CellValue() : value;
+        if (row == 1 && column >= 1)
+            Put(m_row, column - 1, kept);
+        else if (column == 1 && row >= 2)
+            Put(m_column, row - 2, kept);
+    }
+    void clearRange(int, int, int, int) override {}
+    GridExtent writtenExtent() const override
+    {
+        const bool labels = std::any_of(m_column.begin(), m_column.end(),
+                                        [](const CellValue& cell) { return !IsEmptyCell(cell); });
+        return {labels ? static_cast<int>(m_column.size()) + 1 : 1,
+                std::max(static_cast<int>(m_row.size()), labels ? 1 : 0)};
+    }
+
+private:
+    static CellValue At(const std::vector<CellValue>& cells, int k)
+    {
+        return k >= 0 && k < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(k)]
+                                                            : CellValue();
+    }
+    static void Put(std::vector<CellValue>& cells, int k, const CellValue& value)
+    {
+        if (k >= static_cast<int>(cells.size()))
+            cells.resize(static_cast<std::size_t>(k) + 1);
+        cells[static_cast<std::size_t>(k)] = value;
+    }
+
+    std::vector<CellValue> m_row;    // row 1, [column − 1]
+    std::vector<CellValue> m_column; // column A below row 1, [row − 2]
+};
+
 // The names and labels alone decide what the next read takes for the header and the labels:
 // the values are numbers.
-MemoryGrid NamesAndLabelsAfterWriteBack(const DataMatrix& data, bool storeLabels)
+NamesAndLabelsGrid NamesAndLabelsAfterWriteBack(const DataMatrix& data, bool storeLabels)
 {
-    MemoryGrid names;
+    NamesAndLabelsGrid names;
     WriteBackNamesAndLabels(names, data, storeLabels);
     return names;
 }
@@ -581,7 +625,7 @@ std::optional<QString> UnstableWriteBack(const DataMatrix& data, bool labelsFlag
 {
     if (data.RowCount == 0)
         return std::nullopt; // nothing to find again
-    const MemoryGrid names = NamesAndLabelsAfterWriteBack(data, storeLabels);
+    const NamesAndLabelsGrid names = NamesAndLabelsAfterWriteBack(data, storeLabels);
     if (!HasHeaderRow(names))
         return QStringLiteral("整理后的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数）");
     if (storeLabels && !HasLabelColumn(names, labelsFlag, 1))

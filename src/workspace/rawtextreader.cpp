@@ -219,20 +219,27 @@ void CollapseBlankRuns(QString& text)
     text = std::move(result);
 }
 
-// The text as the reader scans it, in two passes: a CR after the last line; CR LF and a lone LF
+// The text as the reader scans it, in one pass: a CR after the last line; CR LF and a lone LF
 // (files written on Linux have nothing else) each become CR; the separator before a CR goes;
 // and four times over each pair of CRs becomes one, which leaves one CR of every 16 in a run
 // (rounded up). So ReplaceAll would leave it with "\r\n", "\n", sep + "\r" and four times
 // "\r\r", each over the whole text.
 QString LineBody(QStringView text, QChar sep)
 {
-    QString ended(text.size() + 1, Qt::Uninitialized);
-    QChar* out = ended.data();
+    QString body(text.size() + 1, Qt::Uninitialized);
+    QChar* out = body.data();
     QChar* const first = out;
+    // The run of CRs that ends at runEnd, counted as the steps before the pairs would leave it.
+    QChar* runEnd = nullptr;
+    qsizetype run = 0;
     const auto endLine = [&] {
         if (out != first && out[-1] == sep)
             --out;
+        run = out == runEnd ? run + 1 : 1;
+        if (run % 16 != 1)
+            return;
         *out++ = CR;
+        runEnd = out;
     };
     for (qsizetype k = 0; k < text.size(); ++k) {
         const QChar c = text[k];
@@ -246,21 +253,7 @@ QString LineBody(QStringView text, QChar sep)
         }
     }
     endLine();
-    QString body(out - first, Qt::Uninitialized);
-    QChar* kept = body.data();
-    QChar* const keptFirst = kept;
-    for (const QChar* in = first; in != out;) {
-        if (*in != CR) {
-            *kept++ = *in++;
-            continue;
-        }
-        const QChar* runEnd = in;
-        while (runEnd != out && *runEnd == CR)
-            ++runEnd;
-        kept = std::fill_n(kept, (runEnd - in + 15) / 16, CR);
-        in = runEnd;
-    }
-    body.truncate(kept - keptFirst);
+    body.truncate(out - first);
     return body;
 }
 
@@ -281,9 +274,10 @@ QString NormaliseText(const QString& text)
     bool blankPair = false;
     char16_t previous = 0;
     for (const QChar c : text) {
-        bits |= c.unicode();
-        blankPair = blankPair || (c == u' ' && previous == u' ');
-        previous = c.unicode();
+        const char16_t unit = c.unicode();
+        bits |= unit;
+        blankPair |= (unit == u' ') & (previous == u' ');
+        previous = unit;
     }
     const bool ascii = bits < 0x80;
     if (ascii && !blankPair)
