@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,9 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace tabulix::detail {
@@ -174,7 +178,35 @@ struct BlockScratch {
     bool failed[BlockLimit];
     const double* minors[MaxOrder];
     double multipliers[MaxOrder];
+    bool stream = false; // results are stored past the caches (see StoreMinor)
 };
+
+// A minor of a level being evaluated by a team goes straight to memory, past the caches: the
+// next level reads it on every thread, and a line written into one core's cache must first be
+// fetched from there by the others, and taken back from them when a later level writes it
+// again; on a machine whose cores have several caches apart (the benchmarks' virtual machine)
+// that cost more than a third of the work on two threads. The value stored is the same.
+inline void StoreMinor(double* at, double value, bool stream)
+{
+#if defined(__x86_64__)
+    if (stream) {
+        _mm_stream_si64(reinterpret_cast<long long*>(at), std::bit_cast<long long>(value));
+        return;
+    }
+#endif
+    (void)stream;
+    *at = value;
+}
+
+// The streamed stores of a part reach memory before the part counts as done.
+inline void FinishStreaming(bool stream)
+{
+#if defined(__x86_64__)
+    if (stream)
+        _mm_sfence();
+#endif
+    (void)stream;
+}
 
 // Two doubles at a time: the same IEEE operation on each, so the same results as one by one.
 using DoublePair = double __attribute__((vector_size(2 * sizeof(double))));
@@ -320,7 +352,7 @@ enum class Mode {
 // without x0 at t(x1 + C(x2, 2)), without b at b(x0 + 1 + C(x1 + 1, 2) + C(x2 + 1, 3)) (the
 // ranks of the columns x + 1).
 template <int Q, bool WithB, Mode M>
-bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, double* out)
+bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, double* out, bool stream)
 {
     const double* t = low.table + low.constant;
     const double* b = WithB ? low.bTable + low.bConstant : nullptr;
@@ -338,7 +370,7 @@ bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, 
     };
     const auto finish = [&](std::size_t r, double sum, bool bad) {
         const double value = bad ? OverflowSentinel : Checked(sum);
-        out[r] = value;
+        StoreMinor(out + r, value, stream);
         anyFailed = anyFailed || value == OverflowSentinel;
     };
     std::size_t r = 0;
@@ -391,15 +423,16 @@ bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, 
 }
 
 template <int Q, bool WithB>
-bool FinishBlock(Mode mode, const LowColumns& low, const double* sums, const bool* failed, double* out)
+bool FinishBlock(Mode mode, const LowColumns& low, const double* sums, const bool* failed, double* out,
+                 bool stream)
 {
     switch (mode) {
     case Mode::Dense:
-        return FinishBlock<Q, WithB, Mode::Dense>(low, sums, failed, out);
+        return FinishBlock<Q, WithB, Mode::Dense>(low, sums, failed, out, stream);
     case Mode::WithZeros:
-        return FinishBlock<Q, WithB, Mode::WithZeros>(low, sums, failed, out);
+        return FinishBlock<Q, WithB, Mode::WithZeros>(low, sums, failed, out, stream);
     default:
-        return FinishBlock<Q, WithB, Mode::Checked>(low, sums, failed, out);
+        return FinishBlock<Q, WithB, Mode::Checked>(low, sums, failed, out, stream);
     }
 }
 
@@ -423,19 +456,19 @@ bool ExpandBlock(const Term* common, int commonCount, Offset rank, const LowColu
     switch (low.count * 2 + (withB ? 1 : 0)) {
     case 0:
     case 1:
-        return FinishBlock<0, false>(mode, low, sums, failed, out);
+        return FinishBlock<0, false>(mode, low, sums, failed, out, scratch.stream);
     case 2:
-        return FinishBlock<1, false>(mode, low, sums, failed, out);
+        return FinishBlock<1, false>(mode, low, sums, failed, out, scratch.stream);
     case 3:
-        return FinishBlock<1, true>(mode, low, sums, failed, out);
+        return FinishBlock<1, true>(mode, low, sums, failed, out, scratch.stream);
     case 4:
-        return FinishBlock<2, false>(mode, low, sums, failed, out);
+        return FinishBlock<2, false>(mode, low, sums, failed, out, scratch.stream);
     case 5:
-        return FinishBlock<2, true>(mode, low, sums, failed, out);
+        return FinishBlock<2, true>(mode, low, sums, failed, out, scratch.stream);
     case 6:
-        return FinishBlock<3, false>(mode, low, sums, failed, out);
+        return FinishBlock<3, false>(mode, low, sums, failed, out, scratch.stream);
     default:
-        return FinishBlock<3, true>(mode, low, sums, failed, out);
+        return FinishBlock<3, true>(mode, low, sums, failed, out, scratch.stream);
     }
 }
 
@@ -469,14 +502,15 @@ struct LowMultipliers {
 // cost more than it saves.
 constexpr int SingleThreadOrder = 12;
 
-// A part of a level holds at least this many minors, some 50 µs of work: handing out less
-// costs more than it saves. A level of fewer than twice as many stays on one thread, and no
-// more threads take part than the widest level has parts.
-constexpr std::size_t MinorsPerPart = 8192;
+// A part of a level holds at least this many minors, some 25 µs of work: handing out less
+// costs more than it saves (parts are taken without a lock). A level of fewer than twice as
+// many stays on one thread, and no more threads take part than the widest level has parts.
+constexpr std::size_t MinorsPerPart = 4096;
 
 // The parts a level is cut into per thread of a team, so that a thread that finishes early
-// takes another part instead of waiting for the slowest.
-constexpr int PartsPerThread = 6;
+// takes another part instead of waiting for the slowest: with 6, eight threads of an order-24
+// solve spent a quarter of its time waiting for the last part of a level.
+constexpr int PartsPerThread = 16;
 
 // Where the levels of one evaluation are worked on: the calling thread alone, or a team of
 // threads. A level is cut into parts that each write their own entries of the level and read
@@ -485,7 +519,10 @@ constexpr int PartsPerThread = 6;
 // one scratch of its own, the only memory that grows with the number of threads.
 class LevelRunner {
 public:
-    explicit LevelRunner(int order) : m_threads(order > SingleThreadOrder ? UsefulThreads(order) : 1) {}
+    explicit LevelRunner(int order) : m_threads(order > SingleThreadOrder ? UsefulThreads(order) : 1)
+    {
+        m_scratch.stream = m_threads > 1;
+    }
 
     // part(p, scratch) for p = 0 … parts − 1; true when one of them returned true. The team
     // starts with the first level that is shared out.
@@ -496,8 +533,11 @@ public:
         startTeam();
         std::atomic<bool> any{false};
         m_team->run(parts, [&](int p, int thread) {
-            if (part(p, thread == 0 ? m_scratch : *m_helperScratch[static_cast<std::size_t>(thread - 1)]))
+            BlockScratch& scratch =
+                thread == 0 ? m_scratch : *m_helperScratch[static_cast<std::size_t>(thread - 1)];
+            if (part(p, scratch))
                 any.store(true, std::memory_order_relaxed);
+            FinishStreaming(scratch.stream);
         });
         return any.load(std::memory_order_relaxed);
     }
@@ -552,8 +592,10 @@ private:
         if (m_team)
             return;
         m_team.emplace(m_threads);
-        for (int thread = 1; thread < m_threads; ++thread)
+        for (int thread = 1; thread < m_threads; ++thread) {
             m_helperScratch.push_back(std::make_unique<BlockScratch>());
+            m_helperScratch.back()->stream = true;
+        }
     }
 
     template <class Part> bool runAlone(int parts, const Part& part)
@@ -561,6 +603,7 @@ private:
         bool any = false;
         for (int p = 0; p < parts; ++p)
             any = part(p, m_scratch) || any;
+        FinishStreaming(m_scratch.stream);
         return any;
     }
 

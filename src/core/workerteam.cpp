@@ -83,8 +83,8 @@ void WorkerTeam::run(int count, const Job& job)
         const std::lock_guard lock(m_mutex);
         m_job = &job;
         m_count = count;
-        m_next = 0;
-        m_finished = 0;
+        m_next.store(0, std::memory_order_relaxed);
+        m_finished.store(0, std::memory_order_relaxed);
         ++m_generation;
     }
     m_wake.notify_all();
@@ -135,17 +135,12 @@ void WorkerTeam::help(std::stop_token stop, int thread)
 
 void WorkerTeam::work(const Job& job, int count, int thread)
 {
-    for (;;) {
-        int chunk = 0;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_next >= count)
-                return;
-            chunk = m_next++;
-        }
+    // The chunks are taken and counted without the lock: with eight threads and parts of a
+    // few tens of microseconds, queueing for it cost as much as a part.
+    for (int chunk = m_next.fetch_add(1, std::memory_order_relaxed); chunk < count;
+         chunk = m_next.fetch_add(1, std::memory_order_relaxed)) {
         job(chunk, thread);
-        const std::lock_guard lock(m_mutex);
-        ++m_finished;
+        m_finished.fetch_add(1, std::memory_order_release);
     }
 }
 

@@ -51,7 +51,7 @@ private:
     std::atomic<std::uint64_t> m_generation{0};
     std::atomic<int> m_busyHelpers{0};
     std::atomic<int> m_finished{0};
-    int m_next = 0; // the next chunk to take
+    std::atomic<int> m_next{0}; // the next chunk to take
     std::vector<std::jthread> m_helpers;
 };
 
