@@ -14,10 +14,10 @@ if(BUILD_TESTING)
             -P ${PROJECT_SOURCE_DIR}/cmake/NoDisplayTest.cmake)
 endif()
 
-# Only the two programs and what a desktop and Debian expect with them are installed: tests,
+# Only the programs (tabulix-cli-plot is the painting half of tabulix-cli) and what a desktop and Debian expect with them are installed: tests,
 # benchmarks and tools have no install rules.
 set(tabulix_docdir ${CMAKE_INSTALL_DATADIR}/doc/tabulix)
-install(TARGETS tabulix tabulix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tabulix tabulix-cli tabulix-cli-plot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.svg

@@ -131,7 +131,7 @@ QWidget* Clicked(QWidget* window, const char* button)
 QWidget* AfterSolve(tabulix::FormFangCheng* window)
 {
     Click(*window, QStringLiteral("dcButJiSuan"));
-    SettleWhile([window] { return window->isSolving(); });
+    SettleWhile([window] { return window->isRunning(); });
     return window;
 }
 
@@ -140,8 +140,9 @@ QWidget* AfterSolve(tabulix::FormFangCheng* window)
 // answer No.
 QWidget* AfterMultivariateRun(Scene& scene)
 {
-    auto* window = new tabulix::FormXgDuoYuan(
-        scene.prompts, tabulix::PrepareMultivariate(tabulix::TheDataMatrix()), &scene.main);
+    auto* window =
+        new tabulix::FormXgDuoYuan(scene.prompts, tabulix::PrepareMultivariate(tabulix::TheDataMatrix()),
+                                   tabulix::TheSettings(), &scene.main);
     window->show();
     Settle();
     if (auto* check = window->findChild<QCheckBox*>(QStringLiteral("CheckCS_9")))
@@ -212,8 +213,9 @@ QWidget* GraphWindowWarning(Scene& scene)
 
 QWidget* MultivariateWarning(Scene& scene)
 {
-    auto* window = new tabulix::FormXgDuoYuan(
-        scene.prompts, tabulix::PrepareMultivariate(CubicFarFromTheOrigin()), &scene.main);
+    auto* window =
+        new tabulix::FormXgDuoYuan(scene.prompts, tabulix::PrepareMultivariate(CubicFarFromTheOrigin()),
+                                   tabulix::TheSettings(), &scene.main);
     window->show();
     Settle();
     Click(*window, QStringLiteral("dcButFenXi"));

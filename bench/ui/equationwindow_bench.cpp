@@ -73,7 +73,7 @@ void BM_EquationWindowLongestStallDuringDenseSolve(benchmark::State& state)
     double longest = 0;
     for (auto _ : state) {
         longest = std::max(longest,
-                           LongestStall([solve] { solve->click(); }, [&form] { return form.isSolving(); }));
+                           LongestStall([solve] { solve->click(); }, [&form] { return form.isRunning(); }));
         if (!result->text().contains(QStringLiteral("X24="))) {
             state.SkipWithError("the solve gave no result");
             break;

@@ -84,7 +84,8 @@ qint64 RunAndMeasureLongestStall(FormXgDuoYuan& form)
 void BM_MultivariateWindowRunOrder24(benchmark::State& state)
 {
     SilentPrompts prompts(SilentPrompts::Answer::Yes);
-    FormXgDuoYuan form(prompts, LargestWorkspace());
+    SharedSettings settings;
+    FormXgDuoYuan form(prompts, LargestWorkspace(), settings);
     form.show();
     for (int j = 11; j <= MaxColumns; ++j)
         form.findChild<QCheckBox*>(QStringLiteral("CheckCS_%1").arg(j))->click();

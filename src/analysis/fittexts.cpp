@@ -36,16 +36,8 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
 {
     GraphFitOutcome outcome;
     if (request.handSet) {
-        const CurveMeasure measure = MeasureCurveFunction({.index = request.index,
-                                                           .linearTerm = request.linearTerm,
-                                                           .n = request.n,
-                                                           .y = request.Y,
-                                                           .x = request.X,
-                                                           .A = request.A,
-                                                           .B = request.B,
-                                                           .C = request.C,
-                                                           .D = request.D,
-                                                           .errorBaseline = request.errorBaseline});
+        const CurveMeasure measure = MeasureCurveFunction(
+            {.curve = request.curve, .A = request.A, .B = request.B, .C = request.C, .D = request.D});
         outcome.ok = measure.ok && measure.R != -2.0;
         outcome.A = request.A;
         outcome.B = request.B;
@@ -55,16 +47,9 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.S = measure.S;
         outcome.T = measure.ok ? measure.T : request.previousT;
     } else {
-        const CurveFitRequest fitRequest{.index = request.index,
-                                         .linearTerm = request.linearTerm,
-                                         .n = request.n,
-                                         .y = request.Y,
-                                         .x = request.X,
-                                         .lowerBranch = true,
-                                         .errorBaseline = request.errorBaseline};
-        const FitResult fit = FitCurveFunction(fitRequest);
-        outcome.accuracy = CheckCurveFit(fitRequest, fit);
-        outcome.parameterNames = CurveParameterNames(request.index, request.linearTerm);
+        const FitResult fit = FitCurveFunction(request.curve);
+        outcome.accuracy = CheckCurveFit(request.curve, fit);
+        outcome.parameterNames = CurveParameterNames(request.curve.index, request.curve.linearTerm);
         outcome.ok = fit.usable();
         outcome.A = fit.A;
         outcome.B = fit.B;

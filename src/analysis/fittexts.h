@@ -5,6 +5,7 @@
 #include "core/types.h"
 #include "core/usermessage.h"
 #include "regression/fitaccuracy.h"
+#include "regression/onevariablefit.h"
 
 #include <QString>
 
@@ -37,16 +38,12 @@ QString FitFiguresLine(double S, double T, const QString& errorBaselineText);
 
 // What one drawing in data mode does with the chosen function.
 struct GraphFitRequest {
-    int index = 1;
-    LinearTerm linearTerm = LinearTerm::On; // ComboDieJia
-    int n = 0;
-    const Vector* Y = nullptr; // 1…n, sorted by X
-    const Vector* X = nullptr;
+    // ComboFx, ComboDieJia, the points 1…n sorted by X, and the error baseline.
+    CurveFitRequest curve;
     // CheckCs checked: measure the parameters below (ParseNumber of TextCS) instead of fitting.
     bool handSet = false;
     double A = 0, B = 0, C = 0, D = 0;
     double previousT = 0; // the window's T, which a failed measurement leaves as it was
-    double errorBaseline = 0.15;
     QString errorBaselineText = QStringLiteral("15％");
 };
 

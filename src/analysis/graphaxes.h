@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/axisscale.h"
+#include "analysis/graphcontrols.h"
 #include "core/usermessage.h"
 
 #include <QString>
@@ -12,12 +13,12 @@ namespace tabulix {
 
 // The controls of the graph window that the axis step of a drawing reads.
 struct GraphAxisControls {
-    QString multiple = QStringLiteral("1.1倍");  // ComboBS
-    QString yDivisions = QStringLiteral("8 格"); // ComboYG
-    QString xDivisions = QStringLiteral("8 格"); // ComboXG
-    QString yLow, yHigh, xLow, xHigh;            // TextYo, TextY9, TextXo, TextX9
-    bool customY = false;                        // CheckYo
-    bool customX = false;                        // CheckXo
+    QString multiple = AxisMultipleItems().at(DefaultAxisMultipleIndex);   // ComboBS
+    QString yDivisions = AxisDivisionItems().at(DefaultAxisDivisionIndex); // ComboYG
+    QString xDivisions = AxisDivisionItems().at(DefaultAxisDivisionIndex); // ComboXG
+    QString yLow, yHigh, xLow, xHigh;                                      // TextYo, TextY9, TextXo, TextX9
+    bool customY = false;                                                  // CheckYo
+    bool customX = false;                                                  // CheckXo
     bool dataMode = true;
     // The extremes of the points (GraphPoints).
     double yMin = 0, yMax = 0, xMin = 0, xMax = 0;

@@ -37,6 +37,31 @@ QString WidenedHigh(double high)
 
 } // namespace
 
+const QStringList& AxisMultipleItems()
+{
+    static const QStringList items = {
+        QStringLiteral("1.0倍"), QStringLiteral("1.1倍"), QStringLiteral("1.2倍"), QStringLiteral("1.3倍"),
+        QStringLiteral("1.4倍"), QStringLiteral("1.5倍"), QStringLiteral("1.6倍"), QStringLiteral("1.8倍"),
+        QStringLiteral("2.0倍"), QStringLiteral("2.5倍"), QStringLiteral("3.0倍"), QStringLiteral("4.0倍"),
+        QStringLiteral("5.0倍"), QStringLiteral("1.0倍"), QStringLiteral("0.9倍"), QStringLiteral("0.8倍"),
+        QStringLiteral("0.7倍"), QStringLiteral("0.6倍"), QStringLiteral("0.5倍"), QStringLiteral("0.4倍"),
+        QStringLiteral("0.3倍"), QStringLiteral("0.2倍"), QStringLiteral("0.1倍")};
+    return items;
+}
+
+const QStringList& AxisDivisionItems()
+{
+    static const QStringList items = {QStringLiteral("4 格"), QStringLiteral("8 格"), QStringLiteral("10格"),
+                                      QStringLiteral("16格"), QStringLiteral("20格"), QStringLiteral("40格")};
+    return items;
+}
+
+const QStringList& LinearTermItems()
+{
+    static const QStringList items = {QStringLiteral("水平线  A "), QStringLiteral("斜线 A+B*X")};
+    return items;
+}
+
 QString DataModeTitle(const QString& analysisTitle)
 {
     return TitleOr(analysisTitle, QStringLiteral("相关性分析"));

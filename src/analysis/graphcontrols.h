@@ -4,6 +4,7 @@
 #include "core/curves.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -11,6 +12,20 @@
 namespace tabulix {
 
 // The rules of the graph window's controls between two drawings.
+
+// The items of the graph window's lists, in list order. The window passes the chosen caption
+// of a list down and ComputeGraphAxes parses it, as the error baseline's is parsed;
+// LinearTermOfItem reads ComboDieJia's index.
+const QStringList& AxisMultipleItems(); // ComboBS
+const QStringList& AxisDivisionItems(); // ComboYG and ComboXG
+const QStringList& LinearTermItems();   // ComboDieJia
+// The items a data-mode window starts with (and tabulix-cli draws with).
+inline constexpr int DefaultAxisMultipleIndex = 1;
+inline constexpr int DefaultAxisDivisionIndex = 1;
+inline constexpr int DefaultLinearTermIndex = 1;
+// The function viewer starts without a multiple and on the constant base A.
+inline constexpr int ViewerAxisMultipleIndex = 0;
+inline constexpr int ViewerLinearTermIndex = 0;
 
 // TextBT at load: the analysis title without surrounding blanks, or the mode's own title
 // when it is empty.

@@ -48,11 +48,11 @@ std::vector<CurvePoint> PointPositions(const GraphGeometry& g, const GraphAxes& 
 }
 
 std::vector<CurvePoint> CurvePositions(const GraphGeometry& g, const GraphAxes& axes,
-                                       const GraphDrawingRequest& request, const GraphDrawing& drawing)
+                                       const GraphDrawingRequest& request, const std::array<double, 4>& p)
 {
     std::vector<CurvePoint> positions;
-    for (const CurvePoint& value : CurvePoints(request.index, request.linearTerm, drawing.A, drawing.B,
-                                               drawing.C, drawing.D, axes.y, axes.x)) {
+    for (const CurvePoint& value :
+         CurvePoints(request.index, request.linearTerm, p[0], p[1], p[2], p[3], axes.y, axes.x)) {
         const CurvePoint position{XPosition(g, axes.x, value.x), YPosition(g, axes.y, value.y), value.branch};
         if (Finite(position.x, position.y))
             positions.push_back(position);
@@ -60,37 +60,34 @@ std::vector<CurvePoint> CurvePositions(const GraphGeometry& g, const GraphAxes& 
     return positions;
 }
 
-void Fit(const GraphDrawingRequest& request, GraphDrawing& drawing)
+std::array<double, 4> FitParameters(const GraphFitOutcome& fit)
+{
+    return {fit.A, fit.B, fit.C, fit.D};
+}
+
+// typed: the parameters of the boxes, which a hand-set drawing measures.
+void Fit(const GraphDrawingRequest& request, const std::array<double, 4>& typed, GraphDrawing& drawing)
 {
     const GraphPoints& points = *request.points;
-    GraphFitRequest fit;
-    fit.index = request.index;
-    fit.linearTerm = request.linearTerm;
-    fit.n = points.n;
-    fit.Y = &points.Y;
-    fit.X = &points.X;
-    fit.handSet = request.handSet;
-    fit.A = drawing.A;
-    fit.B = drawing.B;
-    fit.C = drawing.C;
-    fit.D = drawing.D;
-    fit.previousT = request.previousT;
-    fit.errorBaseline = request.errorBaseline;
-    fit.errorBaselineText = request.errorBaselineText;
-    const GraphFitOutcome outcome = DrawnFit(fit);
+    const GraphFitRequest fit{.curve = {.index = request.index,
+                                        .linearTerm = request.linearTerm,
+                                        .n = points.n,
+                                        .y = &points.Y,
+                                        .x = &points.X,
+                                        .errorBaseline = request.errorBaseline},
+                              .handSet = request.handSet,
+                              .A = typed[0],
+                              .B = typed[1],
+                              .C = typed[2],
+                              .D = typed[3],
+                              .previousT = request.previousT,
+                              .errorBaselineText = request.errorBaselineText};
+    const GraphFitOutcome& outcome = drawing.fit.emplace(DrawnFit(fit));
     if (outcome.message)
         drawing.messages.push_back(*outcome.message);
-    drawing.A = outcome.A;
-    drawing.B = outcome.B;
-    drawing.C = outcome.C;
-    drawing.D = outcome.D;
-    drawing.R = outcome.R;
-    drawing.S = outcome.S;
-    drawing.T = outcome.T;
     drawing.show = outcome.figuresLine;
     drawing.picture.correlation =
         PlaceCorrelationLine(outcome.correlationLine, request.height, request.width);
-    drawing.fit = outcome;
 }
 
 void PlaceTexts(const GraphDrawingRequest& request, GraphPicture& picture)
@@ -122,7 +119,6 @@ GraphDrawing DrawGraph(const GraphDrawingRequest& request)
     if (AnyFailed(drawing.axisTexts))
         drawing.messages.push_back({AxisFailedTitle, AxisValuesFailedMessage});
     drawing.show = drawing.axisTexts.show;
-    drawing.T = request.previousT;
 
     GraphPicture& picture = drawing.picture;
     picture.width = request.width;
@@ -131,12 +127,8 @@ GraphDrawing DrawGraph(const GraphDrawingRequest& request)
     picture.geometry = MakeGraphGeometry(request.height, request.width, drawing.axes.y, drawing.axes.x);
 
     const std::array<double, 4> typed = ParameterValues(request.parameterTexts);
-    drawing.A = typed[0];
-    drawing.B = typed[1];
-    drawing.C = typed[2];
-    drawing.D = typed[3];
     if (dataMode)
-        Fit(request, drawing);
+        Fit(request, typed, drawing);
     else
         drawing.show = FunctionViewerHint;
 
@@ -151,7 +143,8 @@ GraphDrawing DrawGraph(const GraphDrawingRequest& request)
     if (dataMode)
         picture.points = PointPositions(g, drawing.axes, *request.points);
     if (request.curve)
-        picture.curve = CurvePositions(g, drawing.axes, request, drawing);
+        picture.curve =
+            CurvePositions(g, drawing.axes, request, drawing.fit ? FitParameters(*drawing.fit) : typed);
     return drawing;
 }
 

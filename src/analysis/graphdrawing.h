@@ -87,10 +87,11 @@ struct GraphDrawingRequest {
 struct GraphDrawing {
     GraphAxes axes;
     AxisValueTexts axisTexts;
-    std::optional<GraphFitOutcome> fit; // data mode only
-    double A = 0, B = 0, C = 0, D = 0;  // the parameters the curve is drawn with
-    double R = 0, S = 0, T = 0;         // the window's figures after the drawing
-    QString show;                       // TextShow at the end of the drawing
+    // Data mode only: the fit, with the parameters the curve is drawn with and the window's
+    // R, S, T after the drawing. The function viewer draws the typed parameters and fits
+    // nothing, so the window's T stays as it was.
+    std::optional<GraphFitOutcome> fit;
+    QString show; // TextShow at the end of the drawing
     std::vector<UserMessage> messages;
     GraphPicture picture;
 };

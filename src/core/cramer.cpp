@@ -52,7 +52,7 @@ CramerSolution SolveByCramer(int order, const Matrix& a, const Vector& b, const 
     };
     if (order < 1 || !HoldsCramerSystem(order, a, b))
         return Stop(solution, SolveStatus::BadSize);
-    if (IsCancelled(control))
+    if (control.cancelled())
         return Stop(solution, SolveStatus::Cancelled);
     if (SingularityPreTest(order, a))
         return Stop(solution, SolveStatus::SingularByInspection);
@@ -66,7 +66,7 @@ CramerSolution SolveByCramer(int order, const Matrix& a, const Vector& b, const 
         if (solution.status != SolveStatus::Ok)
             return false;
         notify(CramerStage::DeterminantKnown);
-        if (IsCancelled(control)) {
+        if (control.cancelled()) {
             solution.status = SolveStatus::Cancelled;
             return false;
         }

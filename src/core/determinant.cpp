@@ -76,13 +76,13 @@ CramerNumeratorsResult SmallCramerNumerators(int order, const Matrix& m, const V
     CramerNumeratorsResult result;
     result.numerators = MakeVector(0);
     for (int j = 1; j <= order; ++j) {
-        if (IsCancelled(control)) {
+        if (control.cancelled()) {
             result.status = CramerStatus::Cancelled;
             return result;
         }
         const double numerator = detail::SubsetDeterminant(order, WithColumnReplaced(order, m, b, j)).value;
         result.numerators.push_back(numerator);
-        if (numerator == OverflowSentinel || !AcceptNumerator(control, j, numerator))
+        if (numerator == OverflowSentinel || !control.accepts(j, numerator))
             return result;
         if (control.progress)
             control.progress(j + 1, order + 1);
@@ -137,7 +137,7 @@ DeterminantResult Determinant(int order, const Matrix& a, const CramerControl& c
         return {};
     if (order > MaxOrder || !HoldsBlock(a, order))
         return {CramerStatus::Failed, OverflowSentinel};
-    if (IsCancelled(control))
+    if (control.cancelled())
         return {CramerStatus::Cancelled, 0.0};
     try {
         return detail::SubsetDeterminant(order, a, control);
@@ -158,16 +158,6 @@ Matrix WithColumnReplaced(int order, const Matrix& m, const Vector& b, int colum
 bool HoldsCramerSystem(int order, const Matrix& m, const Vector& b)
 {
     return HoldsBlock(m, order) && b.size() > static_cast<std::size_t>(order);
-}
-
-bool IsCancelled(const CramerControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed);
-}
-
-bool AcceptNumerator(const CramerControl& control, int column, double numerator)
-{
-    return !control.numeratorKnown || control.numeratorKnown(column, numerator);
 }
 
 bool SingularityPreTest(int order, const Matrix& a)

@@ -30,12 +30,14 @@ struct CramerControl {
     std::function<void(int done, int total)> progress;
     const std::atomic<bool>* cancel = nullptr;
     std::function<bool(int column, double numerator)> numeratorKnown;
+
+    bool cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+    // numeratorKnown(column, numerator), true when there is none.
+    bool accepts(int column, double numerator) const
+    {
+        return !numeratorKnown || numeratorKnown(column, numerator);
+    }
 };
-
-// numeratorKnown(column, numerator), true when the control has none.
-bool AcceptNumerator(const CramerControl& control, int column, double numerator);
-
-bool IsCancelled(const CramerControl& control);
 
 enum class CramerStatus { Ok, Failed, Cancelled };
 

@@ -536,7 +536,7 @@ public:
                 return cancelled(result);
             const double numerator = topExpansion(j);
             result.numerators.push_back(numerator);
-            if (numerator == OverflowSentinel || !AcceptNumerator(m_control, j + 1, numerator))
+            if (numerator == OverflowSentinel || !m_control.accepts(j + 1, numerator))
                 return result;
             Report(m_control, j + 2, total);
         }
@@ -559,7 +559,7 @@ private:
     bool buildPlainMinors()
     {
         for (int k = 3; k < m_n; ++k) {
-            if (IsCancelled(m_control))
+            if (m_control.cancelled())
                 return false;
             m_plain[k].allocate(Choose(m_n, k));
             m_plainFailed[k] = k == 3 ? FillSarrusLevel(m_elements, m_n, m_plain[k].data())
@@ -575,7 +575,7 @@ private:
     {
         const int b = m_n;
         for (int k = 3; k < m_n; ++k) {
-            if (IsCancelled(m_control))
+            if (m_control.cancelled())
                 return false;
             MinorTable& out = m_mixed[k];
             out.allocate(Choose(m_n - 1, k - 1));
@@ -627,7 +627,7 @@ private:
     {
         const int c = j - 1;
         for (int k = 3; k < m_n; ++k) {
-            if (IsCancelled(m_control))
+            if (m_control.cancelled())
                 return false;
             if (k == 3)
                 updateSarrusLevel(c);
@@ -776,7 +776,7 @@ DeterminantResult SubsetDeterminant(int order, const Matrix& a, const CramerCont
     double* upper = lower + widest;
     bool failed = FillSarrusLevel(e, order, lower);
     for (int k = 4; k <= order; ++k) {
-        if (IsCancelled(control))
+        if (control.cancelled())
             return {CramerStatus::Cancelled, 0.0};
         failed = ExpandLevel(e, order, k, lower, failed, upper);
         std::swap(lower, upper);

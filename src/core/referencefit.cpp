@@ -126,6 +126,44 @@ ReferenceSolution ReferenceSolver::refined(const ReferenceSolution* start) const
     return m_factors->solution(scaled);
 }
 
+std::optional<ReferenceSpread> ReferenceSolver::spread(const ReferenceSolution& solution) const
+{
+    if (!m_factors || !solution.solved ||
+        solution.coefficients.size() != static_cast<std::size_t>(m_factors->m + 1))
+        return std::nullopt;
+    const Factors& f = *m_factors;
+    const Eigen::Index p = f.m + 1;
+    const auto rank = static_cast<Eigen::Index>(f.qr.rank());
+    ReferenceSpread spread;
+    spread.rank = static_cast<int>(rank);
+    spread.norms.assign(f.norms.data(), f.norms.data() + p);
+    const Eigen::Map<const Eigen::VectorXd> c(solution.coefficients.data(), p);
+    const Eigen::VectorXd residuals = f.residual(c);
+    spread.residuals.assign(residuals.data(), residuals.data() + residuals.size());
+
+    // h(i) = |row i of the first rank columns of Q|²: exact to rounding whatever the
+    // condition of R, unlike a product with its inverse.
+    const Eigen::Index columns = std::min<Eigen::Index>(rank, f.n);
+    Eigen::MatrixXd thinQ = Eigen::MatrixXd::Identity(f.n, columns);
+    thinQ.applyOnTheLeft(f.qr.householderQ());
+    const Eigen::VectorXd leverages = thinQ.rowwise().squaredNorm();
+    spread.leverages.assign(leverages.data(), leverages.data() + leverages.size());
+
+    if (rank == p) {
+        // A·P = Q·R on the unit columns, so (AᵀA)⁻¹ = P·R⁻¹·R⁻ᵀ·Pᵀ.
+        const Eigen::MatrixXd upper = f.qr.matrixR().topLeftCorner(p, p).triangularView<Eigen::Upper>();
+        const Eigen::MatrixXd inverse =
+            upper.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(p, p));
+        const Eigen::MatrixXd unpermuted =
+            f.qr.colsPermutation() * (inverse * inverse.transpose()) * f.qr.colsPermutation().transpose();
+        spread.factor.resize(static_cast<std::size_t>(p * p));
+        for (Eigen::Index i = 0; i < p; ++i)
+            for (Eigen::Index j = 0; j < p; ++j)
+                spread.factor[static_cast<std::size_t>(i * p + j)] = unpermuted(i, j);
+    }
+    return spread;
+}
+
 ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const TermMatrix& T)
 {
     return ReferenceSolver(n, m, Y, T).refined();

@@ -5,6 +5,7 @@
 #include "core/types.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tabulix {
@@ -22,6 +23,19 @@ struct ReferenceSolution {
     std::vector<double> coefficients; // c0…cm at positions 0…m
 };
 ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const TermMatrix& T);
+
+// The spread of a reference solution, for standard errors and leverages. The covariance
+// factor is kept in the scaled form the factorisation gives, so that columns near the ends
+// of the double range (1E+300) neither overflow nor underflow:
+//   ((X^T X)^-1)(i, j) = factor(i, j) / (norms[i] * norms[j])   for X = [1, T],
+// positions 0…m (0 the intercept), factor row-major (m + 1) × (m + 1).
+struct ReferenceSpread {
+    std::vector<double> residuals; // y(i) − [1, T](i)·c at positions 0…n − 1, summed in extended precision
+    std::vector<double> leverages; // the diagonal of the hat matrix X (X^T X)^-1 X^T, 0…n − 1
+    std::vector<double> factor;    // empty when [1, T] is not of full rank
+    std::vector<double> norms;     // the length of each column of [1, T]
+    int rank = 0;
+};
 
 // The same on one factorisation, for a caller that first looks at the plain solve and
 // refines only when it needs to. refined() adds one step of iterative refinement, with the
@@ -41,6 +55,11 @@ public:
     ReferenceSolution refined(const ReferenceSolution* start = nullptr) const;
     // The root-mean-square size of each column of [1, T], as ColumnScales gives it.
     std::vector<double> columnScales() const;
+
+    // What the statistics of the fit take from the factorisation (see ReferenceSpread);
+    // coefficients as solve() or refined() gave them. Nothing when the solver has no
+    // factors or the coefficients are not of this problem.
+    std::optional<ReferenceSpread> spread(const ReferenceSolution& solution) const;
 
 private:
     struct Factors;

@@ -419,11 +419,12 @@ FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorB
 CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
 {
     CurveMeasure measure;
-    const int index = request.index;
+    const CurveFitRequest& curve = request.curve;
+    const int index = curve.index;
     if (index < 0 || index >= CurveCount) {
         return measure;
     }
-    const bool linear = request.linearTerm == LinearTerm::On;
+    const bool linear = curve.linearTerm == LinearTerm::On;
     const bool onBase = CurveCatalogue(index).shape == CurveShape::TermsOnBase;
     const int terms = LetterCount(index) + (onBase && linear ? 1 : 0);
     FitResult figures;
@@ -431,9 +432,9 @@ CurveMeasure MeasureCurveFunction(const CurveMeasureRequest& request)
     figures.B = request.B;
     figures.C = request.C;
     figures.D = request.D;
-    const int n = request.y && request.x ? request.n : 0;
-    if (!MeasureInto(figures, index, request.linearTerm, n, PointsOf(request.y), PointsOf(request.x), terms,
-                     request.errorBaseline, nullptr)) {
+    const int n = curve.y && curve.x ? curve.n : 0;
+    if (!MeasureInto(figures, index, curve.linearTerm, n, PointsOf(curve.y), PointsOf(curve.x), terms,
+                     curve.errorBaseline, nullptr)) {
         return measure;
     }
     measure.R = figures.R;

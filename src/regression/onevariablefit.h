@@ -80,16 +80,12 @@ FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline);
 // Function 1, the closed-form straight line A + B·X. Fails when all X are equal.
 FitResult FitStraightLine(int n, const Vector& y, const Vector& x, double errorBaseline);
 
-// The figures of function index with the parameters A, B, C, D set by hand, for the points
-// as in CurveFitRequest.
+// The figures of curve's function with the parameters A, B, C, D set by hand, for its points.
+// curve.lowerBranch is not read: where a function has two branches, each point is measured
+// against the value nearer to it.
 struct CurveMeasureRequest {
-    int index = 1;
-    LinearTerm linearTerm = LinearTerm::On;
-    int n = 0;
-    const Vector* y = nullptr;
-    const Vector* x = nullptr;
+    CurveFitRequest curve;
     double A = 0, B = 0, C = 0, D = 0;
-    double errorBaseline = 0.15;
 };
 
 // R, S, T of the curve as requested; fits nothing.

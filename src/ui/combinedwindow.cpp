@@ -50,20 +50,7 @@ const GroupFrame& GroupFrameAt(int frame)
     return frames[std::clamp(frame, 0, 3)];
 }
 
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
-QLineEdit* MakeLockedBox(const QString& name, const QString& text, QWidget* parent,
-                         const QString& tooltip = {})
-{
-    QLineEdit* box = MakeTextBox(name, text, parent);
-    box->setReadOnly(true);
-    box->setToolTip(tooltip);
-    return box;
-}
-
+// A read-only box that shows lines of explanation whole, sized to them.
 QPlainTextEdit* MakeNote(const QString& name, const QStringList& lines, QWidget* parent)
 {
     auto* note = new QPlainTextEdit(JoinCrLf(lines), parent);
@@ -109,7 +96,8 @@ void FormXgHunYuan::buildControls()
     titleFont.setPointSize(18);
     titleFont.setBold(true);
     labelName->setFont(titleFont);
-    m_textA0 = MakeLockedBox(QStringLiteral("TextA0"), QStringLiteral("Y = A + B * U + C * V + D * W"), this);
+    m_textA0 =
+        MakeReadOnlyBox(QStringLiteral("TextA0"), QStringLiteral("Y = A + B * U + C * V + D * W"), this);
     m_textA0->setMinimumWidth(320);
 
     auto* titleRow = new QHBoxLayout;
@@ -135,10 +123,11 @@ QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
 {
     const GroupFrame& description = GroupFrameAt(frame);
     auto* box = new QGroupBox(QString::number(frame), this);
-    box->setObjectName(Indexed("FrameHY", frame));
+    box->setObjectName(ControlArrayName("FrameHY", frame));
     auto* grid = new QGridLayout(box);
 
-    QCheckBox* check = MakeCheck(Indexed("CheckCs", frame), QString::fromUtf16(description.check), box);
+    QCheckBox* check =
+        MakeCheck(ControlArrayName("CheckCs", frame), QString::fromUtf16(description.check), true, box);
     check->setEnabled(frame >= 2); // Y and U are always on
     At(m_checkCs, frame) = check;
     grid->addWidget(check, 0, 0, 1, 2);
@@ -148,15 +137,16 @@ QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
     for (std::size_t t = 0; t < description.selectors.size(); ++t) {
         if (t > 0) {
             const int op = description.operators.at(t - 1);
-            QComboBox* sign = MakeList(Indexed("ComboFuHao", op), operatorTip, box);
+            QComboBox* sign = MakeList(ControlArrayName("ComboFuHao", op), operatorTip, box);
             sign->addItems(CombinedOperatorTexts());
             At(m_comboFuHao, op) = sign;
             grid->addWidget(sign, row++, 0, Qt::AlignLeft);
         }
         const int k = description.selectors.at(t);
-        QComboBox* kind = MakeList(Indexed("ComboFx", k), QStringLiteral("选择该项对应的[函数类型]"), box);
+        QComboBox* kind =
+            MakeList(ControlArrayName("ComboFx", k), QStringLiteral("选择该项对应的[函数类型]"), box);
         QComboBox* column = MakeList(
-            Indexed("ComboXZ", k),
+            ControlArrayName("ComboXZ", k),
             k == 0 ? QStringLiteral("设定 Z 函数对应的数据列") : QStringLiteral("设定变量对应的数据列"), box);
         // Column names can be long; the list opens wide enough, the frame stays narrow.
         column->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -168,7 +158,7 @@ QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
     }
 
     QLineEdit* expression =
-        MakeLockedBox(QStringLiteral("TextB%1").arg(frame), QString::fromUtf16(description.startText), box);
+        MakeReadOnlyBox(QStringLiteral("TextB%1").arg(frame), QString::fromUtf16(description.startText), box);
     expression->setFrame(false);
     expression->setMinimumWidth(250);
     At(m_textB, frame) = expression;
@@ -191,13 +181,13 @@ QLayout* FormXgHunYuan::buildCoefficientRow()
     auto* row = new QHBoxLayout;
     for (int k = 0; k < CoefficientCount; ++k) {
         const QString tip = QStringLiteral("参数 ") + letters[k];
-        QLabel* label = MakeLabel(Indexed("LabelCS", k), letters[k], this);
+        QLabel* label = MakeLabel(ControlArrayName("LabelCS", k), letters[k], this);
         label->setToolTip(tip);
         auto* less = new QPushButton(QStringLiteral("《"), this);
-        less->setObjectName(Indexed("CommMin", k));
+        less->setObjectName(ControlArrayName("CommMin", k));
         less->setToolTip(QStringLiteral("减小 10%"));
         auto* more = new QPushButton(QStringLiteral("》"), this);
-        more->setObjectName(Indexed("CommMax", k));
+        more->setObjectName(ControlArrayName("CommMax", k));
         more->setToolTip(QStringLiteral("增大 10%"));
         // Manual adjustment of the parameters is not offered.
         for (QPushButton* step : {less, more}) {
@@ -206,7 +196,7 @@ QLayout* FormXgHunYuan::buildCoefficientRow()
             step->setCursor(Qt::PointingHandCursor);
             step->setFixedWidth(28);
         }
-        QLineEdit* value = MakeLockedBox(Indexed("TextCS", k), {}, this, tip);
+        QLineEdit* value = MakeReadOnlyBox(ControlArrayName("TextCS", k), {}, this, tip);
         value->setMinimumWidth(150);
         At(m_labelCS, k) = label;
         At(m_commMin, k) = less;
@@ -218,8 +208,8 @@ QLayout* FormXgHunYuan::buildCoefficientRow()
         row->addWidget(more);
         row->addSpacing(12);
     }
-    auto* smart = MakeCheck(QStringLiteral("CheckZnh"), QStringLiteral("参数全智能化分析"), this);
-    smart->setToolTip(QStringLiteral("能否手动调节参数"));
+    auto* smart = MakeCheck(QStringLiteral("CheckZnh"), QStringLiteral("参数全智能化分析"), true, this,
+                            QStringLiteral("能否手动调节参数"));
     smart->setEnabled(false);
     row->addWidget(smart);
     return row;
@@ -248,7 +238,7 @@ QLayout* FormXgHunYuan::buildRunArea()
         QLabel* label = MakeLabel(QString::fromLatin1(figure.label), figure.caption, this);
         label->setToolTip(figure.tip);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *figure.target = MakeLockedBox(QString::fromLatin1(figure.box), {}, this, figure.tip);
+        *figure.target = MakeReadOnlyBox(QString::fromLatin1(figure.box), {}, this, figure.tip);
         (*figure.target)->setMinimumWidth(180);
         grid->addWidget(label, row, 0);
         grid->addWidget(*figure.target, row++, 1);

@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace tabulix {
 
@@ -91,7 +90,6 @@ FormFangCheng::FormFangCheng(Prompts& prompts, QWidget* parent) : QDialog(parent
     connect(m_comboFcz, &QComboBox::activated, this, &FormFangCheng::layOut);
     connect(m_dcButJiSuan, &QPushButton::clicked, this, &FormFangCheng::solveClicked);
     connect(m_dcButCancel, &QPushButton::clicked, this, &FormFangCheng::cancelClicked);
-    connect(&m_watcher, &QFutureWatcher<EquationOutcome>::finished, this, &FormFangCheng::showOutcome);
     connect(m_sheet, &SpreadsheetView::messageRaised, this,
             [this](const UserMessage& message) { m_prompts.inform(this, message); });
     m_sheet->installEventFilter(this);
@@ -106,18 +104,16 @@ FormFangCheng::FormFangCheng(Prompts& prompts, QWidget* parent) : QDialog(parent
     FinishToolWindow(*this);
 }
 
-// The worker's progress calls point at this window: the flag ends the solve within tens of
-// milliseconds, and the wait keeps the window alive until it has.
+// Children go in the order they were made: the label that the model's change handler writes
+// goes before the model.
 FormFangCheng::~FormFangCheng()
 {
-    m_cancel = true;
-    m_watcher.waitForFinished();
     m_model->setChangeHandler({});
 }
 
-bool FormFangCheng::isSolving() const
+bool FormFangCheng::isRunning() const
 {
-    return m_waitPointer.has_value();
+    return m_run.isRunning();
 }
 
 void FormFangCheng::buildControls()
@@ -223,7 +219,7 @@ void FormFangCheng::layOut()
 
 void FormFangCheng::solveClicked()
 {
-    if (isSolving())
+    if (isRunning())
         return;
     const int n = equationCount();
     layOut();
@@ -233,20 +229,18 @@ void FormFangCheng::solveClicked()
         return;
     }
     m_labelJieGuo->setText(EquationProgressText(EquationMarksWhenRead));
-    m_cancel = false;
     CramerControl control;
-    control.cancel = &m_cancel;
+    control.cancel = m_run.cancelFlag();
     control.progress = [this](int done, int total) {
-        QMetaObject::invokeMethod(
-            this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
+        m_run.post([this, done, total] { showProgress(done, total); });
     };
-    setSolving(true);
-    m_watcher.setFuture(QtConcurrent::run(SolveEquations, *system, control));
+    showRunning(true);
+    m_run.start(SolveEquations, *system, control);
 }
 
 void FormFangCheng::cancelClicked()
 {
-    m_cancel = true;
+    m_run.cancel();
 }
 
 void FormFangCheng::reject()
@@ -262,7 +256,7 @@ void FormFangCheng::paintEvent(QPaintEvent*)
 
 void FormFangCheng::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isSolving()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isRunning()) {
         cancelClicked();
         event->accept();
         return;
@@ -272,7 +266,7 @@ void FormFangCheng::keyPressEvent(QKeyEvent* event)
 
 void FormFangCheng::showProgress(int done, int total)
 {
-    if (!isSolving())
+    if (!isRunning())
         return;
     m_progress->setRange(0, total);
     m_progress->setValue(done);
@@ -281,21 +275,17 @@ void FormFangCheng::showProgress(int done, int total)
 
 void FormFangCheng::showOutcome()
 {
-    const EquationOutcome outcome = m_watcher.result();
-    setSolving(false);
+    const EquationOutcome outcome = m_run.takeResult();
+    showRunning(false);
     m_labelJieGuo->setText(outcome.cancelled ? EquationPlaceholderText() : outcome.text);
 }
 
-void FormFangCheng::setSolving(bool solving)
+void FormFangCheng::showRunning(bool running)
 {
-    if (solving)
-        m_waitPointer.emplace();
-    else
-        m_waitPointer.reset();
-    m_sheet->setEnabled(!solving);
-    m_comboFcz->setEnabled(!solving);
-    m_dcButJiSuan->setEnabled(!solving);
-    m_dcButCancel->setEnabled(solving);
+    m_sheet->setEnabled(!running);
+    m_comboFcz->setEnabled(!running);
+    m_dcButJiSuan->setEnabled(!running);
+    m_dcButCancel->setEnabled(running);
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
 }
@@ -307,7 +297,7 @@ void FormFangCheng::sheetChanged()
 
 void FormFangCheng::pasteSystem(const QString& text)
 {
-    if (isSolving())
+    if (isRunning())
         return;
     const CellBlock rows = EquationPasteRows(text);
     if (rows.isEmpty())

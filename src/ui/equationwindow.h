@@ -2,13 +2,9 @@
 #pragma once
 
 #include "analysis/equations.h"
-#include "ui/platform/waitpointer.h"
+#include "ui/widgets/backgroundrun.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
-
-#include <atomic>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -29,7 +25,7 @@ public:
     explicit FormFangCheng(Prompts& prompts, QWidget* parent = nullptr);
     ~FormFangCheng() override;
 
-    bool isSolving() const;
+    bool isRunning() const;
 
     // What Ctrl+V on the sheet does with the clipboard's text: the lines fill the user cells
     // from the current cell on, and the list grows to hold them.
@@ -55,13 +51,10 @@ private:
     void cancelClicked();
     void showProgress(int done, int total);
     void showOutcome();
-    void setSolving(bool solving);
+    void showRunning(bool running);
     void sheetChanged();
 
     Prompts& m_prompts;
-    std::atomic<bool> m_cancel = false;
-    QFutureWatcher<EquationOutcome> m_watcher;
-    std::optional<WaitPointer> m_waitPointer;
 
     GridModel* m_model = nullptr;
     SpreadsheetView* m_sheet = nullptr;
@@ -70,6 +63,7 @@ private:
     QPushButton* m_dcButCancel = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_labelJieGuo = nullptr;
+    BackgroundRun<EquationOutcome> m_run{*this, [this] { showOutcome(); }}; // last member
 };
 
 } // namespace tabulix

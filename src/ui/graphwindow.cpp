@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -41,17 +40,6 @@ const QSize PictureSize(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
 
 // Wide enough for a 15-digit value.
 constexpr int NumberBoxWidth = 150;
-
-const QStringList MultipleItems = {
-    QStringLiteral("1.0倍"), QStringLiteral("1.1倍"), QStringLiteral("1.2倍"), QStringLiteral("1.3倍"),
-    QStringLiteral("1.4倍"), QStringLiteral("1.5倍"), QStringLiteral("1.6倍"), QStringLiteral("1.8倍"),
-    QStringLiteral("2.0倍"), QStringLiteral("2.5倍"), QStringLiteral("3.0倍"), QStringLiteral("4.0倍"),
-    QStringLiteral("5.0倍"), QStringLiteral("1.0倍"), QStringLiteral("0.9倍"), QStringLiteral("0.8倍"),
-    QStringLiteral("0.7倍"), QStringLiteral("0.6倍"), QStringLiteral("0.5倍"), QStringLiteral("0.4倍"),
-    QStringLiteral("0.3倍"), QStringLiteral("0.2倍"), QStringLiteral("0.1倍")};
-const QStringList DivisionItems = {QStringLiteral("4 格"), QStringLiteral("8 格"), QStringLiteral("10格"),
-                                   QStringLiteral("16格"), QStringLiteral("20格"), QStringLiteral("40格")};
-const QStringList LinearTermItems = {QStringLiteral("水平线  A "), QStringLiteral("斜线 A+B*X")};
 
 // A check box's caption and colour in each state.
 struct CheckCaptions {
@@ -79,17 +67,6 @@ const CheckCaptions CurveCaptions{QStringLiteral("显曲线"), false, QStringLit
 const CheckCaptions CustomAxisCaptions{QStringLiteral("自定轴"), true, QStringLiteral("智能化"), false};
 const CheckCaptions HandSetCaptions{QStringLiteral("定参数"), true, QStringLiteral("智能化"), false};
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, const QString& tooltip, bool checked,
-                     QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setToolTip(tooltip);
-    box->setChecked(checked);
-    box->setCursor(Qt::PointingHandCursor);
-    return box;
-}
-
 QPushButton* MakeNudgeButton(const QString& name, const QString& caption, const QString& tooltip,
                              QWidget* parent)
 {
@@ -110,13 +87,6 @@ QComboBox* MakeItemList(const QString& name, const QString& tooltip, const QStri
     return list;
 }
 
-void KeepPlaceWhenHidden(QWidget& widget)
-{
-    QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget.setSizePolicy(policy);
-}
-
 void SetLocked(QLineEdit& box, bool locked)
 {
     box.setReadOnly(locked);
@@ -124,8 +94,10 @@ void SetLocked(QLineEdit& box, bool locked)
 
 } // namespace
 
-FormXgFenXi::FormXgFenXi(Prompts& prompts, const SharedSettings& settings, QWidget* parent, DayClock clock)
-    : QDialog(parent), m_prompts(prompts), m_settings(settings), m_clock(std::move(clock))
+FormXgFenXi::FormXgFenXi(Prompts& prompts, const SharedSettings& settings, QWidget* parent, DayClock clock,
+                         std::function<QDate()> today)
+    : QDialog(parent), m_prompts(prompts), m_settings(settings), m_clock(std::move(clock)),
+      m_today(std::move(today))
 {
     SetUpToolWindow(*this, QStringLiteral("FormXgFenXi"), QStringLiteral(" Tabulix"));
     buildControls();
@@ -265,29 +237,29 @@ QLayout* FormXgFenXi::buildSettings()
     count->addStretch(1);
     grid->addLayout(count, row++, 0, 1, 4);
 
-    m_checkShunXu = MakeCheck(QStringLiteral("CheckShunXu"), OrderCaptions.unchecked,
-                              QStringLiteral("是否调换原始数据的顺序"), false, this);
+    m_checkShunXu = MakeCheck(QStringLiteral("CheckShunXu"), OrderCaptions.unchecked, false, this,
+                              QStringLiteral("是否调换原始数据的顺序"));
     grid->addWidget(m_checkShunXu, row++, 0, 1, 4);
 
     const QString multipleTip = QStringLiteral("数轴的长度是原始数据极值的倍数");
     QLabel* labelBS = MakeLabel(QStringLiteral("LabelBS"), QStringLiteral("数轴倍数"), this);
     labelBS->setToolTip(multipleTip);
-    m_comboBS = MakeItemList(QStringLiteral("ComboBS"), multipleTip, MultipleItems, this);
+    m_comboBS = MakeItemList(QStringLiteral("ComboBS"), multipleTip, AxisMultipleItems(), this);
     grid->addWidget(labelBS, row, 0);
     grid->addWidget(m_comboBS, row++, 1, 1, 3);
 
-    m_checkZhouMing = MakeCheck(QStringLiteral("CheckZhouMing"), AxisTitleCaptions.checked,
-                                QStringLiteral("是否在轴旁显示数轴标题"), true, this);
+    m_checkZhouMing = MakeCheck(QStringLiteral("CheckZhouMing"), AxisTitleCaptions.checked, true, this,
+                                QStringLiteral("是否在轴旁显示数轴标题"));
     grid->addWidget(m_checkZhouMing, row++, 0, 1, 4);
-    m_checkLianXian = MakeCheck(QStringLiteral("CheckLianXian"), CrossCaptions.unchecked,
-                                QStringLiteral("输出图件中是否有中心十字线"), false, this);
+    m_checkLianXian = MakeCheck(QStringLiteral("CheckLianXian"), CrossCaptions.unchecked, false, this,
+                                QStringLiteral("输出图件中是否有中心十字线"));
     grid->addWidget(m_checkLianXian, row++, 0, 1, 4);
 
     addAxisRows(*grid, row, true);
     addAxisRows(*grid, row, false);
 
-    m_checkHanShu = MakeCheck(QStringLiteral("CheckHanShu"), CurveCaptions.checked,
-                              QStringLiteral("是否在图内显示拟合函数曲线"), true, this);
+    m_checkHanShu = MakeCheck(QStringLiteral("CheckHanShu"), CurveCaptions.checked, true, this,
+                              QStringLiteral("是否在图内显示拟合函数曲线"));
     m_comboFx = MakeList(QStringLiteral("ComboFx"), QStringLiteral("常规函数的类型"), this);
     m_comboFx->setStyleSheet(QStringLiteral("QComboBox { color: blue; }"));
     m_comboFx->setMaxVisibleItems(CurveCount);
@@ -297,11 +269,11 @@ QLayout* FormXgFenXi::buildSettings()
     m_labelFx->setToolTip(QStringLiteral("常规函数的表达式"));
     grid->addWidget(m_labelFx, row++, 0, 1, 4);
 
-    m_checkCs = MakeCheck(QStringLiteral("CheckCs"), HandSetCaptions.unchecked,
-                          QStringLiteral("是否可手动调节参数值"), false, this);
+    m_checkCs = MakeCheck(QStringLiteral("CheckCs"), HandSetCaptions.unchecked, false, this,
+                          QStringLiteral("是否可手动调节参数值"));
     m_comboDieJia =
         MakeItemList(QStringLiteral("ComboDieJia"),
-                     QStringLiteral("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems, this);
+                     QStringLiteral("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems(), this);
     grid->addWidget(m_checkCs, row, 0);
     grid->addWidget(m_comboDieJia, row++, 1, 1, 3);
     addParameterRows(*grid, row);
@@ -317,10 +289,10 @@ void FormXgFenXi::addAxisRows(QGridLayout& grid, int& row, bool vertical)
     QComboBox* divisions = MakeItemList(QStringLiteral("Combo") + axis + QStringLiteral("G"),
                                         vertical ? QStringLiteral("坐标轴的竖线上，分成多少个小格")
                                                  : QStringLiteral("坐标轴的横线上，分成多少个小格"),
-                                        DivisionItems, this);
+                                        AxisDivisionItems(), this);
     QCheckBox* custom =
-        MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), CustomAxisCaptions.unchecked,
-                  QStringLiteral("是否可手动调节起点的参数值"), false, this);
+        MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), CustomAxisCaptions.unchecked, false,
+                  this, QStringLiteral("是否可手动调节起点的参数值"));
     grid.addWidget(label, row, 0);
     grid.addWidget(divisions, row, 1, 1, 2);
     grid.addWidget(custom, row++, 3);
@@ -368,15 +340,14 @@ void FormXgFenXi::addParameterRows(QGridLayout& grid, int& row)
 {
     const QString letters = QStringLiteral("ABCD");
     for (int i = 0; i < 4; ++i) {
-        const QString index = QString::number(i);
         const QString letter = letters.at(i);
-        QLabel* label = MakeLabel(QStringLiteral("LabelCS_") + index, letter, this);
-        QPushButton* down = MakeNudgeButton(QStringLiteral("CommMin_") + index, QStringLiteral("《"),
+        QLabel* label = MakeLabel(ControlArrayName("LabelCS", i), letter, this);
+        QPushButton* down = MakeNudgeButton(ControlArrayName("CommMin", i), QStringLiteral("《"),
                                             QStringLiteral("减小 10%"), this);
-        QLineEdit* box = MakeTextBox(QStringLiteral("TextCS_") + index, {}, this);
+        QLineEdit* box = MakeTextBox(ControlArrayName("TextCS", i), {}, this);
         box->setMinimumWidth(NumberBoxWidth);
         box->setToolTip(QStringLiteral("参数 ") + letter);
-        QPushButton* up = MakeNudgeButton(QStringLiteral("CommMax_") + index, QStringLiteral("》"),
+        QPushButton* up = MakeNudgeButton(ControlArrayName("CommMax", i), QStringLiteral("》"),
                                           QStringLiteral("增大 10%"), this);
         for (QWidget* widget : std::initializer_list<QWidget*>{down, box, up})
             KeepPlaceWhenHidden(*widget);
@@ -453,10 +424,10 @@ void FormXgFenXi::load()
     customAxisToggled(true);
     customAxisToggled(false);
     handSetToggled();
-    m_comboBS->setCurrentIndex(1);
-    m_comboYG->setCurrentIndex(1);
-    m_comboXG->setCurrentIndex(1);
-    m_comboDieJia->setCurrentIndex(1);
+    m_comboBS->setCurrentIndex(DefaultAxisMultipleIndex);
+    m_comboYG->setCurrentIndex(DefaultAxisDivisionIndex);
+    m_comboXG->setCurrentIndex(DefaultAxisDivisionIndex);
+    m_comboDieJia->setCurrentIndex(DefaultLinearTermIndex);
     m_comboFx->setCurrentIndex(1);
     functionChosen();
     orderClicked();
@@ -486,8 +457,8 @@ void FormXgFenXi::load()
             box->setChecked(true);
             box->setEnabled(false);
         }
-        m_comboBS->setCurrentIndex(0);
-        m_comboDieJia->setCurrentIndex(0);
+        m_comboBS->setCurrentIndex(ViewerAxisMultipleIndex);
+        m_comboDieJia->setCurrentIndex(ViewerLinearTermIndex);
         m_comboFx->setCurrentIndex(2);
         functionChosen();
     }
@@ -635,7 +606,8 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
             m_textCS[i]->setCursorPosition(0);
         }
     }
-    m_T = drawing.T;
+    if (drawing.fit)
+        m_T = drawing.fit->T;
     m_textShow->setText(drawing.show);
     m_pictSC->setPicture(drawing.picture);
     m_accuracy->showNotice(drawing.fit ? FitAccuracyNotice(*drawing.fit) : AccuracyNotice{});
@@ -654,9 +626,9 @@ void FormXgFenXi::rankingClicked()
         return;
     }
     const double start = m_clock();
-    const CheckedRanking ranking = CheckedRankingReport(
-        GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
-                            m_checkShunXu->isChecked(), m_settings, QDate::currentDate()));
+    const CheckedRanking ranking =
+        CheckedRankingReport(GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
+                                                 m_checkShunXu->isChecked(), m_settings, m_today()));
     m_report = ranking.report + ranking.notes;
     m_textRead->setPlainText(ToLf(m_report));
     m_labelMiao->setText(RankingElapsedText(m_clock() - start));

@@ -5,9 +5,11 @@
 #include "analysis/graphpoints.h"
 #include "core/dayclock.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -31,9 +33,10 @@ class Prompts;
 class FormXgFenXi : public QDialog {
     Q_OBJECT
 public:
-    // settings: the one-variable selection and the error baseline, read at load only.
+    // settings: the one-variable selection and the error baseline, read at load only. Tests
+    // pass a clock of their own for the computing time and a fixed day for the report's date.
     FormXgFenXi(Prompts& prompts, const SharedSettings& settings, QWidget* parent = nullptr,
-                DayClock clock = SystemDayClock);
+                DayClock clock = SystemDayClock, std::function<QDate()> today = &QDate::currentDate);
 
     const GraphPicture& picture() const;
 
@@ -75,6 +78,7 @@ private:
     Prompts& m_prompts;
     const SharedSettings& m_settings;
     DayClock m_clock;
+    std::function<QDate()> m_today;
     bool m_dataMode = false;
     GraphPoints m_points;
     double m_T = 0; // the window's T, which a failed measurement keeps

@@ -4,6 +4,7 @@
 #include "analysis/knowledgefigure.h"
 #include "ui/platform/prompts.h"
 #include "ui/widgets/background.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/knowledgefigure.h"
 #include "ui/widgets/toolwindow.h"
 
@@ -19,8 +20,7 @@ constexpr int ExampleWidth = 380;
 
 QLabel* MakeHeading(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
+    QLabel* label = MakeLabel(name, caption, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -29,8 +29,7 @@ QLabel* MakeHeading(const QString& name, const QString& caption, QWidget* parent
 
 QLabel* MakeText(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
+    QLabel* label = MakeLabel(name, caption, parent);
     label->setToolTip(QStringLiteral("知识"));
     label->setWordWrap(true);
     return label;

@@ -161,9 +161,9 @@ QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
     m_comboFgf = MakeList(QStringLiteral("ComboFgf"), separatorTip, parent);
     m_comboFgf->addItems(DataSeparatorItems());
     m_comboFgf->setEnabled(false);
-    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), QStringLiteral("读取数据是否有序号"), parent);
-    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), QStringLiteral("存储数据是否有序号"), parent);
-    m_checkPId->setToolTip(QStringLiteral("存储成果时，是否带有序号一栏"));
+    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), QStringLiteral("读取数据是否有序号"), true, parent);
+    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), QStringLiteral("存储数据是否有序号"), true, parent,
+                           QStringLiteral("存储成果时，是否带有序号一栏"));
     auto* labelFgf2 =
         MakeLabel(QStringLiteral("LabelFgf2"),
                   QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), parent);
@@ -266,7 +266,7 @@ QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
     m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), QStringLiteral("一元 相关性分析"), frame);
     m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), QStringLiteral("误 差 分 析"), frame);
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
-        At(m_dcButHls, k) = MakeButton(QStringLiteral("dcButHls_%1").arg(k), LeadingMinorCaption(k), frame);
+        At(m_dcButHls, k) = MakeButton(ControlArrayName("dcButHls", k), LeadingMinorCaption(k), frame);
     m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), QStringLiteral("数 理 统 计"), frame);
     m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), QStringLiteral("组合 相关性分析"), frame);
     m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), QStringLiteral("多元 相关性分析"), frame);
@@ -556,7 +556,7 @@ void FormXgChuLi::multivariateClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), this));
+    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), TheSettings(), this));
 }
 
 void FormXgChuLi::combinedClicked()

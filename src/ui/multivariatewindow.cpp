@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtMath>
 
 #include <initializer_list>
@@ -50,11 +49,6 @@ QString InstructionText()
         "最后点击按钮计算综合相关系数及标准偏差。");
 }
 
-QString IndexedName(const char* name, int index)
-{
-    return QString::fromLatin1(name) + u'_' + QString::number(index);
-}
-
 void SetTextColour(QWidget& widget, const QColor& colour)
 {
     QPalette colours = widget.palette();
@@ -63,22 +57,11 @@ void SetTextColour(QWidget& widget, const QColor& colour)
     widget.setPalette(colours);
 }
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, const QString& tooltip, QWidget* parent)
-{
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    check->setToolTip(tooltip);
-    check->setCursor(Qt::PointingHandCursor);
-    return check;
-}
-
-// TextCS, TextRR and TextQQ: figures the user may select but not change.
+// TextCS, TextRR and TextQQ.
 QLineEdit* MakeFigureBox(const QString& name, const QString& tooltip, QWidget* parent)
 {
-    QLineEdit* box = MakeTextBox(name, {}, parent);
-    box->setReadOnly(true);
+    QLineEdit* box = MakeReadOnlyBox(name, {}, parent, tooltip);
     box->setMaxLength(FigureLength);
-    box->setToolTip(tooltip);
     return box;
 }
 
@@ -93,20 +76,12 @@ QLabel* MakeCountLabel(const QString& name, const QString& tooltip, QWidget* par
     return label;
 }
 
-// A hidden widget keeps its place, so that the window's fixed size has room for everything
-// that may appear.
-void KeepPlaceWhenHidden(QWidget& widget)
-{
-    QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget.setSizePolicy(policy);
-}
-
 } // namespace
 
-FormXgDuoYuan::FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, QWidget* parent,
-                             DayClock clock)
-    : QDialog(parent), m_prompts(prompts), m_workspace(std::move(workspace)), m_clock(std::move(clock))
+FormXgDuoYuan::FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, SharedSettings& settings,
+                             QWidget* parent, DayClock clock, std::function<QDate()> today)
+    : QDialog(parent), m_prompts(prompts), m_workspace(std::move(workspace)), m_settings(settings),
+      m_clock(std::move(clock)), m_today(std::move(today))
 {
     SetUpToolWindow(*this, QStringLiteral("FormXgDuoYuan"), QStringLiteral(" Tabulix"));
     buildControls();
@@ -117,17 +92,9 @@ FormXgDuoYuan::FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, 
     FinishToolWindow(*this);
 }
 
-// The worker reads the cancel flag and queues its steps to this window: it must end before
-// the window goes.
-FormXgDuoYuan::~FormXgDuoYuan()
-{
-    m_cancel = true;
-    m_watcher.waitForFinished();
-}
-
 bool FormXgDuoYuan::isRunning() const
 {
-    return m_running;
+    return m_run.isRunning();
 }
 
 void FormXgDuoYuan::buildControls()
@@ -179,28 +146,29 @@ QGroupBox* FormXgDuoYuan::buildColumnFrame(int column, QWidget* parent)
     ColumnControls& controls = At(m_columns, column);
     controls.frame = new QGroupBox(QStringLiteral("X ") + TwoDigits(column), parent);
     QGroupBox* frame = controls.frame;
-    frame->setObjectName(IndexedName("FrameXg", column));
+    frame->setObjectName(ControlArrayName("FrameXg", column));
     KeepPlaceWhenHidden(*frame);
 
-    controls.checkCS = MakeCheck(IndexedName("CheckCS", column), QStringLiteral("选用"),
-                                 QStringLiteral("是否使用该项，参与相关性分析"), frame);
-    controls.checkYX = MakeCheck(IndexedName("CheckYX", column), QStringLiteral("---"),
-                                 QStringLiteral("是否选中该项，作为 Y 值（等号左侧项）"), frame);
+    controls.checkCS = MakeCheck(ControlArrayName("CheckCS", column), QStringLiteral("选用"), false, frame,
+                                 QStringLiteral("是否使用该项，参与相关性分析"));
+    controls.checkYX = MakeCheck(ControlArrayName("CheckYX", column), QStringLiteral("---"), false, frame,
+                                 QStringLiteral("是否选中该项，作为 Y 值（等号左侧项）"));
     controls.comboFx =
-        MakeList(IndexedName("ComboFx", column), QStringLiteral("选择该项对应的[函数类型]"), frame);
+        MakeList(ControlArrayName("ComboFx", column), QStringLiteral("选择该项对应的[函数类型]"), frame);
     for (const TermKind& kind : TermKindCatalogue())
         controls.comboFx->addItem(kind.name);
     controls.comboFx->setMaxVisibleItems(TermKindCount);
     controls.comboCS =
-        MakeList(IndexedName("ComboCS", column), QStringLiteral("选择该项对应的[功能参数]"), frame);
+        MakeList(ControlArrayName("ComboCS", column), QStringLiteral("选择该项对应的[功能参数]"), frame);
     controls.comboCS->addItems(ParameterOptionTexts());
-    controls.textName = MakeTextBox(IndexedName("TextName", column), {}, frame);
+    controls.textName = MakeTextBox(ControlArrayName("TextName", column), {}, frame);
     controls.textName->setMaxLength(NameLength);
     controls.textName->setAlignment(Qt::AlignCenter);
     controls.textName->setToolTip(QStringLiteral("数据项的显示信息"));
-    QLabel* labelCs = MakeLabel(IndexedName("LabelCs", column), QStringLiteral("对应系数"), frame);
+    QLabel* labelCs = MakeLabel(ControlArrayName("LabelCs", column), QStringLiteral("对应系数"), frame);
     labelCs->setToolTip(QStringLiteral("下部为：对应系数的值"));
-    controls.textCS = MakeFigureBox(IndexedName("TextCS", column), QStringLiteral("对应系数的值"), frame);
+    controls.textCS =
+        MakeFigureBox(ControlArrayName("TextCS", column), QStringLiteral("对应系数的值"), frame);
     controls.textCS->setMinimumWidth(controls.textCS->fontMetrics().horizontalAdvance(u'0') * 20);
 
     auto* grid = new QGridLayout(frame);
@@ -325,12 +293,11 @@ void FormXgDuoYuan::connectControls()
         connect(controls.comboCS, &QComboBox::activated, this, &FormXgDuoYuan::optionChosen);
     }
     connect(m_comboWCX, &QComboBox::activated, this,
-            [this](int index) { SetErrorBaseline(TheSettings(), m_comboWCX->itemText(index)); });
+            [this](int index) { SetErrorBaseline(m_settings, m_comboWCX->itemText(index)); });
     connect(m_dcButMoRen, &QPushButton::clicked, this, &FormXgDuoYuan::defaultsClicked);
     connect(m_dcButFenXi, &QPushButton::clicked, this, &FormXgDuoYuan::runClicked);
     connect(m_dcButCancel, &QPushButton::clicked, this, &FormXgDuoYuan::cancelRun);
     connect(m_dcButYinCang, &QPushButton::clicked, m_frameRead, &QWidget::hide);
-    connect(&m_watcher, &QFutureWatcher<MultivariateRun>::finished, this, &FormXgDuoYuan::showRun);
 }
 
 MultivariateChoices FormXgDuoYuan::readChoices() const
@@ -500,36 +467,26 @@ void FormXgDuoYuan::runClicked()
         At(m_columns, column).textCS->clear();
 
     MultivariateHooks hooks;
-    hooks.step = [this] { QMetaObject::invokeMethod(this, &FormXgDuoYuan::showStep, Qt::QueuedConnection); };
+    hooks.step = [this] { m_run.post([this] { showStep(); }); };
     hooks.coefficient = [this](int column, const QString& text) {
-        QMetaObject::invokeMethod(
-            this, [this, column, text] { showCoefficient(column, text); }, Qt::QueuedConnection);
+        m_run.post([this, column, text] { showCoefficient(column, text); });
     };
-    hooks.solve.cancel = &m_cancel; // QFuture::cancel() cannot stop a function that runs
-    m_cancel = false;
-    setRunning(true);
-    m_watcher.setFuture(QtConcurrent::run(RunMultivariate, m_workspace, choices, BaselineOf(TheSettings()),
-                                          QDate::currentDate(), hooks));
+    hooks.solve.cancel = m_run.cancelFlag();
+    showRunning(true);
+    m_run.start(RunMultivariate, m_workspace, choices, BaselineOf(m_settings), m_today(), hooks);
 }
 
 void FormXgDuoYuan::cancelRun()
 {
-    if (isRunning())
-        m_cancel = true;
+    m_run.cancel();
 }
 
 // While a run goes, the choices it was started with stay as they are and only the cancel
 // button acts.
-void FormXgDuoYuan::setRunning(bool running)
+void FormXgDuoYuan::showRunning(bool running)
 {
-    m_running = running;
     m_columnArea->setEnabled(!running);
     m_dcButCancel->setVisible(running);
-    if (running) {
-        m_waitPointer.emplace();
-    } else {
-        m_waitPointer.reset();
-    }
 }
 
 // Painted at once: steps that arrive together (the last ones of a run come within a
@@ -562,9 +519,9 @@ void FormXgDuoYuan::showCoefficient(int column, const QString& text)
 
 void FormXgDuoYuan::showRun()
 {
-    const MultivariateRun run = m_watcher.result();
-    const bool cancelled = m_cancel || run.status == MultivariateStatus::Cancelled;
-    setRunning(false);
+    const MultivariateRun run = m_run.takeResult();
+    const bool cancelled = m_run.cancelled() || run.status == MultivariateStatus::Cancelled;
+    showRunning(false);
     if (cancelled) {
         showResultDisplay(m_beforeRun);
         return;

@@ -3,14 +3,13 @@
 
 #include "analysis/multivariate.h"
 #include "core/dayclock.h"
-#include "ui/platform/waitpointer.h"
+#include "ui/widgets/backgroundrun.h"
 
+#include <QDate>
 #include <QDialog>
-#include <QFutureWatcher>
 
 #include <array>
-#include <atomic>
-#include <optional>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +24,7 @@ namespace tabulix {
 
 class AccuracyStrip;
 class Prompts;
+struct SharedSettings;
 
 // The multivariate window: one frame per data column with its part in the fit (Y, used),
 // its term kind and option and, after a run, its coefficient; R, S and the report. The run
@@ -32,11 +32,12 @@ class Prompts;
 class FormXgDuoYuan : public QDialog {
     Q_OBJECT
 public:
-    // workspace: the copy PrepareMultivariate took of the data. Tests pass a clock of their own
-    // for the computing time.
-    FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, QWidget* parent = nullptr,
-                  DayClock clock = SystemDayClock);
-    ~FormXgDuoYuan() override;
+    // workspace: the copy PrepareMultivariate took of the data; settings gets the error
+    // baseline chosen in the window, which a run reads. Tests pass a clock of their own for the
+    // computing time and a fixed day for the report's date.
+    FormXgDuoYuan(Prompts& prompts, MultivariateWorkspace workspace, SharedSettings& settings,
+                  QWidget* parent = nullptr, DayClock clock = SystemDayClock,
+                  std::function<QDate()> today = &QDate::currentDate);
 
     bool isRunning() const;
 
@@ -93,7 +94,7 @@ private:
     void defaultsClicked();
     void runClicked();
     void cancelRun();
-    void setRunning(bool running);
+    void showRunning(bool running);
     void advanceTrail();
     void showStep();
     void showCoefficient(int column, const QString& text);
@@ -101,16 +102,14 @@ private:
 
     Prompts& m_prompts;
     const MultivariateWorkspace m_workspace;
+    SharedSettings& m_settings;
     DayClock m_clock;
+    std::function<QDate()> m_today;
     QString m_instructions; // LabelRead as the window loaded
     QString m_trail;        // the ProgressTrail of the run
     int m_stepsToSkip = 0;
     double m_runStart = 0.0;
     ResultDisplay m_beforeRun;
-    bool m_running = false;
-    std::atomic<bool> m_cancel = false;
-    QFutureWatcher<MultivariateRun> m_watcher;
-    std::optional<WaitPointer> m_waitPointer;
 
     std::array<ColumnControls, MaxColumns + 1> m_columns{}; // [1…24]
     QWidget* m_columnArea = nullptr;
@@ -134,6 +133,7 @@ private:
     QPushButton* m_dcButPrint = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
     AccuracyNotice m_accuracyShown; // what m_accuracy shows, for a cancelled run to put back
+    BackgroundRun<MultivariateRun> m_run{*this, [this] { showRun(); }}; // last member
 };
 
 } // namespace tabulix

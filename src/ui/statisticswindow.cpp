@@ -54,7 +54,7 @@ int PointsToPixels(double points, const QWidget& widget)
     return qRound(points * widget.logicalDpiY() / 72.0);
 }
 
-QLabel* MakeNote(const QString& name, const QString& caption, QWidget* parent)
+QLabel* MakeWrappedLabel(const QString& name, const QString& caption, QWidget* parent)
 {
     QLabel* note = MakeLabel(name, caption, parent);
     note->setWordWrap(true);
@@ -91,19 +91,20 @@ void FormTongJi::buildControls()
     whole->addLayout(buildTitleRow());
     whole->addWidget(m_sheetB);
     whole->addWidget(
-        MakeNote(QStringLiteral("Label01"),
-                 QStringLiteral("方差（Variance）是累积各个数据与平均值之差的平方和后再取平均数；"
-                                "方差等于均方差的平方，V = δ^ 2 。"),
-                 this));
-    whole->addWidget(MakeNote(QStringLiteral("Label1"),
-                              QStringLiteral("均方差(Mean Square Error)也称为标准偏差或标准差(Standard "
-                                             "Deviation)；变异系数 = 均方差 ÷ 平均值。"),
-                              this));
+        MakeWrappedLabel(QStringLiteral("Label01"),
+                         QStringLiteral("方差（Variance）是累积各个数据与平均值之差的平方和后再取平均数；"
+                                        "方差等于均方差的平方，V = δ^ 2 。"),
+                         this));
     whole->addWidget(
-        MakeNote(QStringLiteral("Label2"),
-                 QStringLiteral("样本均方差等参数计算中使用频数为（N-1)的分母，总体均方差等参数计算"
-                                "中使用频数为 (N) 的分母。"),
-                 this));
+        MakeWrappedLabel(QStringLiteral("Label1"),
+                         QStringLiteral("均方差(Mean Square Error)也称为标准偏差或标准差(Standard "
+                                        "Deviation)；变异系数 = 均方差 ÷ 平均值。"),
+                         this));
+    whole->addWidget(
+        MakeWrappedLabel(QStringLiteral("Label2"),
+                         QStringLiteral("样本均方差等参数计算中使用频数为（N-1)的分母，总体均方差等参数计算"
+                                        "中使用频数为 (N) 的分母。"),
+                         this));
 }
 
 QLayout* FormTongJi::buildTitleRow()

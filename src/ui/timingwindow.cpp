@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -20,21 +19,12 @@ FormTest::FormTest(QWidget* parent, DayClock clock, int loopCount)
 {
     SetUpToolWindow(*this, QStringLiteral("FormTest"), TimingCaption());
     buildControls();
-    connect(&m_watcher, &QFutureWatcher<TimingOutcome>::finished, this, &FormTest::showOutcome);
     FinishToolWindow(*this);
-}
-
-// The worker holds copies only, but a run left behind would outlive the window's event loop;
-// the flag ends it within milliseconds instead of seconds.
-FormTest::~FormTest()
-{
-    m_cancel = true;
-    m_watcher.waitForFinished();
 }
 
 bool FormTest::isRunning() const
 {
-    return m_waitPointer.has_value();
+    return m_run.isRunning();
 }
 
 void FormTest::buildControls()
@@ -82,17 +72,15 @@ void FormTest::startTest(TimingTest test)
     if (isRunning())
         return;
     m_text3->setText(TimingMarker(test));
-    m_waitPointer.emplace();
-    m_watcher.setFuture(QtConcurrent::run(RunTimingTest, test, m_text1->text(), m_text2->text(), m_clock,
-                                          m_loopCount, &m_cancel));
+    m_run.start(RunTimingTest, test, m_text1->text(), m_text2->text(), m_clock, m_loopCount,
+                m_run.cancelFlag());
 }
 
 void FormTest::showOutcome()
 {
-    const TimingOutcome outcome = m_watcher.result();
+    const TimingOutcome outcome = m_run.takeResult();
     if (!outcome.cancelled)
         m_text3->setText(outcome.text);
-    m_waitPointer.reset();
 }
 
 } // namespace tabulix

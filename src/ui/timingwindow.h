@@ -2,12 +2,9 @@
 #pragma once
 
 #include "analysis/timingtest.h"
-#include "ui/platform/waitpointer.h"
+#include "ui/widgets/backgroundrun.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
-
-#include <optional>
 
 class QLineEdit;
 
@@ -21,7 +18,6 @@ public:
     // Tests pass a clock of their own and a shorter loop.
     explicit FormTest(QWidget* parent = nullptr, DayClock clock = SystemDayClock,
                       int loopCount = TimingLoopCount);
-    ~FormTest() override;
 
     bool isRunning() const;
 
@@ -32,13 +28,11 @@ private:
 
     DayClock m_clock;
     int m_loopCount;
-    std::atomic<bool> m_cancel = false;
-    QFutureWatcher<TimingOutcome> m_watcher;
-    std::optional<WaitPointer> m_waitPointer;
 
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
     QLineEdit* m_text3 = nullptr;
+    BackgroundRun<TimingOutcome> m_run{*this, [this] { showOutcome(); }}; // last member
 };
 
 } // namespace tabulix

@@ -141,4 +141,9 @@ QString ClipboardText(const CellBlock& block)
     return text;
 }
 
+UserMessage PasteCutMessage(const QString& range)
+{
+    return ProgramMessage(QStringLiteral("粘贴的数据超出了表格范围（%1），超出部分没有粘贴。").arg(range));
+}
+
 } // namespace tabulix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/usermessage.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,5 +24,9 @@ CellBlock ClipboardCells(QStringView text);
 // holding TAB, CR, LF or '"' is quoted with its '"' doubled. ClipboardCells reads it back
 // cell for cell.
 QString ClipboardText(const CellBlock& block);
+
+// What a sheet says when a paste reached beyond its cells, range (as "A1:Z2000"), and the
+// cells beyond were left out.
+UserMessage PasteCutMessage(const QString& range);
 
 } // namespace tabulix

@@ -32,11 +32,11 @@ Points MakePoints(const std::vector<double>& x, const std::vector<double>& y)
 GraphFitRequest Request(const Points& p, int index)
 {
     GraphFitRequest request;
-    request.index = index;
-    request.linearTerm = LinearTerm::On;
-    request.n = p.n;
-    request.Y = &p.Y;
-    request.X = &p.X;
+    request.curve.index = index;
+    request.curve.linearTerm = LinearTerm::On;
+    request.curve.n = p.n;
+    request.curve.y = &p.Y;
+    request.curve.x = &p.X;
     return request;
 }
 
@@ -94,7 +94,7 @@ TEST(FitTexts, FailedMeasurementKeepsTheWindowsShare)
     // one overflows, so the measurement itself fails.
     const Points huge = MakePoints({1, 4}, {1E308, 1});
     GraphFitRequest request = Request(huge, 10);
-    request.linearTerm = LinearTerm::Off;
+    request.curve.linearTerm = LinearTerm::Off;
     request.handSet = true;
     request.C = 1E308;
     request.previousT = 0.8;

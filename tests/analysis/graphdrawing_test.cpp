@@ -62,9 +62,9 @@ TEST(DrawGraph, FitOfTheStartUpSampleShowsWhatTheFitTextsSay)
     const GraphDrawing drawing = DrawGraph(StartUpDrawing(opened.points, opened.settings));
 
     GraphFitRequest fit;
-    fit.n = opened.points.n;
-    fit.Y = &opened.points.Y;
-    fit.X = &opened.points.X;
+    fit.curve.n = opened.points.n;
+    fit.curve.y = &opened.points.Y;
+    fit.curve.x = &opened.points.X;
     const GraphFitOutcome expected = DrawnFit(fit);
     ASSERT_TRUE(drawing.fit.has_value());
     EXPECT_TRUE(drawing.fit->ok);
@@ -137,8 +137,8 @@ TEST(DrawGraph, HandSetParametersAreMeasuredAndKeepTheirBoxes)
     const GraphDrawing drawing = DrawGraph(request);
     ASSERT_TRUE(drawing.fit.has_value());
     EXPECT_FALSE(drawing.fit->parameterTexts.has_value());
-    EXPECT_EQ(drawing.A, 1);
-    EXPECT_EQ(drawing.B, 0.05);
+    EXPECT_EQ(drawing.fit->A, 1);
+    EXPECT_EQ(drawing.fit->B, 0.05);
 }
 
 TEST(DrawGraph, HostileDataGiveMessagesAndAFinitePicture)

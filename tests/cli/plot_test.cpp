@@ -3,6 +3,7 @@
 // comparing pixels (fonts differ between machines).
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -121,6 +122,24 @@ TEST(CliPlot, RefusesUnknownFormatsAndSizes)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_FALSE(run.standardError.isEmpty());
     }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("fit.png"))));
+}
+
+// tabulix-cli hands plot over to the plot program in its own folder; a copy of tabulix-cli
+// alone says that it cannot run it instead of failing without a word.
+TEST(CliPlot, SaysSoWhenThePlotProgramIsMissing)
+{
+    QTemporaryDir folder;
+    const QString lonely = folder.filePath(QStringLiteral("tabulix-cli"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TABULIX_CLI), lonely));
+    QProcess process;
+    process.start(lonely, {QStringLiteral("plot"), StartUpSample, QStringLiteral("-o"),
+                           folder.filePath(QStringLiteral("fit.png"))});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("tabulix-cli plot: cannot run %1: No such file or directory\n")
+                  .arg(QDir(folder.path()).canonicalPath() + QStringLiteral("/tabulix-cli-plot")));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("fit.png"))));
 }
 

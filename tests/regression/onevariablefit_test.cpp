@@ -46,16 +46,16 @@ FitResult Fit(int index, int mode, int n, const Vector& y, const Vector& x, bool
 CurveMeasure Measure(int index, int mode, int n, const Vector& y, const Vector& x, double a, double b,
                      double c, double d, double errorBaseline)
 {
-    return MeasureCurveFunction({.index = index,
-                                 .linearTerm = LinearTermOfItem(mode),
-                                 .n = n,
-                                 .y = &y,
-                                 .x = &x,
+    return MeasureCurveFunction({.curve = {.index = index,
+                                           .linearTerm = LinearTermOfItem(mode),
+                                           .n = n,
+                                           .y = &y,
+                                           .x = &x,
+                                           .errorBaseline = errorBaseline},
                                  .A = a,
                                  .B = b,
                                  .C = c,
-                                 .D = d,
-                                 .errorBaseline = errorBaseline});
+                                 .D = d});
 }
 
 void expectFailed(const FitResult& fit)

@@ -14,14 +14,17 @@
 namespace tabulix::testing {
 
 // One linear-regression set of the NIST Statistical Reference Datasets as shipped under
-// tests/data/nist/: its certified coefficients B0…, residual standard deviation and R², and
-// its observations (y, then the predictors).
+// tests/data/nist/: its certified coefficients B0… with their standard deviations, the
+// residual standard deviation, R² and the F statistic, and its observations (y, then the
+// predictors).
 struct NistSet {
     QString name;
     std::vector<double> certified;
     double residualSd = 0.0;
     double rSquared = 0.0;
     std::vector<std::vector<double>> rows; // each: y, x1, x2, …
+    std::vector<double> certifiedSd;       // of B0…, beside certified
+    double fStatistic = 0.0;
 };
 
 inline std::vector<double> Numbers(const QString& line)
@@ -48,13 +51,15 @@ inline std::optional<double> FigureAfter(const QString& line, const QString& lab
 
 inline NistSet LoadNistSet(const QString& name)
 {
-    NistSet set{name, {}, 0.0, 0.0, {}};
+    NistSet set{name, {}, 0.0, 0.0, {}, {}, 0.0};
     QFile file(QStringLiteral(TABULIX_TEST_DATA "/nist/") + name + QStringLiteral(".dat"));
     if (!file.open(QIODevice::ReadOnly))
         return set;
     const QStringList lines =
         QString::fromLatin1(file.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
-    static const QRegularExpression parameter(QStringLiteral("^\\s*B\\d+\\s+(\\S+)"));
+    static const QRegularExpression parameter(QStringLiteral("^\\s*B\\d+\\s+(\\S+)\\s+(\\S+)"));
+    static const QRegularExpression regression(
+        QStringLiteral("^Regression\\s+\\d+\\s+\\S+\\s+\\S+\\s+(\\S+)"));
     bool inData = false;
     for (const QString& line : lines) {
         const QString trimmed = line.trimmed();
@@ -63,6 +68,9 @@ inline NistSet LoadNistSet(const QString& name)
                 set.rows.push_back(std::move(values));
         } else if (const auto match = parameter.match(line); match.hasMatch()) {
             set.certified.push_back(match.captured(1).toDouble());
+            set.certifiedSd.push_back(match.captured(2).toDouble());
+        } else if (const auto f = regression.match(trimmed); f.hasMatch()) {
+            set.fStatistic = f.captured(1).toDouble();
         } else if (const auto sd = FigureAfter(trimmed, QStringLiteral("Standard Deviation"))) {
             set.residualSd = *sd; // the heading of the parameters' column has no figure
         } else if (const auto r2 = FigureAfter(trimmed, QStringLiteral("R-Squared"))) {

@@ -76,7 +76,7 @@ protected:
     bool solve(int timeout = 60'000)
     {
         QTest::mouseClick(&button("dcButJiSuan"), Qt::LeftButton);
-        return QTest::qWaitFor([&] { return !form.isSolving(); }, timeout);
+        return QTest::qWaitFor([&] { return !form.isRunning(); }, timeout);
     }
 
     // Every cell of the sheet equal to the same cells of a sheet in memory.
@@ -305,7 +305,7 @@ TEST_F(EquationWindowTest, CancelAndEscStopASolveOfTwentyFourAndKeepTheWindow)
     for (const bool byEsc : {false, true}) {
         SCOPED_TRACE(byEsc ? "Esc" : "dcButCancel");
         QTest::mouseClick(&button("dcButJiSuan"), Qt::LeftButton);
-        ASSERT_TRUE(form.isSolving());
+        ASSERT_TRUE(form.isRunning());
         EXPECT_TRUE(button("dcButCancel").isEnabled());
         EXPECT_FALSE(button("dcButJiSuan").isEnabled());
         EXPECT_FALSE(sheet().isEnabled());
@@ -316,7 +316,7 @@ TEST_F(EquationWindowTest, CancelAndEscStopASolveOfTwentyFourAndKeepTheWindow)
             QTest::keyClick(&form, Qt::Key_Escape);
         else
             QTest::mouseClick(&button("dcButCancel"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isSolving(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isRunning(); }, 5000));
         EXPECT_LT(stopping.elapsed(), 1000);
         EXPECT_EQ(result().text(), EquationPlaceholderText());
         EXPECT_TRUE(sheet().isEnabled());
@@ -331,7 +331,7 @@ TEST(EquationWindowClose, ClosingDuringASolveEndsItAtOnce)
     auto form = std::make_unique<FormFangCheng>(prompts);
     form->pasteSystem(DenseSystemFile("equations.txt"));
     form->findChild<QPushButton*>(QStringLiteral("dcButJiSuan"))->click();
-    ASSERT_TRUE(form->isSolving());
+    ASSERT_TRUE(form->isRunning());
     QElapsedTimer closing;
     closing.start();
     form.reset();

@@ -83,8 +83,9 @@ TEST_F(GraphPictureTest, EveryDataPointIsACircleAtItsPosition)
 TEST_F(GraphPictureTest, CurveIsBlueAlongTheFittedLine)
 {
     const GraphGeometry& g = *drawing.picture.geometry;
-    const double A = drawing.A;
-    const double B = drawing.B;
+    ASSERT_TRUE(drawing.fit.has_value());
+    const double A = drawing.fit->A;
+    const double B = drawing.fit->B;
     for (double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
         const double x = drawing.axes.x.start + share * drawing.axes.x.span;
         const double y = A + B * x;

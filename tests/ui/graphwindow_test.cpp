@@ -69,7 +69,7 @@ protected:
     }
     void show()
     {
-        form = std::make_unique<FormXgFenXi>(prompts, settings);
+        form = std::make_unique<FormXgFenXi>(prompts, settings, nullptr, SystemDayClock, today);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -122,6 +122,7 @@ protected:
 
     RecordingPrompts prompts;
     SharedSettings settings;
+    std::function<QDate()> today = &QDate::currentDate; // the day the window is handed
     std::unique_ptr<FormXgFenXi> form;
 };
 
@@ -373,6 +374,20 @@ TEST_F(GraphWindowTest, BadDataShowTheirMessagesAndTheWindowStaysUsable)
         EXPECT_TRUE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());
         EXPECT_FALSE(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText().isEmpty());
     }
+}
+
+TEST_F(GraphWindowTest, TheRankingReportIsDatedWithTheDayTheWindowIsHanded)
+{
+    const QDate reportDay(2024, 3, 5);
+    today = [reportDay] { return reportDay; };
+    const auto data = StartUpColumns();
+    open(*data);
+    click(QStringLiteral("dcButRead"));
+    const QString shown = control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("2024-03-05"))) << shown.toStdString();
+    const CheckedRanking expected =
+        CheckedRankingReport(GraphRankingRequest(points(), LinearTerm::On, false, settings, reportDay));
+    EXPECT_EQ(shown, ToLf(expected.report + expected.notes));
 }
 
 TEST_F(GraphWindowTest, RankingReportFillsThePanelAsTabulixCliPrintsIt)

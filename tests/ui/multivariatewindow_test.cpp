@@ -155,19 +155,19 @@ LoopWatch TurnEventLoopUntil(const std::function<bool()>& done, int timeoutMs,
     return watch;
 }
 
+// The day the window's reports are dated with, which the window is handed.
+const QDate ReportDay(2024, 3, 5);
+
 class MultivariateWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(*StartupSampleData()); }
-    void TearDown() override
-    {
-        SetErrorBaseline(TheSettings(), ErrorBaselineItems().at(DefaultErrorBaselineIndex()));
-    }
 
     void open(const DataMatrix& data)
     {
         form.reset();
         workspace = PrepareMultivariate(data);
-        form = std::make_unique<FormXgDuoYuan>(prompts, workspace, nullptr, SteppingClock());
+        form = std::make_unique<FormXgDuoYuan>(prompts, workspace, settings, nullptr, SteppingClock(),
+                                               [] { return ReportDay; });
         form->show();
     }
 
@@ -257,10 +257,11 @@ protected:
         MultivariateHooks hooks;
         if (steps != nullptr)
             hooks.step = [steps] { ++*steps; };
-        return RunMultivariate(workspace, choices, BaselineOf(TheSettings()), QDate::currentDate(), hooks);
+        return RunMultivariate(workspace, choices, BaselineOf(settings), ReportDay, hooks);
     }
 
     RecordingPrompts prompts;
+    SharedSettings settings;
     MultivariateWorkspace workspace;
     std::unique_ptr<FormXgDuoYuan> form;
 };
@@ -430,7 +431,7 @@ TEST_F(MultivariateWindowTest, RunOnTheStartupSampleShowsWhatTheBatchRunPrints)
 {
     auto* baseline = control<QComboBox>(QStringLiteral("ComboWCX"));
     Choose(baseline, static_cast<int>(ErrorBaselineItems().indexOf(QStringLiteral(" 20 ％"))));
-    EXPECT_EQ(TheSettings().ErrorBaselineText, QStringLiteral("20％"));
+    EXPECT_EQ(settings.ErrorBaselineText, QStringLiteral("20％"));
     clickCheck("CheckYX", 2);
     Choose(control<QComboBox>("ComboFx", 5), 16);
     const MultivariateChoices choices = shownChoices();
@@ -488,6 +489,14 @@ TEST_F(MultivariateWindowTest, RunOnTheStartupSampleShowsWhatTheBatchRunPrints)
     click(label("LabelRR"));
     EXPECT_FALSE(frameRead()->isVisible());
     EXPECT_EQ(control<QLineEdit>("TextCS", 3)->text(), At(expected.coefficientTexts, 3));
+}
+
+TEST_F(MultivariateWindowTest, TheReportIsDatedWithTheDayTheWindowIsHanded)
+{
+    clickCheck("CheckYX", 2);
+    ASSERT_TRUE(runs());
+    EXPECT_TRUE(textRead().contains(QStringLiteral("2024-03-05"))) << textRead().toStdString();
+    EXPECT_EQ(textRead(), WithLfLineEnds(expectedRun(shownChoices()).report));
 }
 
 TEST_F(MultivariateWindowTest, TheAccuracyStripShowsOnLongleyAndNotOnTheStartupSample)
@@ -591,6 +600,24 @@ TEST(MultivariateWindowLaunch, OpensFromTheMainWindowOnTheReadData)
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("TextName_2"))->text(), QStringLiteral("第二列"));
     ExpectLaunchedOnce<FormXgDuoYuan>(main, QStringLiteral("FormXgDuoYuan"));
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The baseline chosen here is the program's: the main window hands the window its settings.
+TEST(MultivariateWindowLaunch, TheBaselineChosenInTheWindowIsTheProgramsBaseline)
+{
+    RecordingPrompts prompts;
+    FormXgChuLi main(prompts);
+    main.show();
+    Press(main, "dcButDuQv");
+    Press(main, "dcButDuoYuan");
+    auto* form = main.findChild<FormXgDuoYuan*>(QStringLiteral("FormXgDuoYuan"));
+    ASSERT_NE(form, nullptr);
+    Choose(FindControl<QComboBox>(*form, QStringLiteral("ComboWCX")),
+           static_cast<int>(ErrorBaselineItems().indexOf(QStringLiteral(" 20 ％"))));
+    EXPECT_EQ(TheSettings().ErrorBaselineText, QStringLiteral("20％"));
+    EXPECT_EQ(TheSettings().ErrorBaseline, 0.2);
+    SetErrorBaseline(TheSettings(), ErrorBaselineItems().at(DefaultErrorBaselineIndex()));
+    form->close();
 }
 
 // Y on 23 columns of 1000 rows: a Cramer solve of order 24, seconds of work.

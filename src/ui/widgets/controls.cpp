@@ -9,6 +9,11 @@
 
 namespace tabulix {
 
+QString ControlArrayName(const char* name, int index)
+{
+    return QString::fromLatin1(name) + u'_' + QString::number(index);
+}
+
 QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
@@ -21,6 +26,14 @@ QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
     box->setCursorPosition(0);
+    return box;
+}
+
+QLineEdit* MakeReadOnlyBox(const QString& name, const QString& text, QWidget* parent, const QString& tooltip)
+{
+    QLineEdit* box = MakeTextBox(name, text, parent);
+    box->setReadOnly(true);
+    box->setToolTip(tooltip);
     return box;
 }
 
@@ -42,13 +55,22 @@ QFrame* MakeFrame(const QString& name, QWidget* parent)
     return frame;
 }
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, QWidget* parent)
+QCheckBox* MakeCheck(const QString& name, const QString& caption, bool checked, QWidget* parent,
+                     const QString& tooltip)
 {
     auto* check = new QCheckBox(caption, parent);
     check->setObjectName(name);
-    check->setChecked(true);
+    check->setToolTip(tooltip);
+    check->setChecked(checked);
     check->setCursor(Qt::PointingHandCursor);
     return check;
+}
+
+void KeepPlaceWhenHidden(QWidget& widget)
+{
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
 }
 
 } // namespace tabulix

@@ -15,11 +15,6 @@ namespace tabulix {
 
 namespace {
 
-QString PasteCutText(const QString& range)
-{
-    return QStringLiteral("粘贴的数据超出了表格范围（%1），超出部分没有粘贴。").arg(range);
-}
-
 qsizetype BlockWidth(const CellBlock& block)
 {
     qsizetype width = 0;
@@ -84,7 +79,7 @@ void SpreadsheetView::pasteText(const QString& text)
     selectionModel()->select(QItemSelection(m_model.index(row, column), m_model.index(lastRow, lastColumn)),
                              QItemSelectionModel::ClearAndSelect);
     if (row + block.size() > size.rows || column + BlockWidth(block) > size.columns)
-        Q_EMIT messageRaised(ProgramMessage(PasteCutText(m_model.rangeName())));
+        Q_EMIT messageRaised(PasteCutMessage(m_model.rangeName()));
 }
 
 void SpreadsheetView::clearSelectedCells()
