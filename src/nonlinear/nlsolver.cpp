@@ -773,4 +773,20 @@ NonlinearFit FitNonlinear(const NonlinearFitRequest& request)
     return fit;
 }
 
+std::vector<double> ModelJacobian(const NonlinearModel& model, const std::vector<double>& theta,
+                                  const std::vector<bool>& fixed)
+{
+    NonlinearFitRequest request;
+    request.model = model;
+    request.y.assign(static_cast<std::size_t>(model.pointCount), 0.0);
+    request.start = theta;
+    request.fixed = fixed;
+    Problem problem(request, std::vector<double>(request.y.size(), 1.0));
+    std::vector<double> values(request.y.size());
+    problem.evaluate(theta, values);
+    std::vector<double> J;
+    problem.jacobian(theta, values, Accuracy::Final, J);
+    return J;
+}
+
 } // namespace tabulix

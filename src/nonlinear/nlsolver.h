@@ -116,4 +116,9 @@ struct NonlinearFit {
 
 NonlinearFit FitNonlinear(const NonlinearFitRequest& request);
 
+// ∂f(xᵢ)/∂θ of the parameters not fixed (n × q, row-major) at θ, as the statistics of a fit
+// take them: the model's own derivatives, else differences over the model's length scale.
+std::vector<double> ModelJacobian(const NonlinearModel& model, const std::vector<double>& theta,
+                                  const std::vector<bool>& fixed);
+
 } // namespace tabulix
