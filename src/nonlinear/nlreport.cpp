@@ -141,8 +141,10 @@ QStringList FigureLines(const NonlinearRun& run)
         lines << Tr("不能确定的参数：%1").arg(run.fit.undetermined.join(QStringLiteral("、")));
     for (const QString& note : s.notes)
         lines << Tr("说明：") + note;
+    // The F test is that of a linear model; a nonlinear report does not show it.
     for (const UnformedFigure& unformed : s.unformed)
-        lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
+        if (unformed.figure != StatisticsFigure::FStatistic && unformed.figure != StatisticsFigure::FPValue)
+            lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
     return lines;
 }
 
@@ -249,8 +251,9 @@ QJsonObject NonlinearJson(const NonlinearData& data, const NonlinearRun& run)
         residuals.append(e);
     QJsonArray unformed;
     for (const UnformedFigure& figure : s.unformed)
-        unformed.append(QJsonObject{{QStringLiteral("figure"), FigureKey(figure.figure)},
-                                    {QStringLiteral("reason"), figure.reason}});
+        if (figure.figure != StatisticsFigure::FStatistic && figure.figure != StatisticsFigure::FPValue)
+            unformed.append(QJsonObject{{QStringLiteral("figure"), FigureKey(figure.figure)},
+                                        {QStringLiteral("reason"), figure.reason}});
     const QString weights = run.weights == WeightMode::None       ? QStringLiteral("none")
                             : run.weights == WeightMode::InverseY ? QStringLiteral("y")
                                                                   : QStringLiteral("sigma");

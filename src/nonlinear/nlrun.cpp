@@ -215,7 +215,6 @@ QStringList ConventionNotes(const NonlinearRun& run, double chiSquarePerDf)
     if (!fixedNames.isEmpty())
         notes
             << Tr("固定的参数（%1）不参与拟合，不计入参数个数。").arg(fixedNames.join(QStringLiteral("，")));
-    notes << Tr("F 检验把模型当作线性模型近似。");
     return notes;
 }
 

@@ -20,7 +20,10 @@ namespace {
 // sum of squares exceeds any the solver has accepted, so the step is rejected.
 constexpr double RejectedResidual = 1e100;
 constexpr double StepTolerance = 1e-14;
-constexpr double GradientTolerance = 1e-20;
+// GSL's gradient test compares with max(½‖f‖², 1): absolute for small residuals, so a small
+// scale of y would pass it at once. Only an exactly zero gradient counts; the relative tests
+// below judge the rest.
+constexpr double GradientTolerance = 0.0;
 constexpr int IterationsPerRun = 1000;
 constexpr int MaxRestarts = 2;
 // ε^(1/5): the step of the five-point differences that balances truncation and rounding.
@@ -749,6 +752,11 @@ NonlinearFit FitNonlinear(const NonlinearFitRequest& request)
         if (!best.converged && last.stationary()) {
             best.converged = true;
             best.reason = StationaryReason(last);
+        }
+        if (best.converged && !last.fullRank) {
+            best.converged = false;
+            best.reason = QCoreApplication::translate(
+                "NonlinearFit", "雅可比矩阵奇异：极小点不唯一，有的参数不能由数据确定。");
         }
         fit.status = best.converged ? NonlinearStatus::Converged : NonlinearStatus::NotConverged;
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tabulix::testing {
@@ -108,6 +110,15 @@ inline NistNonlinearProblem LoadNistNonlinear(const QString& name)
         problem.rows.push_back(std::move(values));
     }
     return problem;
+}
+
+// Correct significant digits of an estimate: −log10(|estimate − certified| / |certified|), 15
+// at most (the log relative error of NIST's tables).
+inline double CorrectDigits(double estimate, double certified)
+{
+    if (estimate == certified)
+        return 15.0;
+    return std::min(15.0, -std::log10(std::fabs(estimate - certified) / std::fabs(certified)));
 }
 
 } // namespace tabulix::testing
