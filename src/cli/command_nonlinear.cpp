@@ -14,16 +14,6 @@ namespace tabulix::cli {
 
 namespace {
 
-// The number forms of the program: 12, -1.5, .5, 1E-3, 1D-3, &H1F, &O17.
-std::optional<double> NumberOf(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral(
-        "^\\s*([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([EeDd][+-]?[0-9]+)?|&[Hh][0-9A-Fa-f]+|&[Oo][0-7]+)\\s*$"));
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    return LeadingNumber(text);
-}
-
 // "a=1,k=0.1" (the option may also be given several times).
 std::optional<std::vector<std::pair<QString, double>>> Assignments(Context& context, const QString& option)
 {
@@ -33,7 +23,7 @@ std::optional<std::vector<std::pair<QString, double>>> Assignments(Context& cont
         for (const QString& item : given.split(u',', Qt::SkipEmptyParts)) {
             const qsizetype sign = item.indexOf(u'=');
             const QString left = item.left(sign).trimmed();
-            const std::optional<double> value = sign < 0 ? std::nullopt : NumberOf(item.mid(sign + 1));
+            const std::optional<double> value = sign < 0 ? std::nullopt : TypedStartValue(item.mid(sign + 1));
             if (sign < 0 || !name.match(left).hasMatch() || !value) {
                 context.usageError(
                     QStringLiteral("%1: '%2' is not accepted; expected NAME=NUMBER, e.g. a=1,k=0.1")

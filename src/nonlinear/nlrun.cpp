@@ -6,6 +6,7 @@
 #include "nonlinear/modelcatalogue.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <memory>
@@ -279,6 +280,15 @@ FitStatistics StatisticsOf(const NonlinearData& data, const BuiltModel& built, N
 }
 
 } // namespace
+
+std::optional<double> TypedStartValue(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^\\s*([+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([EeDd][+-]?[0-9]+)?|&[Hh][0-9A-Fa-f]+|&[Oo][0-7]+)\\s*$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    return LeadingNumber(text);
+}
 
 NonlinearData NonlinearDataOf(const DataMatrix& data, int yColumn, const std::vector<int>& xColumns,
                               int sigmaColumn)

@@ -46,6 +46,10 @@ struct ParameterChoice {
     bool fixed = false;
 };
 
+// A typed starting value: the whole text one number in the program's number forms (12, −1.5,
+// .5, 1E-3, 1D-3, &H1F, &O17, blanks around it); nullopt otherwise or beyond the doubles.
+std::optional<double> TypedStartValue(const QString& text);
+
 struct NonlinearChoices {
     QString model;   // a catalogue name; empty: the formula
     QString formula; // when model is empty

@@ -6,6 +6,7 @@
 #include "core/crlf.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/widgets/accuracystrip.h"
@@ -152,9 +153,16 @@ QLayout* FormXgFenXi::buildTitleRow()
     m_textBT->setMaxLength(50);
     m_textBT->setMinimumWidth(320);
 
+    // Our own button sits in the row's free middle, so that nothing given moves.
+    m_nonlinearFit = new PushButton(QStringLiteral("NonlinearFitButton"), tr("非线性拟合…"), this);
+    m_nonlinearFit->setToolTip(tr("本程序附加：用这些点做非线性最小二乘拟合"));
+    m_nonlinearFit->setAutoDefault(false);
+
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelName);
     row->addStretch(1);
+    row->addWidget(m_nonlinearFit);
+    row->addSpacing(16);
     row->addWidget(MakeLabel(QStringLiteral("LabelZSB"), QStringLiteral("绘图标题："), this));
     row->addWidget(m_textBT);
     return row;
@@ -386,6 +394,7 @@ void FormXgFenXi::connectControls()
     connect(m_dcButRead, &QPushButton::clicked, this, &FormXgFenXi::rankingClicked);
     connect(m_dcButYinCang, &QPushButton::clicked, m_frameRead, &QWidget::hide);
     connect(m_dcButExit, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_nonlinearFit, &QPushButton::clicked, this, &FormXgFenXi::nonlinearFitClicked);
     AttachPictureExport(*m_dcButPrint, m_prompts, [this]() -> const GraphPicture& { return picture(); });
     AttachReportExport(
         *m_dcButPrRead, m_prompts, [this] { return m_report; }, QStringLiteral("相关分析报告.txt"));
@@ -442,6 +451,7 @@ void FormXgFenXi::load()
         m_textBT->setText(DataModeTitle(selection.AnalysisTitle));
     } else {
         m_dataMode = false;
+        m_nonlinearFit->setEnabled(false);
         m_dcButFenXi->setText(QStringLiteral("显示函数图形"));
         m_dcButRead->setEnabled(false);
         m_labelQn->setText(QStringLiteral("0"));
@@ -464,6 +474,17 @@ void FormXgFenXi::load()
     }
     m_dcButFenXi->setFocus();
     draw();
+}
+
+void FormXgFenXi::nonlinearFitClicked()
+{
+    const OneVariableSelection& selection = m_settings.Selection;
+    const bool swapped = m_checkShunXu->isChecked();
+    ShowToolWindow(
+        new FormNonlinearFit(m_prompts,
+                             NonlinearDataOfPoints(m_points, swapped ? selection.XColumn : selection.YColumn,
+                                                   swapped ? selection.YColumn : selection.XColumn),
+                             this));
 }
 
 void FormXgFenXi::loadPoints()

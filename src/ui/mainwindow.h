@@ -77,6 +77,7 @@ private:
     void statisticsClicked();
     void determinantClicked(int button);
     void functionViewClicked();
+    void nonlinearFitClicked();
     void applyErrorBaseline();
 
     Prompts& m_prompts;
@@ -117,6 +118,7 @@ private:
     QPushButton* m_dcButFangCheng = nullptr;
     QPushButton* m_dcButHanShu = nullptr;
     QPushButton* m_dcButJiSuan = nullptr;
+    QPushButton* m_nonlinearFit = nullptr; // our own: the window 非线性拟合
 };
 
 } // namespace tabulix
