@@ -130,13 +130,14 @@ std::optional<Projection> BestRate(const Values& x, const Values& y, double sign
     const double range = Span(x);
     if (!(range > 0.0))
         return std::nullopt;
+    const double x0 = Min(x);
     std::optional<Projection> best;
     double bestRss = std::numeric_limits<double>::infinity();
     for (int k = 0; k <= 40; ++k) {
         const double rate = 0.1 * std::pow(300.0, k / 40.0) / range;
         std::vector<Values> rows;
         for (double xi : x) {
-            const double g = std::exp(sign * rate * (xi - Min(x)));
+            const double g = std::exp(sign * rate * (xi - x0));
             rows.push_back(offset ? Values{g, 1.0} : Values{g});
         }
         const std::optional<Values> c = SolveLinear(rows, y);
@@ -151,7 +152,7 @@ std::optional<Projection> BestRate(const Values& x, const Values& y, double sign
             bestRss = rss;
             // g was taken from min x: a·e^(s·r·(x − x₀)) = (a·e^(−s·r·x₀))·e^(s·r·x).
             Values linear = *c;
-            linear[0] *= std::exp(-sign * rate * Min(x));
+            linear[0] *= std::exp(-sign * rate * x0);
             best = Projection{rate, linear};
         }
     }

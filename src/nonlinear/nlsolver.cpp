@@ -25,6 +25,10 @@ constexpr double StepTolerance = 1e-14;
 // below judge the rest.
 constexpr double GradientTolerance = 0.0;
 constexpr int IterationsPerRun = 1000;
+// A run whose sum of squares falls by less than this share over so many iterations has
+// stalled (a parameter running off to infinity, a flat valley): it stops there.
+constexpr int StallWindow = 50;
+constexpr double StallShare = 1e-6;
 constexpr int MaxRestarts = 2;
 // ε^(1/5): the step of the five-point differences that balances truncation and rounding.
 constexpr double DifferenceStep = 7.4e-4;
@@ -470,6 +474,7 @@ private:
             return outcome;
         }
         keep(outcome);
+        double windowStart = outcome.rss;
         for (int iteration = 0; iteration < IterationsPerRun; ++iteration) {
             const int status = gsl_multifit_nlinear_iterate(m_workspace);
             if (m_problem.cancelled()) {
@@ -491,6 +496,15 @@ private:
             keep(outcome);
             if (m_request.progress)
                 m_request.progress(m_iterations, outcome.rss);
+            if ((iteration + 1) % StallWindow == 0) {
+                if (!(outcome.rss < windowStart * (1.0 - StallShare))) {
+                    outcome.reason =
+                        QCoreApplication::translate("NonlinearFit", "残差平方和在 %1 次迭代中几乎不再减小。")
+                            .arg(StallWindow);
+                    return outcome;
+                }
+                windowStart = outcome.rss;
+            }
             int info = 0;
             if (gsl_multifit_nlinear_test(StepTolerance, GradientTolerance, 0.0, &info, m_workspace) ==
                 GSL_SUCCESS) {
