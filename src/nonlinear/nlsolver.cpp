@@ -698,6 +698,33 @@ QString StationaryReason(const GaussNewton& last)
     return QCoreApplication::translate("NonlinearFit", "再走一步高斯-牛顿步也不足参数的 1E-10。");
 }
 
+// A minimum on a bound, where the transformation has no slope: the point counts as converged
+// when the parameters off their bounds are stationary with those on a bound held there.
+void ConvergedAtBounds(const NonlinearFitRequest& request, const Problem& problem, RunOutcome& best)
+{
+    const std::vector<double> theta = problem.thetaOf(best.u);
+    NonlinearFitRequest held = request;
+    held.start = theta;
+    held.fixed.resize(theta.size(), false);
+    QStringList onBound;
+    for (int j : problem.free())
+        if (problem.map(j).bounded() && problem.map(j).onBound(theta[static_cast<std::size_t>(j)])) {
+            held.fixed[static_cast<std::size_t>(j)] = true;
+            onBound << request.model.parameterNames[j];
+        }
+    if (onBound.isEmpty())
+        return;
+    std::vector<double> sqrtWeights(static_cast<std::size_t>(problem.n()));
+    for (int i = 0; i < problem.n(); ++i)
+        sqrtWeights[static_cast<std::size_t>(i)] = problem.sqrtWeight(i);
+    Problem rest(held, sqrtWeights);
+    if (rest.q() > 0 && !GaussNewtonAt(rest, rest.uOf(theta)).stationary())
+        return;
+    best.converged = true;
+    best.reason = QCoreApplication::translate("NonlinearFit", "已在范围边界上取到最小：%1 停在边界上。")
+                      .arg(onBound.join(QStringLiteral("、")));
+}
+
 } // namespace
 
 NonlinearFit FitNonlinear(const NonlinearFitRequest& request)
@@ -767,6 +794,8 @@ NonlinearFit FitNonlinear(const NonlinearFitRequest& request)
             best.converged = true;
             best.reason = StationaryReason(last);
         }
+        if (!best.converged)
+            ConvergedAtBounds(request, problem, best);
         if (best.converged && !last.fullRank) {
             best.converged = false;
             best.reason = QCoreApplication::translate(
