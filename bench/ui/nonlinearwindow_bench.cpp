@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "longeststall.h"
+#include "support/datafixture.h"
 #include "ui/nonlinearwindow.h"
 #include "ui/platform/prompts.h"
 
@@ -22,15 +23,11 @@ namespace {
 // fit of this size.
 std::shared_ptr<const DataMatrix> RunawayStep()
 {
-    auto data = std::make_shared<DataMatrix>();
     const double y[] = {0.02, -0.01, 0.01, 0.0, -0.02, 1.01, 0.99, 1.0, 1.02, 0.98};
-    data->RowCount = 1000;
-    data->ValidColumnCount = data->MaxColumnCount = 2;
-    for (int i = 1; i <= 1000; ++i) {
-        At(data->V, i) = {0, static_cast<double>((i - 1) % 10), y[(i - 1) % 10]};
-        At(data->RowValueCount, i) = 2;
-    }
-    return data;
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < 1000; ++i)
+        rows.push_back({static_cast<double>(i % 10), y[i % 10]});
+    return MakeDataMatrix(rows);
 }
 
 // From the click on the fit button to the report shown. The goal is below 50 ms.
@@ -59,16 +56,13 @@ BENCHMARK(BM_NonlinearWindowLongestStallDuringFit)
 // A dose–response curve on 1000 rows: the comparison of every model and the picture of the best.
 std::shared_ptr<const DataMatrix> DoseResponse()
 {
-    auto data = std::make_shared<DataMatrix>();
-    data->RowCount = 1000;
-    data->ValidColumnCount = data->MaxColumnCount = 2;
-    for (int i = 1; i <= 1000; ++i) {
-        const double x = 0.01 * std::pow(1e4, (i - 1) / 999.0);
-        const double y = 9.0 + (1.0 - 9.0) / (1.0 + std::pow(x / 4.0, 1.5)) + 0.08 * std::sin(i * 12.9898);
-        At(data->V, i) = {0, x, y};
-        At(data->RowValueCount, i) = 2;
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = 0.01 * std::pow(1e4, i / 999.0);
+        rows.push_back(
+            {x, 9.0 + (1.0 - 9.0) / (1.0 + std::pow(x / 4.0, 1.5)) + 0.08 * std::sin((i + 1) * 12.9898)});
     }
-    return data;
+    return MakeDataMatrix(rows);
 }
 
 void BM_NonlinearWindowLongestStallDuringComparison(benchmark::State& state)

@@ -47,31 +47,6 @@ QString DomainWhy(XDomain domain)
     return domain == XDomain::Positive ? Tr("模型要求 X > 0。") : Tr("模型要求 X ≥ 0。");
 }
 
-// Cells aligned in columns by display width, two blanks apart.
-QStringList Aligned(const std::vector<QStringList>& rows)
-{
-    std::vector<int> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (widths.size() <= static_cast<std::size_t>(c))
-                widths.push_back(0);
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], DisplayWidth(row[c]));
-        }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const QString padding(std::max(0, widths[static_cast<std::size_t>(c)] - DisplayWidth(row[c])),
-                                  u' ');
-            line += c == 0 ? row[c] + padding
-                           : QStringLiteral("  ") + (c < 3 ? row[c] + padding : padding + row[c]);
-        }
-        lines << line.trimmed();
-    }
-    return lines;
-}
-
 } // namespace
 
 NonlinearComparison CompareNonlinearModels(const NonlinearData& data, WeightMode weights,
@@ -154,7 +129,7 @@ QString ComparisonReportText(const NonlinearData& data, const NonlinearCompariso
                          NumberText(entry.deltaAicc)});
     }
     if (rank > 0)
-        lines << Aligned(table);
+        lines << AlignedColumns(table, {false, false, false, true, true, true, true, true});
     else
         lines << Tr("没有可以排序的模型。");
     QStringList others;

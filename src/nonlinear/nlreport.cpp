@@ -65,35 +65,6 @@ QString StartsLine(const NonlinearRun& run)
     return Tr("初值：") + starts.join(QStringLiteral("，"));
 }
 
-// The display width of text, a CJK character counting two.
-int Width(const QString& text)
-{
-    return DisplayWidth(text);
-}
-
-// Rows of cells aligned in columns, numbers to the right.
-QStringList Aligned(const std::vector<QStringList>& rows)
-{
-    std::vector<int> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (widths.size() <= static_cast<std::size_t>(c))
-                widths.push_back(0);
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], Width(row[c]));
-        }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const QString padding(std::max(0, widths[static_cast<std::size_t>(c)] - Width(row[c])), u' ');
-            line += (c > 0 ? QStringLiteral("  ") + padding + row[c] : row[c] + padding);
-        }
-        lines << line;
-    }
-    return lines;
-}
-
 QString LevelText(ConfidenceLevel level)
 {
     return QString::number(LevelPercent(level)) + u'%';
@@ -121,7 +92,7 @@ QStringList TableLines(const NonlinearRun& run)
                         Shown(parameter.p), interval ? NumberText(interval->low) : Missing,
                         interval ? NumberText(interval->high) : Missing});
     }
-    return Aligned(rows);
+    return AlignedColumns(rows, {false, true, true, true, true, true, true});
 }
 
 QStringList FigureLines(const NonlinearRun& run)
@@ -149,6 +120,35 @@ QStringList FigureLines(const NonlinearRun& run)
 }
 
 } // namespace
+
+QStringList AlignedColumns(const std::vector<QStringList>& rows, const std::vector<bool>& rightAligned)
+{
+    std::vector<int> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            if (widths.size() <= column)
+                widths.push_back(0);
+            widths[column] = std::max(widths[column], DisplayWidth(row[c]));
+        }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            const QString padding(std::max(0, widths[column] - DisplayWidth(row[c])), u' ');
+            const bool right = column < rightAligned.size() && rightAligned[column];
+            if (c > 0)
+                line += QStringLiteral("  ");
+            if (right)
+                line += padding + row[c];
+            else
+                line += c == row.size() - 1 ? row[c] : row[c] + padding;
+        }
+        lines << line;
+    }
+    return lines;
+}
 
 QString WeightDescription(const NonlinearData& data, WeightMode mode)
 {

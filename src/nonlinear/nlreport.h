@@ -8,6 +8,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace tabulix {
 
@@ -23,6 +26,11 @@ QJsonObject NonlinearJson(const NonlinearData& data, const NonlinearRun& run);
 
 // The table of the parameters and the figures, TAB between fields, LF line ends, all digits.
 QString NonlinearTsv(const NonlinearRun& run);
+
+// Rows of cells in columns padded to the widest cell by display width (a CJK character counts
+// two), two blanks between columns; rightAligned[c] right-aligns column c; the last column is
+// not padded.
+QStringList AlignedColumns(const std::vector<QStringList>& rows, const std::vector<bool>& rightAligned);
 
 // The weights as the report names them: "不加权（默认）", "1/y", "1/σ²（σ 取 X03）".
 QString WeightDescription(const NonlinearData& data, WeightMode mode);

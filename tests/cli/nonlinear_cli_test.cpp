@@ -2,12 +2,12 @@
 // tabulix-cli nlfit, nlcompare and models end to end: NIST's nonlinear reference problems
 // through the typed formula, their certified values the independent expectation.
 
+#include "clirun.h"
 #include "support/nistnldata.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,20 +22,8 @@ using tabulix::testing::LoadNistNonlinear;
 using tabulix::testing::NistNonlinearNames;
 using tabulix::testing::NistNonlinearProblem;
 
-struct Output {
-    QString out;
-    QString err;
-    int exit = -1;
-};
-
-Output RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TABULIX_CLI), arguments);
-    process.waitForFinished(60'000);
-    return {QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
-}
+using tabulix::testing::CliRun;
+using tabulix::testing::RunCli;
 
 // The problem's observations as a CSV table with a header: y, then x (or x1, x2), the
 // numbers as the file writes them; Nelson's response is log y.
@@ -89,7 +77,7 @@ TEST(CliNonlinear, NistProblemsFromBothStartsThroughTheTypedFormula)
         const double sdDigits = name == u"Lanczos1" ? 2 : 4;
         for (int s = 1; s <= 2; ++s) {
             SCOPED_TRACE(s);
-            const Output output = RunCli(
+            const CliRun output = RunCli(
                 {QStringLiteral("nlfit"), table, QStringLiteral("--y"), QStringLiteral("1"),
                  QStringLiteral("--x"), xColumns, QStringLiteral("--formula"), problem.formula,
                  QStringLiteral("--start"), StartOption(problem, s == 1 ? problem.start1 : problem.start2),

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nonlinear/nlrun.h"
-#include "support/datafixture.h"
+#include "support/puromycin.h"
 
 #include <QFile>
 #include <QHash>
@@ -12,23 +12,7 @@
 namespace tabulix {
 namespace {
 
-// R's Puromycin data (treated cells) with a σ column, and the figures R's nls gives on it
-// (tests/data/nonlinear/make_r_fixture.R made both).
-std::unique_ptr<DataMatrix> Puromycin()
-{
-    QFile file(QStringLiteral(TABULIX_TEST_DATA "/nonlinear/puromycin.csv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    std::vector<std::vector<double>> rows;
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        std::vector<double> row;
-        for (const QString& field : lines[k].split(u','))
-            row.push_back(field.toDouble());
-        rows.push_back(row);
-    }
-    return MakeDataMatrix(rows, {QStringLiteral("conc"), QStringLiteral("rate"), QStringLiteral("sigma")});
-}
-
+// The figures R's nls gives on the Puromycin data (tests/data/nonlinear/make_r_fixture.R).
 QHash<QString, double> RFigures()
 {
     QFile file(QStringLiteral(TABULIX_TEST_DATA "/nonlinear/puromycin_r.txt"));
@@ -57,7 +41,7 @@ struct WeightCase {
 // residual SD and the weighted RSS agree with R.
 TEST(NonlinearRun, AgreesWithRsNlsForEachWeighting)
 {
-    const auto data = Puromycin();
+    const auto data = testing::PuromycinData();
     const QHash<QString, double> r = RFigures();
     const NonlinearData points = NonlinearDataOf(*data, 2, {1}, 3);
     for (const WeightCase& w : {WeightCase{"none", WeightMode::None}, WeightCase{"y", WeightMode::InverseY},
@@ -106,7 +90,7 @@ TEST(NonlinearRun, AgreesWithRsNlsForEachWeighting)
 
 TEST(NonlinearRun, AFixedParameterKeepsItsValueAndLeavesTheCount)
 {
-    const auto data = Puromycin();
+    const auto data = testing::PuromycinData();
     const QHash<QString, double> r = RFigures();
     NonlinearChoices choices;
     choices.model = QStringLiteral("michaelis-menten");
@@ -253,7 +237,7 @@ TEST(NonlinearRun, NoConvergenceKeepsTheBestPointAndSaysSo)
 
 TEST(NonlinearRun, ReportsProgressAndStopsWhenCancelled)
 {
-    const auto data = Puromycin();
+    const auto data = testing::PuromycinData();
     const NonlinearData points = NonlinearDataOf(*data, 2, {1});
     NonlinearChoices choices;
     choices.formula = QStringLiteral("vmax*x/(km+x)");

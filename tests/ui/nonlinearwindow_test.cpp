@@ -4,6 +4,7 @@
 #include "launchcheck.h"
 #include "recordingprompts.h"
 #include "support/datafixture.h"
+#include "support/puromycin.h"
 
 #include "analysis/graphpoints.h"
 #include "core/crlf.h"
@@ -35,23 +36,12 @@ namespace {
 using testing::CliOutput;
 using testing::RecordingPrompts;
 
-// tests/data/nonlinear/puromycin.csv (conc, rate, σ) as tabulix-cli reads it, and its path
-// from tests/data/cli, where CliOutput runs.
+// tests/data/nonlinear/puromycin.csv from tests/data/cli, where CliOutput runs.
 const QString PuromycinFromCli = QStringLiteral("../nonlinear/puromycin.csv");
 
 std::shared_ptr<const DataMatrix> Puromycin()
 {
-    QFile file(QStringLiteral(TABULIX_TEST_DATA "/nonlinear/puromycin.csv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    std::vector<std::vector<double>> rows;
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        std::vector<double> row;
-        for (const QString& field : lines[k].split(u','))
-            row.push_back(field.toDouble());
-        rows.push_back(row);
-    }
-    return MakeDataMatrix(rows, {QStringLiteral("conc"), QStringLiteral("rate"), QStringLiteral("sigma")});
+    return testing::PuromycinData();
 }
 
 class NonlinearWindowTest : public ::testing::Test {

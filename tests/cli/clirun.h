@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace tabulix::testing {
+
+// What one run of tabulix-cli gave: its standard output, standard error and exit code.
+struct CliRun {
+    QString out;
+    QString err;
+    int exit = -1;
+};
+
+inline CliRun RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TABULIX_CLI), arguments);
+    process.waitForFinished(60'000);
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
+}
+
+} // namespace tabulix::testing
