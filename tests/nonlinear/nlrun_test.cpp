@@ -175,6 +175,20 @@ TEST(NonlinearRun, WeightsNeedPositiveSigmasOrPositiveY)
         << run.message->text.toStdString();
 }
 
+// Found by the formula fuzz target: a parameter may be called nan or inf like any other name,
+// and its figures are finite numbers.
+TEST(NonlinearRun, ParametersMayBeNamedLikeValuesThatAreNotFinite)
+{
+    const auto data = Line(10);
+    const NonlinearRun run = FormulaRun(*data, "llnan + inf*x");
+    ASSERT_TRUE(run.converged());
+    EXPECT_EQ(run.parameterNames, (QStringList{"inf", "llnan"}));
+    EXPECT_NEAR(run.fit.values[0], 0.5, 1e-2);
+    EXPECT_NEAR(run.fit.values[1], 2.0, 1e-1);
+    for (const ParameterStatistics& p : run.statistics.parameters)
+        EXPECT_TRUE(p.standardError && std::isfinite(*p.standardError));
+}
+
 TEST(NonlinearRun, ASingularJacobianNamesTheParametersTheDataDoNotDetermine)
 {
     const auto data = Line(10);
