@@ -83,5 +83,24 @@ BENCHMARK(BM_NonlinearWindowLongestStallDuringComparison)
     ->Iterations(3)
     ->UseRealTime();
 
+// Choosing a model in the list on 1000 rows: its automatic starts are found at once, on the
+// window's thread, for the parameter table. The slowest model (the grid of rate pairs of the
+// two-phase decay) is what counts; the goal is below 50 ms.
+void BM_NonlinearWindowModelChoice(benchmark::State& state)
+{
+    SilentPrompts prompts;
+    FormNonlinearFit form(prompts, DoseResponse(), 2, 1);
+    form.show();
+    QApplication::processEvents();
+    auto* list = form.findChild<QComboBox*>(QStringLiteral("ModelList"));
+    const int item = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        list->setCurrentIndex(item == 0 ? 1 : 0);
+        list->setCurrentIndex(item);
+    }
+    state.SetLabel(list->itemText(item).toStdString());
+}
+BENCHMARK(BM_NonlinearWindowModelChoice)->DenseRange(0, 17)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace tabulix
