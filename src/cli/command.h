@@ -134,6 +134,10 @@ public:
 
 private:
     bool loadFile();
+    // FILE is a project file: its grid is read as the main window reads it after opening
+    // the project, with the project's check boxes and error baseline unless the command line
+    // says otherwise.
+    bool loadProject();
 
     const Command& m_command;
     QStringList m_operands;
@@ -148,6 +152,7 @@ private:
     bool m_loadTried = false;
     bool m_loaded = false;
     std::optional<QString> m_inputText;
+    QByteArray m_inputBytes; // as read, before decoding
     bool m_inputTried = false;
     std::unique_ptr<SpreadsheetGrid> m_grid;
     QString m_output;

@@ -3,6 +3,7 @@
 
 #include "analysis/graphdrawing.h"
 #include "analysis/graphpoints.h"
+#include "analysis/windowchoices.h"
 #include "core/dayclock.h"
 
 #include <QDate>
@@ -39,6 +40,11 @@ public:
                 DayClock clock = SystemDayClock, std::function<QDate()> today = &QDate::currentDate);
 
     const GraphPicture& picture() const;
+
+    // What the user chose, kept for the next opening and the project file; and such choices
+    // put back (when they were made on the same points), followed by a drawing.
+    GraphChoices choices() const;
+    void applyChoices(const GraphChoices& choices);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

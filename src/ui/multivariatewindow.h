@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/multivariate.h"
+#include "analysis/windowchoices.h"
 #include "core/dayclock.h"
 #include "ui/widgets/backgroundrun.h"
 
@@ -40,6 +41,12 @@ public:
                   std::function<QDate()> today = &QDate::currentDate);
 
     bool isRunning() const;
+
+    // What the user chose, kept for the next opening and the project file; and such choices
+    // put back when they were made on data of the same shape (a kind the data refuses now
+    // stays linear).
+    MultivariateWindowChoices choices() const;
+    void applyChoices(const MultivariateWindowChoices& choices);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,9 +2,10 @@
 // The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
 // NIST reference data), whose certified coefficients are the independent expectation.
 
-#include "clirun.h"
+#include "cliprocess.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -14,8 +15,8 @@
 
 namespace {
 
-using tabulix::testing::RunCli;
 using Output = tabulix::testing::CliRun;
+using tabulix::testing::RunCli;
 
 const QString Longley = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/longley.txt");
 const QString StartupSample = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt");

@@ -2,7 +2,7 @@
 // tabulix-cli nlfit, nlcompare and models end to end: NIST's nonlinear reference problems
 // through the typed formula, their certified values the independent expectation.
 
-#include "clirun.h"
+#include "cliprocess.h"
 #include "support/nistnldata.h"
 
 #include <QJsonArray>

@@ -37,6 +37,15 @@ public:
         answers.pop_front();
         return answer;
     }
+    int askChoice(QWidget*, const UserMessage& question, const QStringList& buttonTexts) override
+    {
+        boxes.push_back({question, buttonTexts, WaitPointerShown()});
+        if (choices.empty())
+            return static_cast<int>(buttonTexts.size()) - 1;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
     QString openFileName(QWidget*, const FileDialogRequest& request) override
     {
         dialogs.push_back(request);
@@ -63,6 +72,7 @@ public:
     std::vector<Box> boxes;
     std::vector<FileDialogRequest> dialogs;
     std::deque<bool> answers;
+    std::deque<int> choices; // button indexes for askChoice; none queued: the last (cancel)
     QString openAnswer;
     QString saveAnswer;
     QStringList openedDocuments;

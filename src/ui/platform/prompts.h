@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,10 @@ public:
     virtual void inform(QWidget* parent, const UserMessage& message) = 0;
     // Yes: true.
     virtual bool askYesNo(QWidget* parent, const UserMessage& question) = 0;
+    // A question with buttons of its own, in order, the last one cancelling: the index of the
+    // button chosen; closing the box without one chooses the last. Unless replaced, every
+    // question is cancelled, so that a program that asks nobody never loses work by it.
+    virtual int askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons);
     // The chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -50,6 +55,7 @@ class WidgetPrompts final : public Prompts {
 public:
     void inform(QWidget* parent, const UserMessage& message) override;
     bool askYesNo(QWidget* parent, const UserMessage& question) override;
+    int askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;

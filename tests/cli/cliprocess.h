@@ -7,11 +7,13 @@
 
 namespace tabulix::testing {
 
-// What one run of tabulix-cli gave: its standard output, standard error and exit code.
+// Everything one run of tabulix-cli gives back.
 struct CliRun {
     QString out;
     QString err;
     int exit = -1;
+
+    bool operator==(const CliRun&) const = default;
 };
 
 inline CliRun RunCli(const QStringList& arguments)
