@@ -7,19 +7,29 @@
 //
 // How a fit runs (the same for every model and every data set):
 // - Derivatives: the model's own where it has them; otherwise central differences over
-//   five points (θ ± h, θ ± 2h, h = 7.4E-4·|θ|, or 7.4E-4 for θ = 0), accurate to about 12
-//   digits, falling back to three points or one side where the model cannot be evaluated.
+//   five points (θ ± h, θ ± 2h, h = 7.4E-4·|θ|, or 7.4E-4 for θ = 0), falling back to three
+//   points or one side where the model cannot be evaluated. For the last steps and the
+//   statistics the step is taken over the model's own length in that parameter (max |f| /
+//   max |∂f/∂θ|) where that is shorter than |θ|: a peak's centre far from 0 moves the model
+//   over its width, not over |θ|.
 // - Bounds: a parameter with both bounds is fitted as u with θ = low + (high − low)·(1 +
 //   sin u)/2; with a lower bound only θ = low − 1 + √(u² + 1); with an upper bound only
 //   θ = high + 1 − √(u² + 1). The statistics are those of θ at the solution.
 // - An evaluation that gives a value that is not finite at some point (an overflow, a
 //   division by zero, a logarithm of a negative number) rejects that trial step: the
 //   solver shrinks its step and tries again. The start must evaluate everywhere.
-// - Convergence: the step changes no free parameter by more than 1E-14 of its size, or the
-//   gradient is negligible. A run that stops without converging (its iteration limit, or no
-//   step that lowers the sum of squares) is run again from its best point, at most twice,
-//   so that an ill-conditioned problem can finish its descent; the result is the best point
-//   found, marked as converged or not, with the reason.
+// - A run stops when the step changes no free parameter by more than 1E-14 of its size (or
+//   the gradient is exactly 0), when no step lowers the sum of squares, when 50 iterations
+//   lower it by less than 1E-6 of it, or after 1000 iterations. A run that stops short is
+//   run again from its best point, at most twice, while that gains; a start on which Moré's
+//   scaling stalls far from a minimum runs once more with Levenberg's scaling.
+// - The best point is then polished by Gauss–Newton steps with the accurate derivatives
+//   while they shrink, and it counts as converged when the step test held, or when one
+//   more Gauss–Newton step would move the parameters by less than 1E-5 of their standard
+//   errors (Bates and Watts' relative offset, as R's nls tests it) or by less than 1E-10 of
+//   their values; with a Jacobian of full rank; or, on a bound, when the other parameters
+//   are stationary. Otherwise it is the best point found, marked as not converged, with
+//   the reason.
 // - Several starts: with ranges, the given start and startCount further starts spread over
 //   the ranges (a Halton sequence, the same every time) are fitted; the lowest sum of
 //   squares wins.
