@@ -284,6 +284,25 @@ QWidget* NonlinearWindow(Scene& scene, NonlinearState state)
     return window;
 }
 
+// The program's panel 统计详情 opened by its toggle, at the level chosen (0 90 %, 1 95 %, 2 99 %).
+QWidget* WithStatisticsPanel(QWidget* window, int level = 1)
+{
+    Click(*window, QStringLiteral("StatisticsToggle"));
+    if (auto* list = window->findChild<QComboBox*>(QStringLiteral("StatisticsLevel")))
+        list->setCurrentIndex(level);
+    Settle();
+    return window;
+}
+
+// The graph window with a fit of four parameters, 立方函数 with the linear term, and its panel.
+QWidget* GraphWindowStatistics(Scene& scene)
+{
+    QWidget* window = GraphWindow(scene, true, false);
+    Choose(*window, QStringLiteral("ComboFx"), 3);
+    Click(*window, QStringLiteral("dcButFenXi"));
+    return WithStatisticsPanel(window, 2);
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -306,6 +325,10 @@ const Shot Shots[] = {
     {"graphwindow.png", [](Scene& scene) { return GraphWindow(scene, true, false); }},
     {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
     {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},
+    {"graphwindow_statistics.png", GraphWindowStatistics},
+    {"graphwindow_statistics_accuracy.png", [](Scene& scene) { return WithStatisticsPanel(GraphWindowWarning(scene)); }},
+    {"multivariatewindow_statistics.png", [](Scene& scene) { return WithStatisticsPanel(AfterMultivariateRun(scene)); }},
+    {"combinedwindow_statistics.png", [](Scene& scene) -> QWidget* { return WithStatisticsPanel(Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi")); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(scene.prompts, tabulix::TheDataMatrix(), &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},

@@ -9,6 +9,7 @@
 #include "core/numbertext.h"
 #include "core/rounding.h"
 #include "core/statistics.h"
+#include "regression/fitreview.h"
 
 #include <QTime>
 
@@ -76,6 +77,18 @@ std::optional<TransformedData> BuildTransformedData(const MultivariateWorkspace&
         }
     }
     return data;
+}
+
+// The accuracy check and the statistics record of the run's model; own: the run's
+// coefficients, null when its solve failed.
+void Review(MultivariateRun& run, const MultivariateWorkspace& workspace, const TransformedData& data,
+            const Vector* own)
+{
+    ReviewedLinearFit review = ReviewLinearFit(workspace.rows, run.terms, data.Y, data.T,
+                                               MultivariateCoefficientNames(workspace, run), own,
+                                               own ? run.R : -2.0, own ? run.S : 0.0);
+    run.accuracy = std::move(review.accuracy);
+    run.statistics = std::move(review.statistics);
 }
 
 // How a run ends: its status and, for every status that shows one, the message.
@@ -225,7 +238,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     step();
     const std::optional<NormalSystem> system = NormalEquations(n, run.terms, data->Y, data->T);
     if (!system) {
-        run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, nullptr, -2.0, 0.0);
+        Review(run, workspace, *data, nullptr);
         return Finish(run, MultivariateStatus::SolveFailed);
     }
 
@@ -233,7 +246,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     const MultivariateStatus solved = SolveWithSteps(*system, hooks, step, run);
     if (solved != MultivariateStatus::Ok) {
         if (solved != MultivariateStatus::Cancelled) {
-            run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, nullptr, -2.0, 0.0);
+            Review(run, workspace, *data, nullptr);
         }
         return Finish(run, solved);
     }
@@ -252,7 +265,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     run.rText = NumberText(run.R);
     run.sText = NumberText(run.S);
     run.meanY = Mean(n, data->Y);
-    run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, &run.coefficients, run.R, run.S);
+    Review(run, workspace, *data, &run.coefficients);
     step();
     step(); // the window writes the computing time here
 

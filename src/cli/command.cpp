@@ -282,7 +282,7 @@ bool Context::loadFile()
         m_grid = std::move(grid);
     }
     for (const QString& line : NoticeLines(notice))
-        printError(line);
+        printError(line, ErrorKind::Notice);
     return true;
 }
 
@@ -344,8 +344,9 @@ void Context::print(const QString& text)
     m_output += ToLf(text);
 }
 
-void Context::printError(const QString& text)
+void Context::printError(const QString& text, ErrorKind kind)
 {
+    m_errors.emplace_back(kind, ToLf(text).trimmed());
     QString message = ToLf(text);
     if (!message.endsWith(u'\n'))
         message += u'\n';

@@ -7,8 +7,12 @@
 #include "core/keysort.h"
 #include "core/numbertext.h"
 #include "regression/fitaccuracy.h"
+#include "regression/fitreview.h"
 #include "regression/onevariablefit.h"
+#include "regression/rankingstatistics.h"
 #include "workspace/textrules.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -31,7 +35,9 @@ QString PaddedFigure(double v)
     return Figure(v).leftJustified(20, QLatin1Char(' '));
 }
 
-QString FormulaText(int index, LinearTerm linearTerm, bool failed)
+} // namespace
+
+QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed)
 {
     QString formula;
     if (CurveCatalogue(index).shape == CurveShape::StraightLine) {
@@ -45,13 +51,15 @@ QString FormulaText(int index, LinearTerm linearTerm, bool failed)
     return formula;
 }
 
+namespace {
+
 QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
                       const QString& errorBaselineText)
 {
     QString block;
     block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
              CurveCatalogue(index).name + QStringLiteral("  ") +
-             FormulaText(index, linearTerm, !fit.usable()) + CrLf;
+             RankedFormulaText(index, linearTerm, !fit.usable()) + CrLf;
     block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
              QStringLiteral("；C= ") + Figure(fit.C) + CrLf;
     block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +
@@ -99,9 +107,9 @@ QString ReferenceFigureLines(const AccuracyCheck& check, const QStringList& name
 }
 
 // The entry of the accuracy notes for fit i, or nothing when it has nothing to tell.
-QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit, const FitWorkings& workings)
+QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit,
+                      const std::optional<CurveFitCheck>& check)
 {
-    const auto check = CheckCurveFit(RankedFitRequest(request, i), fit, CheckDepth::Screen, &workings);
     if (!check || !Tells(*check))
         return {};
     QString note = QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
@@ -114,7 +122,34 @@ QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit
     return note;
 }
 
+// "第03、27个函数" for the functions listed.
+QString FunctionList(const std::vector<int>& indices)
+{
+    QStringList numbers;
+    for (int index : indices)
+        numbers << Format(index, QStringLiteral("#00"));
+    return QStringLiteral("第") + numbers.join(u'、') + QStringLiteral("个函数");
+}
+
 } // namespace
+
+std::vector<int> RankingOrder(const Vector& R)
+{
+    Vector keys = MakeVector(LastRanked);
+    Vector companions = MakeVector(LastRanked);
+    for (int i = FirstRanked; i <= LastRanked; ++i) {
+        At(keys, i) = static_cast<std::size_t>(i) < R.size() ? At(R, i) : -2.0;
+        At(companions, i) = i;
+    }
+    KeySort(keys, companions, FirstRanked, LastRanked);
+    std::vector<int> order;
+    for (int p = LastRanked; p >= FirstRanked; --p) {
+        const auto index = static_cast<int>(std::lround(At(companions, p)));
+        if (index >= FirstRanked && index <= LastRanked)
+            order.push_back(index);
+    }
+    return order;
+}
 
 QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe)
 {
@@ -125,25 +160,19 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
 
     std::array<QString, LastRanked + 1> blocks;
     Vector keys = MakeVector(LastRanked);
-    Vector companions = MakeVector(LastRanked);
     FitWorkings workings;
     for (int i = FirstRanked; i <= LastRanked; ++i) {
         const FitResult fit = FitCurveFunction(RankedFitRequest(request, i), observe ? &workings : nullptr);
         if (observe)
             observe(i, fit, workings);
         At(keys, i) = fit.R;
-        At(companions, i) = i;
         At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
         text += At(blocks, i);
     }
 
     text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
-    KeySort(keys, companions, FirstRanked, LastRanked);
-    for (int p = LastRanked; p >= FirstRanked; --p) {
-        const auto index = static_cast<std::size_t>(std::lround(At(companions, p)));
-        if (index >= FirstRanked && index <= LastRanked)
-            text += blocks[index];
-    }
+    for (const int index : RankingOrder(keys))
+        text += At(blocks, index);
 
     text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
     text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
@@ -152,23 +181,94 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
     return text;
 }
 
-CheckedRanking CheckedRankingReport(const RankingRequest& request)
+CheckedRanking CheckedRankingReport(const RankingRequest& request, RankingStatistics statistics)
 {
     QString notes;
-    const RankedFitObserver check = [&](int i, const FitResult& fit, const FitWorkings& workings) {
-        notes += RankedFitNote(request, i, fit, workings);
-    };
     CheckedRanking ranking;
-    ranking.report = RankingReport(request, check);
+    const RankedFitObserver review = [&](int i, const FitResult& fit, const FitWorkings& workings) {
+        const CurveFitRequest fitRequest = RankedFitRequest(request, i);
+        RankedFit ranked;
+        ranked.index = i;
+        ranked.fit = fit;
+        std::optional<CurveFitCheck> check;
+        if (statistics == RankingStatistics::On) {
+            ReviewedCurveFit reviewed =
+                ReviewCurveFit(fitRequest, fit, CheckDepth::Screen, &workings, StatisticsDetail::Summary);
+            check = std::move(reviewed.accuracy);
+            ranked.statistics = std::move(reviewed.statistics);
+        } else {
+            check = CheckCurveFit(fitRequest, fit, CheckDepth::Screen, &workings);
+        }
+        ranked.branchesMixed = check && check->branchesMixed;
+        ranked.untrusted = check && check->accuracy.warns;
+        notes += RankedFitNote(request, i, fit, check);
+        ranking.fits.push_back(std::move(ranked));
+    };
+    ranking.report = RankingReport(request, review);
     if (!notes.isEmpty())
         ranking.notes = CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
+    if (statistics == RankingStatistics::On)
+        ranking.statistics = RankingStatisticsBlock(ranking.fits, request.linearTerm);
     return ranking;
 }
 
-QString RankingAccuracyWarningLine()
+QString CheckedRanking::text(const RankingTextParts& parts) const
 {
-    return QStringLiteral(
-        "精度警告：有的函数的拟合数值不可信，或所列公式与拟合所用的分支不同；--accurate 列出这些函数。");
+    const QString block = parts.statistics ? statistics : QString();
+    const QString added = parts.notes ? notes : QString();
+    if (parts.statisticsFirst)
+        return block + report + added;
+    return report + added + block;
+}
+
+std::vector<FlaggedLine> RankingFlaggedLines(const CheckedRanking& ranking)
+{
+    std::array<std::optional<RankingFlag>, LastRanked + 1> flags;
+    for (const RankedFit& fit : ranking.fits) {
+        if (fit.index < FirstRanked || fit.index > LastRanked)
+            continue;
+        if (fit.untrusted)
+            At(flags, fit.index) = RankingFlag::Untrusted;
+        else if (fit.branchesMixed)
+            At(flags, fit.index) = RankingFlag::BranchesMixed;
+    }
+    std::vector<FlaggedLine> lines;
+    const QStringList reportLines = ranking.report.split(CrLf);
+    constexpr int BlockLines = 4; // a block's empty fifth line is not marked
+    static const QRegularExpression heading(QStringLiteral("^第(\\d\\d)个函数："));
+    for (qsizetype k = 0; k < reportLines.size(); ++k) {
+        const QRegularExpressionMatch match = heading.match(reportLines.at(k));
+        if (!match.hasMatch())
+            continue;
+        const int index = match.captured(1).toInt();
+        if (index < FirstRanked || index > LastRanked || !At(flags, index))
+            continue;
+        for (int l = 0; l < BlockLines && k + l < reportLines.size(); ++l)
+            lines.push_back({static_cast<int>(k + l), *At(flags, index)});
+    }
+    return lines;
+}
+
+QStringList RankingWarningLines(const CheckedRanking& ranking)
+{
+    std::vector<int> untrusted;
+    std::vector<int> mixed;
+    for (const RankedFit& fit : ranking.fits) {
+        if (fit.untrusted)
+            untrusted.push_back(fit.index);
+        if (fit.branchesMixed)
+            mixed.push_back(fit.index);
+    }
+    QStringList lines;
+    if (!untrusted.empty())
+        lines << QStringLiteral("精度警告：") + FunctionList(untrusted) +
+                     QStringLiteral("的拟合数值只保留不到 6 位有效数字，不可信；--accurate 列出稳定解法（QR "
+                                    "分解）的结果。");
+    if (!mixed.empty())
+        lines << QStringLiteral("双值提示：") + FunctionList(mixed) +
+                     QStringLiteral("的各点分别取了 ±√ 的较近一支，所列公式（取 + 号）的 R 与所示的不同；--"
+                                    "accurate 列出这些 R。");
+    return lines;
 }
 
 QString RankingElapsedText(double elapsedDays)

@@ -19,6 +19,7 @@ class QPushButton;
 namespace tabulix {
 
 class AccuracyStrip;
+class StatisticsPanel;
 class Prompts;
 struct DataMatrix;
 struct SharedSettings;
@@ -80,6 +81,7 @@ private:
     QComboBox* m_comboWCX = nullptr;
     QPushButton* m_dcButFenXi = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
 };
 
 } // namespace tabulix

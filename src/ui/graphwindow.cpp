@@ -6,6 +6,7 @@
 #include "core/crlf.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
+#include "regression/statisticstexts.h"
 #include "ui/nonlinearwindow.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/graphview.h"
 #include "ui/widgets/pushbutton.h"
 #include "ui/widgets/reportexport.h"
+#include "ui/widgets/statisticspanel.h"
 #include "ui/widgets/toolwindow.h"
 
 #include <QCheckBox>
@@ -27,6 +29,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -34,6 +39,11 @@
 
 namespace tabulix {
 namespace {
+
+// The colours that mark the report's flagged blocks: a fit whose figures cannot be trusted,
+// and a two-branch fit whose printed formula gives another R.
+const QColor UntrustedColour(0xC0, 0x50, 0x00);
+const QColor BranchesColour(0x70, 0x30, 0xB0);
 
 // The picture box: the picture's size in pixels at the design's 15 twips a pixel.
 const QSize PictureSize(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
@@ -88,6 +98,21 @@ QComboBox* MakeItemList(const QString& name, const QString& tooltip, const QStri
     return list;
 }
 
+// The lines of the flagged fits in their colour; the text stays as it is.
+void MarkFlaggedLines(QPlainTextEdit& text, const std::vector<FlaggedLine>& lines)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    for (const FlaggedLine& line : lines) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(text.document()->findBlockByNumber(line.line));
+        selection.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        selection.format.setForeground(line.flag == RankingFlag::Untrusted ? UntrustedColour
+                                                                           : BranchesColour);
+        selections.append(selection);
+    }
+    text.setExtraSelections(selections);
+}
+
 void SetLocked(QLineEdit& box, bool locked)
 {
     box.setReadOnly(locked);
@@ -114,6 +139,7 @@ const GraphPicture& FormXgFenXi::picture() const
 
 void FormXgFenXi::buildControls()
 {
+    m_statistics = new StatisticsPanel(m_prompts, this);
     auto* left = new QVBoxLayout;
     left->addLayout(buildTitleRow());
     left->addWidget(buildPicture());
@@ -131,11 +157,15 @@ void FormXgFenXi::buildControls()
     right->addStretch(1);
     right->addLayout(buildButtons());
 
-    auto* whole = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(10);
+    columns->addLayout(right);
+    // The statistics panel opens below everything else, so that it covers nothing.
+    auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(12, 10, 12, 10);
-    whole->addLayout(left);
-    whole->addSpacing(10);
-    whole->addLayout(right);
+    whole->addLayout(columns);
+    whole->addWidget(m_statistics);
 }
 
 QLayout* FormXgFenXi::buildTitleRow()
@@ -160,6 +190,8 @@ QLayout* FormXgFenXi::buildTitleRow()
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelName);
+    row->addSpacing(16);
+    row->addWidget(m_statistics->toggleButton(this));
     row->addStretch(1);
     row->addWidget(m_nonlinearFit);
     row->addSpacing(16);
@@ -188,6 +220,15 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
     bold.setBold(true);
     caption->setFont(bold);
 
+    m_rankingTable = new QPlainTextEdit(frame);
+    m_rankingTable->setObjectName(QStringLiteral("RankingAiccTable"));
+    m_rankingTable->setReadOnly(true);
+    m_rankingTable->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_rankingTable->setToolTip(tr("本程序附加的统计排序：各函数按所列公式的 AICc 排列，不属于下面的报告"));
+    QLabel* legend = MakeLabel(
+        QStringLiteral("RankingColourLegend"),
+        tr("下面的报告中，本程序以颜色标出：橙色 ⚠ 拟合数值不可信；紫色 ± 所列公式的 R 与所示不同。"), frame);
+
     m_textRead = new QPlainTextEdit(frame);
     m_textRead->setObjectName(QStringLiteral("TextRead"));
     m_textRead->setReadOnly(true);
@@ -196,6 +237,7 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
     QFont reportFont = m_textRead->font();
     reportFont.setFamily(ReportFontFamily());
     m_textRead->setFont(reportFont);
+    m_rankingTable->setFont(reportFont);
 
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
     m_dcButPrRead =
@@ -212,7 +254,9 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
 
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(caption);
-    layout->addWidget(m_textRead, 1);
+    layout->addWidget(m_rankingTable, 2);
+    layout->addWidget(legend);
+    layout->addWidget(m_textRead, 3);
     layout->addLayout(bottom);
     return frame;
 }
@@ -454,6 +498,7 @@ void FormXgFenXi::load()
         m_nonlinearFit->setEnabled(false);
         m_dcButFenXi->setText(QStringLiteral("显示函数图形"));
         m_dcButRead->setEnabled(false);
+        m_statistics->toggleButton(this)->setEnabled(false);
         m_labelQn->setText(QStringLiteral("0"));
         m_labelName->setText(QStringLiteral("图解一元函数"));
         m_textBT->setText(ViewerTitle(selection.AnalysisTitle));
@@ -632,6 +677,8 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
     m_textShow->setText(drawing.show);
     m_pictSC->setPicture(drawing.picture);
     m_accuracy->showNotice(drawing.fit ? FitAccuracyNotice(*drawing.fit) : AccuracyNotice{});
+    m_statistics->showStatistics(drawing.fit ? drawing.fit->statistics : std::nullopt,
+                                 NoStatisticsForHandSetParameters());
 }
 
 void FormXgFenXi::rankingClicked()
@@ -650,8 +697,10 @@ void FormXgFenXi::rankingClicked()
     const CheckedRanking ranking =
         CheckedRankingReport(GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
                                                  m_checkShunXu->isChecked(), m_settings, m_today()));
-    m_report = ranking.report + ranking.notes;
-    m_textRead->setPlainText(ToLf(m_report));
+    m_report = ranking.text({.notes = true, .statistics = true, .statisticsFirst = true});
+    m_rankingTable->setPlainText(ToLf(ranking.statistics).trimmed());
+    m_textRead->setPlainText(ToLf(ranking.text({.notes = true, .statistics = false})));
+    MarkFlaggedLines(*m_textRead, RankingFlaggedLines(ranking));
     m_labelMiao->setText(RankingElapsedText(m_clock() - start));
     m_dcButPrRead->setEnabled(true);
 }

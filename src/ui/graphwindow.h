@@ -24,6 +24,7 @@ class QGridLayout;
 namespace tabulix {
 
 class AccuracyStrip;
+class StatisticsPanel;
 class GraphView;
 class Prompts;
 
@@ -90,14 +91,16 @@ private:
     GraphPoints m_points;
     double m_T = 0; // the window's T, which a failed measurement keeps
     GraphBackground m_background = GraphBackground::LightOrange;
-    QString m_report; // TextRead's text with its CR LF line ends
+    QString m_report; // what the report's export takes: our AICc table, the report, the notes
 
     QLabel* m_labelName = nullptr;
     QLineEdit* m_textBT = nullptr;
     GraphView* m_pictSC = nullptr;
     QLineEdit* m_textShow = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
     QFrame* m_frameRead = nullptr;
+    QPlainTextEdit* m_rankingTable = nullptr; // ours: the functions by AICc, above the report
     QPlainTextEdit* m_textRead = nullptr;
     QLabel* m_labelMiao = nullptr;
     QPushButton* m_dcButPrRead = nullptr;

@@ -24,6 +24,7 @@ class QWidget;
 namespace tabulix {
 
 class AccuracyStrip;
+class StatisticsPanel;
 class Prompts;
 struct SharedSettings;
 
@@ -75,7 +76,8 @@ private:
         QString time;   // LabelMiao
         bool reportShown = false;
         bool exportEnabled = false;
-        AccuracyNotice accuracy; // the strip under the figures
+        AccuracyNotice accuracy;                 // the strip under the figures
+        std::optional<FitStatistics> statistics; // the panel 统计详情
     };
 
     void buildControls();
@@ -139,6 +141,7 @@ private:
     QPushButton* m_dcButYinCang = nullptr;
     QPushButton* m_dcButPrint = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
     AccuracyNotice m_accuracyShown; // what m_accuracy shows, for a cancelled run to put back
     BackgroundRun<MultivariateRun> m_run{*this, [this] { showRun(); }}; // last member
 };

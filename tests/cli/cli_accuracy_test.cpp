@@ -5,7 +5,6 @@
 #include "cliprocess.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryFile>
 

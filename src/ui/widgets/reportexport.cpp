@@ -74,16 +74,16 @@ void PrintReportText(QWidget* parent, Prompts& prompts, const QString& report)
 }
 
 void AttachReportExport(QPushButton& button, Prompts& prompts, std::function<QString()> report,
-                        const QString& fileName)
+                        const QString& fileName, const QString& actionPrefix)
 {
     auto* menu = new QMenu(&button);
     menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
     QWidget* parent = button.window();
-    AddAction(*menu, QStringLiteral("SaveReport"), QStringLiteral("保存为文本文件…"),
+    AddAction(*menu, actionPrefix + QStringLiteral("SaveReport"), QStringLiteral("保存为文本文件…"),
               [parent, &prompts, report, fileName] { SaveReportText(parent, prompts, report(), fileName); });
-    AddAction(*menu, QStringLiteral("CopyReport"), QStringLiteral("复制到剪贴板"),
+    AddAction(*menu, actionPrefix + QStringLiteral("CopyReport"), QStringLiteral("复制到剪贴板"),
               [report] { CopyReportText(report()); });
-    AddAction(*menu, QStringLiteral("PrintReport"), QStringLiteral("打印…"),
+    AddAction(*menu, actionPrefix + QStringLiteral("PrintReport"), QStringLiteral("打印…"),
               [parent, &prompts, report] { PrintReportText(parent, prompts, report()); });
     button.setMenu(menu);
 }

@@ -36,6 +36,19 @@ void FinishToolWindow(QDialog& window)
 // the height is what the layout asks for at that width. Not adjustSize(): with the minimum
 // released it caps a window at two thirds of the screen, which squeezed the graph window's
 // controls over each other once its accuracy strip was shown.
+void KeepToolWindowOnScreen(QDialog& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        window.move(window.pos() + QPoint(x - frame.left(), y - frame.top()));
+}
+
 void RefitToolWindow(QDialog& window)
 {
     QLayout* layout = window.layout();
