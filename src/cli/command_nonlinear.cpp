@@ -7,7 +7,6 @@
 #include "nonlinear/nlcompare.h"
 #include "nonlinear/nlreport.h"
 
-#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace tabulix::cli {
@@ -104,21 +103,11 @@ std::optional<ConfidenceLevel> LevelOf(Context& context)
     return level;
 }
 
-enum class Format { Text, Json, Tsv };
-
-std::optional<Format> FormatOf(Context& context)
+// The fit's record at the top of tabulix-cli's record.
+void PutRecord(Context& context, const QJsonObject& part)
 {
-    const std::optional<QString> format =
-        context.choiceOption(QStringLiteral("--format"), QStringLiteral("text"),
-                             {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("tsv")});
-    if (!format)
-        return std::nullopt;
-    return *format == u"json" ? Format::Json : *format == u"tsv" ? Format::Tsv : Format::Text;
-}
-
-void PrintJson(Context& context, const QJsonObject& record)
-{
-    context.print(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Indented)));
+    for (auto it = part.begin(); it != part.end(); ++it)
+        context.record().insert(it.key(), it.value());
 }
 
 std::vector<OptionSpec> DataOptions(const QString& xHelp)
@@ -134,9 +123,6 @@ std::vector<OptionSpec> DataOptions(const QString& xHelp)
         {.name = QStringLiteral("--level"),
          .valueName = QStringLiteral("90|95|99"),
          .help = QStringLiteral("level of the confidence intervals in % (default 95)")},
-        {.name = QStringLiteral("--format"),
-         .valueName = QStringLiteral("text|json|tsv"),
-         .help = QStringLiteral("the report (default), one JSON record, or a TSV table")},
     };
 }
 
@@ -160,9 +146,8 @@ int RunNlfit(Context& context)
     }
     const auto starts = Assignments(context, QStringLiteral("--start"));
     const auto fixed = Assignments(context, QStringLiteral("--fix"));
-    const std::optional<Format> format = FormatOf(context);
     const std::optional<ConfidenceLevel> level = LevelOf(context);
-    if (!starts || !fixed || !format || !level)
+    if (!starts || !fixed || !level)
         return ExitUsage;
     const DataMatrix* data = context.requireData();
     if (!data)
@@ -185,25 +170,15 @@ int RunNlfit(Context& context)
         context.printError(run.message->text);
     else if (!run.converged())
         context.printError(NonlinearOutcomeLine(run));
-    switch (*format) {
-    case Format::Json:
-        PrintJson(context, NonlinearJson(points, run));
-        break;
-    case Format::Tsv:
-        context.print(NonlinearTsv(run));
-        break;
-    case Format::Text:
-        context.print(NonlinearReportText(points, run));
-        break;
-    }
+    context.print(NonlinearReportText(points, run));
+    PutRecord(context, NonlinearJson(points, run));
     return run.converged() ? ExitSuccess : ExitFailure;
 }
 
 int RunNlcompare(Context& context)
 {
-    const std::optional<Format> format = FormatOf(context);
     const std::optional<ConfidenceLevel> level = LevelOf(context);
-    if (!format || !level)
+    if (!level)
         return ExitUsage;
     const DataMatrix* data = context.requireData();
     if (!data)
@@ -217,17 +192,8 @@ int RunNlcompare(Context& context)
     const NonlinearComparison comparison = CompareNonlinearModels(points, weights->mode, *level);
     if (comparison.message)
         context.printError(comparison.message->text);
-    switch (*format) {
-    case Format::Json:
-        PrintJson(context, ComparisonJson(points, comparison, weights->mode));
-        break;
-    case Format::Tsv:
-        context.print(ComparisonTsv(comparison));
-        break;
-    case Format::Text:
-        context.print(ComparisonReportText(points, comparison, weights->mode));
-        break;
-    }
+    context.print(ComparisonReportText(points, comparison, weights->mode));
+    PutRecord(context, ComparisonJson(points, comparison, weights->mode));
     const bool anyRanked = !comparison.models.empty() && comparison.models.front().ranked;
     return anyRanked ? ExitSuccess : ExitFailure;
 }
@@ -276,6 +242,7 @@ const Registrar nlfitCommand({
         "log10 sqrt abs sin cos tan asin acos atan (arcsin …) sinh cosh tanh; angles in radians,\n"
         "sind cosd tand for degrees. Exit status 1 when the fit fails or does not converge (the\n"
         "best point found is still printed).\n"),
+    .machineRecord = true,
 });
 
 const Registrar nlcompareCommand({
@@ -289,6 +256,7 @@ const Registrar nlcompareCommand({
         "Prints the ranking the window's 比较所有模型 shows: the models that converged,\n"
         "by ascending AICc, then the others with the reason. Exit status 1 when no model\n"
         "could be ranked.\n"),
+    .machineRecord = true,
 });
 
 const Registrar modelsCommand({

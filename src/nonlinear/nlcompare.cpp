@@ -5,6 +5,7 @@
 #include "core/numbertext.h"
 #include "nonlinear/modelcatalogue.h"
 #include "nonlinear/nlreport.h"
+#include "regression/statisticstexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -129,7 +130,7 @@ QString ComparisonReportText(const NonlinearData& data, const NonlinearCompariso
                          NumberText(entry.deltaAicc)});
     }
     if (rank > 0)
-        lines << AlignedColumns(table, {false, false, false, true, true, true, true, true});
+        lines << AlignColumns(table, {false, false, false, true, true, true, true, true});
     else
         lines << Tr("没有可以排序的模型。");
     QStringList others;
@@ -170,36 +171,8 @@ QJsonObject ComparisonJson(const NonlinearData& data, const NonlinearComparison&
                                     : weights == WeightMode::InverseY ? QStringLiteral("y")
                                                                       : QStringLiteral("sigma")},
         {QStringLiteral("cancelled"), comparison.cancelled},
-        {QStringLiteral("message"), comparison.message ? comparison.message->text : QString()},
         {QStringLiteral("models"), models},
     };
-}
-
-QString ComparisonTsv(const NonlinearComparison& comparison)
-{
-    QStringList lines{QStringList{Tr("序"), Tr("名称"), Tr("模型"), QStringLiteral("n − p"),
-                                  QStringLiteral("RSS"), QStringLiteral("R²"), QStringLiteral("AICc"),
-                                  QStringLiteral("ΔAICc"), Tr("说明")}
-                          .join(u'\t')};
-    int rank = 0;
-    const auto exact = [](const std::optional<double>& v) {
-        return v ? QString::number(*v, 'g', 17) : QString();
-    };
-    for (const ModelRanking& entry : comparison.models) {
-        const FitStatistics& s = entry.run.statistics;
-        const bool fitted = entry.run.fitted();
-        lines << QStringList{entry.ranked ? QString::number(++rank) : QString(),
-                             entry.name,
-                             entry.caption,
-                             fitted ? QString::number(s.degreesOfFreedom) : QString(),
-                             fitted ? exact(s.rss) : QString(),
-                             fitted ? exact(s.rSquared) : QString(),
-                             fitted ? exact(s.aicc) : QString(),
-                             entry.ranked ? exact(entry.deltaAicc) : QString(),
-                             entry.why}
-                     .join(u'\t');
-    }
-    return lines.join(u'\n') + u'\n';
 }
 
 } // namespace tabulix

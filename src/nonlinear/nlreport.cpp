@@ -3,6 +3,7 @@
 
 #include "core/crlf.h"
 #include "core/numbertext.h"
+#include "regression/statisticstexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -19,16 +20,6 @@ QString Tr(const char* text)
 }
 
 const QString Missing = QStringLiteral("—");
-
-QString Shown(const std::optional<double>& value)
-{
-    return value ? NumberText(*value) : Missing;
-}
-
-QString Exact(const std::optional<double>& value)
-{
-    return value ? QString::number(*value, 'g', 17) : QString();
-}
 
 QJsonValue Json(const std::optional<double>& value)
 {
@@ -65,90 +56,23 @@ QString StartsLine(const NonlinearRun& run)
     return Tr("初值：") + starts.join(QStringLiteral("，"));
 }
 
-QString LevelText(ConfidenceLevel level)
-{
-    return QString::number(LevelPercent(level)) + u'%';
-}
-
+// The statistics table of the fitted parameters, with a line for each fixed one in its place.
 QStringList TableLines(const NonlinearRun& run)
 {
-    const FitStatistics& s = run.statistics;
-    const QString percent = LevelText(run.level);
-    std::vector<QStringList> rows{{Tr("参数"), Tr("数值"), Tr("标准误"), Tr("t 值"), Tr("p 值"),
-                                   Tr("%1 置信下限").arg(percent), Tr("%1 置信上限").arg(percent)}};
+    std::vector<QStringList> rows{StatisticsTableHeadings(run.level)};
+    const std::vector<QStringList> fitted = StatisticsTableRows(run.statistics, run.level);
     std::size_t k = 0;
     for (std::size_t j = 0; j < run.starts.size(); ++j) {
-        const QString name = run.parameterNames[static_cast<qsizetype>(j)];
-        if (run.fixed[j]) {
-            rows.push_back(
-                {name, NumberText(run.fit.values[j]), Tr("（固定）"), Missing, Missing, Missing, Missing});
-            continue;
-        }
-        if (k >= s.parameters.size())
-            break;
-        const ParameterStatistics& parameter = s.parameters[k++];
-        const std::optional<Interval> interval = parameter.interval(run.level);
-        rows.push_back({name, NumberText(parameter.value), Shown(parameter.standardError), Shown(parameter.t),
-                        Shown(parameter.p), interval ? NumberText(interval->low) : Missing,
-                        interval ? NumberText(interval->high) : Missing});
+        if (run.fixed[j])
+            rows.push_back({run.parameterNames[static_cast<qsizetype>(j)], NumberText(run.fit.values[j]),
+                            Tr("（固定）"), Missing, Missing, Missing, Missing});
+        else if (k < fitted.size())
+            rows.push_back(fitted[k++]);
     }
-    return AlignedColumns(rows, {false, true, true, true, true, true, true});
-}
-
-QStringList FigureLines(const NonlinearRun& run)
-{
-    const FitStatistics& s = run.statistics;
-    QStringList lines;
-    lines << Tr("n = %1，拟合的参数 p = %2，剩余自由度 = %3")
-                 .arg(s.n)
-                 .arg(s.parameterCount)
-                 .arg(s.degreesOfFreedom);
-    lines << Tr("残差平方和 RSS = %1，残差标准差 σ = %2").arg(Shown(s.rss), Shown(s.residualSd));
-    lines << Tr("R² = %1，调整 R² = %2").arg(Shown(s.rSquared), Shown(s.adjustedRSquared));
-    lines << Tr("对数似然 lnL = %1，AIC = %2，AICc = %3，BIC = %4（k = %5：参数个数加 1，σ 计在内）")
-                 .arg(Shown(s.logLikelihood), Shown(s.aic), Shown(s.aicc), Shown(s.bic))
-                 .arg(s.informationParameters);
-    if (!run.fit.undetermined.isEmpty())
-        lines << Tr("不能确定的参数：%1").arg(run.fit.undetermined.join(QStringLiteral("、")));
-    for (const QString& note : s.notes)
-        lines << Tr("说明：") + note;
-    // The F test is that of a linear model; a nonlinear report does not show it.
-    for (const UnformedFigure& unformed : s.unformed)
-        if (unformed.figure != StatisticsFigure::FStatistic && unformed.figure != StatisticsFigure::FPValue)
-            lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
-    return lines;
+    return AlignColumns(rows, {false, true, true, true, true, true, true});
 }
 
 } // namespace
-
-QStringList AlignedColumns(const std::vector<QStringList>& rows, const std::vector<bool>& rightAligned)
-{
-    std::vector<int> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const auto column = static_cast<std::size_t>(c);
-            if (widths.size() <= column)
-                widths.push_back(0);
-            widths[column] = std::max(widths[column], DisplayWidth(row[c]));
-        }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const auto column = static_cast<std::size_t>(c);
-            const QString padding(std::max(0, widths[column] - DisplayWidth(row[c])), u' ');
-            const bool right = column < rightAligned.size() && rightAligned[column];
-            if (c > 0)
-                line += QStringLiteral("  ");
-            if (right)
-                line += padding + row[c];
-            else
-                line += c == row.size() - 1 ? row[c] : row[c] + padding;
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 QString WeightDescription(const NonlinearData& data, WeightMode mode)
 {
@@ -207,10 +131,8 @@ QString NonlinearReportText(const NonlinearData& data, const NonlinearRun& run)
     if (!run.starts.empty())
         lines << StartsLine(run);
     lines << Tr("结果：") + NonlinearOutcomeLine(run);
-    if (run.fitted()) {
-        lines << QString() << TableLines(run) << QString();
-        lines << FigureLines(run);
-    }
+    if (run.fitted())
+        lines << QString() << TableLines(run) << QString() << StatisticsFigureLines(run.statistics);
     return JoinCrLf(lines);
 }
 
@@ -246,14 +168,6 @@ QJsonObject NonlinearJson(const NonlinearData& data, const NonlinearRun& run)
     for (std::size_t c = 0; c < data.xColumns.size(); ++c)
         xColumns.append(QJsonObject{{QStringLiteral("column"), data.xColumns[c]},
                                     {QStringLiteral("name"), data.xNames.value(static_cast<qsizetype>(c))}});
-    QJsonArray residuals;
-    for (double e : s.residuals)
-        residuals.append(e);
-    QJsonArray unformed;
-    for (const UnformedFigure& figure : s.unformed)
-        if (figure.figure != StatisticsFigure::FStatistic && figure.figure != StatisticsFigure::FPValue)
-            unformed.append(QJsonObject{{QStringLiteral("figure"), FigureKey(figure.figure)},
-                                        {QStringLiteral("reason"), figure.reason}});
     const QString weights = run.weights == WeightMode::None       ? QStringLiteral("none")
                             : run.weights == WeightMode::InverseY ? QStringLiteral("y")
                                                                   : QStringLiteral("sigma");
@@ -270,66 +184,16 @@ QJsonObject NonlinearJson(const NonlinearData& data, const NonlinearRun& run)
         {QStringLiteral("status"), StatusKey(run)},
         {QStringLiteral("converged"), run.converged()},
         {QStringLiteral("reason"), run.fitted() ? run.fit.reason : QString()},
-        {QStringLiteral("message"), run.message ? run.message->text : QString()},
         {QStringLiteral("iterations"), run.fit.iterations},
         {QStringLiteral("parameters"), parameters},
-        {QStringLiteral("rank"), s.rank},
-        {QStringLiteral("degreesOfFreedom"), s.degreesOfFreedom},
         {QStringLiteral("rss"), Json(s.rss)},
-        {QStringLiteral("residualSd"), Json(s.residualSd)},
-        {QStringLiteral("rSquared"), Json(s.rSquared)},
-        {QStringLiteral("adjustedRSquared"), Json(s.adjustedRSquared)},
-        {QStringLiteral("logLikelihood"), Json(s.logLikelihood)},
-        {QStringLiteral("aic"), Json(s.aic)},
-        {QStringLiteral("aicc"), Json(s.aicc)},
-        {QStringLiteral("bic"), Json(s.bic)},
         {QStringLiteral("undetermined"), QJsonArray::fromStringList(run.fit.undetermined)},
-        {QStringLiteral("residuals"), residuals},
-        {QStringLiteral("unformed"), unformed},
-        {QStringLiteral("notes"), QJsonArray::fromStringList(s.notes)},
+        {QStringLiteral("statistics"),
+         run.fitted() ? QJsonValue(StatisticsJson(s)) : QJsonValue(QJsonValue::Null)},
     };
     if (run.weights == WeightMode::Sigma)
         record.insert(QStringLiteral("sigmaColumn"), data.sigmaColumn);
     return record;
-}
-
-QString NonlinearTsv(const NonlinearRun& run)
-{
-    const FitStatistics& s = run.statistics;
-    const QString percent = LevelText(run.level);
-    QStringList lines{QStringList{Tr("参数"), Tr("数值"), Tr("标准误"), Tr("t 值"), Tr("p 值"),
-                                  Tr("%1 置信下限").arg(percent), Tr("%1 置信上限").arg(percent), Tr("固定")}
-                          .join(u'\t')};
-    std::size_t k = 0;
-    for (std::size_t j = 0; j < run.starts.size() && run.fitted(); ++j) {
-        QStringList cells{run.parameterNames[static_cast<qsizetype>(j)], Exact(run.fit.values[j])};
-        if (run.fixed[j] || k >= s.parameters.size()) {
-            cells << QString() << QString() << QString() << QString() << QString() << QStringLiteral("1");
-        } else {
-            const ParameterStatistics& parameter = s.parameters[k++];
-            const std::optional<Interval> interval = parameter.interval(run.level);
-            cells << Exact(parameter.standardError) << Exact(parameter.t) << Exact(parameter.p)
-                  << (interval ? Exact(interval->low) : QString())
-                  << (interval ? Exact(interval->high) : QString()) << QStringLiteral("0");
-        }
-        lines << cells.join(u'\t');
-    }
-    lines << QString();
-    const auto figure = [&lines](const QString& name, const std::optional<double>& value) {
-        lines << name + u'\t' + Exact(value);
-    };
-    lines << QStringLiteral("n\t%1").arg(s.n) << QStringLiteral("p\t%1").arg(s.parameterCount)
-          << Tr("剩余自由度\t%1").arg(s.degreesOfFreedom);
-    figure(QStringLiteral("RSS"), s.rss);
-    figure(Tr("残差标准差"), s.residualSd);
-    figure(QStringLiteral("R²"), s.rSquared);
-    figure(Tr("调整 R²"), s.adjustedRSquared);
-    figure(QStringLiteral("lnL"), s.logLikelihood);
-    figure(QStringLiteral("AIC"), s.aic);
-    figure(QStringLiteral("AICc"), s.aicc);
-    figure(QStringLiteral("BIC"), s.bic);
-    lines << Tr("状态") + u'\t' + StatusKey(run);
-    return lines.join(u'\n') + u'\n';
 }
 
 } // namespace tabulix

@@ -2,15 +2,12 @@
 #pragma once
 
 // The result of a nonlinear fit as the user sees it: the report of the window "非线性拟合"
-// and of tabulix-cli nlfit (one text for both), its JSON and its TSV.
+// and of tabulix-cli nlfit (one text for both) and its machine-readable record.
 
 #include "nonlinear/nlrun.h"
 
 #include <QJsonObject>
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 namespace tabulix {
 
@@ -21,16 +18,9 @@ QString NonlinearReportText(const NonlinearData& data, const NonlinearRun& run);
 // One line on how the solver ended ("已收敛：…" / "未收敛：…"), for the window's status line.
 QString NonlinearOutcomeLine(const NonlinearRun& run);
 
-// The record for machines (schema in docs/cli.md): every figure a JSON number or null.
+// The fit's part of tabulix-cli's record (schema in docs/cli.md): the run, the parameters
+// with their intervals at the level, and the statistics record as StatisticsJson gives it.
 QJsonObject NonlinearJson(const NonlinearData& data, const NonlinearRun& run);
-
-// The table of the parameters and the figures, TAB between fields, LF line ends, all digits.
-QString NonlinearTsv(const NonlinearRun& run);
-
-// Rows of cells in columns padded to the widest cell by display width (a CJK character counts
-// two), two blanks between columns; rightAligned[c] right-aligns column c; the last column is
-// not padded.
-QStringList AlignedColumns(const std::vector<QStringList>& rows, const std::vector<bool>& rightAligned);
 
 // The weights as the report names them: "不加权（默认）", "1/y", "1/σ²（σ 取 X03）".
 QString WeightDescription(const NonlinearData& data, WeightMode mode);

@@ -216,6 +216,7 @@ QStringList ConventionNotes(const NonlinearRun& run, double chiSquarePerDf)
     if (!fixedNames.isEmpty())
         notes
             << Tr("固定的参数（%1）不参与拟合，不计入参数个数。").arg(fixedNames.join(QStringLiteral("，")));
+    notes << Tr("F 检验按线性模型的公式计算，对非线性模型只是近似。");
     return notes;
 }
 
