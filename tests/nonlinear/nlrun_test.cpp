@@ -12,10 +12,10 @@
 namespace tabulix {
 namespace {
 
-// The figures R's nls gives on the Puromycin data (tests/data/nonlinear/make_r_fixture.R).
+// The figures R's nls gives on the Puromycin data (tests/data/r/make_nls_expected.R).
 QHash<QString, double> RFigures()
 {
-    QFile file(QStringLiteral(TABULIX_TEST_DATA "/nonlinear/puromycin_r.txt"));
+    QFile file(QStringLiteral(TABULIX_TEST_DATA "/r/puromycin_nls.expected"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QHash<QString, double> figures;
     for (const QString& line : QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {

@@ -11,11 +11,11 @@
 
 namespace tabulix::testing {
 
-// R's Puromycin data (treated cells) with a σ column, as tests/data/nonlinear/make_r_fixture.R
+// R's Puromycin data (treated cells) with a σ column, as tests/data/r/make_nls_expected.R
 // wrote it into puromycin.csv: the columns conc, rate and sigma.
 inline std::unique_ptr<DataMatrix> PuromycinData()
 {
-    QFile file(QStringLiteral(TABULIX_TEST_DATA "/nonlinear/puromycin.csv"));
+    QFile file(QStringLiteral(TABULIX_TEST_DATA "/r/puromycin.csv"));
     std::vector<std::vector<double>> rows;
     if (file.open(QIODevice::ReadOnly)) {
         const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);

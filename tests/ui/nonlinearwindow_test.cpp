@@ -36,8 +36,8 @@ namespace {
 using testing::CliOutput;
 using testing::RecordingPrompts;
 
-// tests/data/nonlinear/puromycin.csv from tests/data/cli, where CliOutput runs.
-const QString PuromycinFromCli = QStringLiteral("../nonlinear/puromycin.csv");
+// tests/data/r/puromycin.csv from tests/data/cli, where CliOutput runs.
+const QString PuromycinFromCli = QStringLiteral("../r/puromycin.csv");
 
 std::shared_ptr<const DataMatrix> Puromycin()
 {

@@ -3,7 +3,7 @@
 # puromycin_r.txt, the figures R's nls gives for the Michaelis-Menten model on it: without
 # weights, with weights 1/y and with weights 1/sigma^2. The model carries its analytic
 # gradient (deriv), so that R's standard errors do not rest on its forward differences.
-# Run: Rscript make_r_fixture.R   (Debian r-base-core)
+# Run: Rscript make_nls_expected.R   (Debian r-base-core)
 d <- subset(Puromycin, state == "treated")
 d$sigma <- round(2 + 0.05 * d$rate, 3)
 write.csv(d[, c("conc", "rate", "sigma")], "puromycin.csv", row.names = FALSE)
@@ -47,4 +47,4 @@ put("none.aic", AIC(m))
 put("none.aicc", AIC(m) + 2 * k * (k + 1) / (n - k - 1))
 put("none.bic", BIC(m))
 put("none.rSquared", 1 - sum(residuals(m)^2) / sum((d$rate - mean(d$rate))^2))
-writeLines(out, "puromycin_r.txt")
+writeLines(out, "puromycin_nls.expected")
