@@ -559,8 +559,9 @@ void FormXgChuLi::nonlinearFitClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormNonlinearFit(m_prompts, std::make_shared<const DataMatrix>(TheDataMatrix()),
-                                        yColumn, xColumn, this));
+    showWithChoices(new FormNonlinearFit(m_prompts, std::make_shared<const DataMatrix>(TheDataMatrix()),
+                                         yColumn, xColumn, this),
+                    NonlinearChoicesName, &NonlinearChoicesFrom);
 }
 
 void FormXgChuLi::oneVariableClicked()

@@ -103,6 +103,71 @@ const GraphPicture& FormNonlinearFit::picture() const
     return m_picture->picture();
 }
 
+NonlinearWindowChoices FormNonlinearFit::choices() const
+{
+    NonlinearWindowChoices choices;
+    if (m_data)
+        choices.shape = ShapeOfData(*m_data);
+    choices.yColumn = m_yColumn->currentData().toInt();
+    for (int row = 0; row < m_xColumns->count(); ++row)
+        if (m_xColumns->item(row)->checkState() == Qt::Checked)
+            choices.xColumns.push_back(m_xColumns->item(row)->data(Qt::UserRole).toInt());
+    choices.formula = m_formulaChoice->isChecked();
+    choices.modelItem = m_modelList->currentIndex();
+    choices.formulaText = m_formulaBox->text();
+    for (int row = 0; row < m_parameters->rowCount(); ++row)
+        choices.parameters.push_back({m_parameters->item(row, NameColumn)->text(),
+                                      m_parameters->item(row, StartColumn)->text(),
+                                      m_parameters->item(row, AutomaticColumn)->checkState() == Qt::Checked,
+                                      m_parameters->item(row, FixedColumn)->checkState() == Qt::Checked});
+    choices.weightsItem = m_weights->currentIndex();
+    choices.sigmaColumn = m_sigmaColumn->currentData().toInt();
+    choices.levelItem = m_level->currentIndex();
+    return choices;
+}
+
+void FormNonlinearFit::applyChoices(const NonlinearWindowChoices& choices)
+{
+    if (!m_data || isRunning() || choices.shape != ShapeOfData(*m_data))
+        return;
+    const auto within = [](int item, int count) { return item >= 0 && item < count; };
+    m_filling = true;
+    if (const int y = m_yColumn->findData(choices.yColumn); y >= 0)
+        m_yColumn->setCurrentIndex(y);
+    for (int row = 0; row < m_xColumns->count(); ++row) {
+        const int column = m_xColumns->item(row)->data(Qt::UserRole).toInt();
+        const bool ticked =
+            std::find(choices.xColumns.begin(), choices.xColumns.end(), column) != choices.xColumns.end();
+        m_xColumns->item(row)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    (choices.formula ? m_formulaChoice : m_modelChoice)->setChecked(true);
+    if (within(choices.modelItem, m_modelList->count()))
+        m_modelList->setCurrentIndex(choices.modelItem);
+    m_formulaBox->setText(choices.formulaText.left(MaxFormulaLength));
+    if (within(choices.weightsItem, m_weights->count()))
+        m_weights->setCurrentIndex(choices.weightsItem);
+    if (const int sigma = m_sigmaColumn->findData(choices.sigmaColumn); sigma >= 0)
+        m_sigmaColumn->setCurrentIndex(sigma);
+    if (within(choices.levelItem, m_level->count()))
+        m_level->setCurrentIndex(choices.levelItem);
+    // The table as it was left; the refresh keeps what was typed for the names that remain.
+    m_parameters->setRowCount(0);
+    for (const NonlinearParameterChoice& parameter : choices.parameters) {
+        const int row = m_parameters->rowCount();
+        m_parameters->insertRow(row);
+        m_parameters->setItem(row, NameColumn, new QTableWidgetItem(parameter.name));
+        m_parameters->setItem(row, StartColumn, new QTableWidgetItem(parameter.start));
+        m_parameters->setItem(row, AutomaticColumn, CheckItem(parameter.automatic));
+        m_parameters->setItem(row, FixedColumn, CheckItem(parameter.fixed));
+    }
+    m_filling = false;
+    m_modelList->setEnabled(m_modelChoice->isChecked());
+    m_formulaBox->setEnabled(m_formulaChoice->isChecked());
+    m_sigmaColumn->setEnabled(WeightModeOfItem(m_weights->currentIndex()) == WeightMode::Sigma);
+    refreshParameters();
+    m_picture->setPicture(DrawNonlinearPicture(currentData(), NonlinearRun{}).picture);
+}
+
 void FormNonlinearFit::buildControls(int yColumn, int xColumn)
 {
     auto* title = MakeTitle(QStringLiteral("LabelName"), NonlinearWindowTitle(), this);

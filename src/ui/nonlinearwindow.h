@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/windowchoices.h"
 #include "nonlinear/nlwindow.h"
 #include "ui/widgets/backgroundrun.h"
 
@@ -39,6 +40,11 @@ public:
 
     bool isRunning() const;
     const GraphPicture& picture() const;
+
+    // What the window chose, which the main window keeps (also in a project file) and gives
+    // back when the window opens again on data of the same shape.
+    NonlinearWindowChoices choices() const;
+    void applyChoices(const NonlinearWindowChoices& choices);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

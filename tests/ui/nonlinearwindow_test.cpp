@@ -242,5 +242,40 @@ TEST_F(NonlinearWindowTest, OpensFromTheMainWindowAndFromTheGraphWindow)
     ExpectLaunchedOnce<FormNonlinearFit>(graph, QStringLiteral("FormNonlinearFit"));
 }
 
+// What the window chose comes back when the main window opens it again on the same data.
+TEST_F(NonlinearWindowTest, KeepsItsChoicesAcrossAnOpening)
+{
+    RecordingPrompts mainPrompts;
+    FormXgChuLi main(mainPrompts);
+    main.show();
+    Press(main, "dcButDuQv");
+    const auto openWindow = [&] {
+        Press(main, "NonlinearFitButton");
+        return main.findChild<FormNonlinearFit*>(QStringLiteral("FormNonlinearFit"));
+    };
+    FormNonlinearFit* first = openWindow();
+    ASSERT_NE(first, nullptr);
+    FindControl<QRadioButton>(*first, QStringLiteral("FormulaChoice"))->click();
+    FindControl<QLineEdit>(*first, QStringLiteral("FormulaBox"))->setText(QStringLiteral("a + b*x^2"));
+    auto* table = FindControl<QTableWidget>(*first, QStringLiteral("ParameterTable"));
+    ASSERT_EQ(table->rowCount(), 2);
+    table->item(1, 1)->setText(QStringLiteral("0.5")); // b typed
+    table->item(0, 3)->setCheckState(Qt::Checked);     // a fixed
+    FindControl<QComboBox>(*first, QStringLiteral("LevelList"))->setCurrentIndex(2);
+    const NonlinearWindowChoices chosen = first->choices();
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.findChild<FormNonlinearFit*>() == nullptr; }, 5000));
+
+    FormNonlinearFit* second = openWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->choices(), chosen);
+    EXPECT_TRUE(FindControl<QRadioButton>(*second, QStringLiteral("FormulaChoice"))->isChecked());
+    auto* again = FindControl<QTableWidget>(*second, QStringLiteral("ParameterTable"));
+    EXPECT_EQ(again->item(1, 1)->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(again->item(1, 2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(again->item(0, 3)->checkState(), Qt::Checked);
+    second->close();
+}
+
 } // namespace
 } // namespace tabulix
