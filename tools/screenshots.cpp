@@ -21,6 +21,7 @@
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
+#include "ui/widgets/figureexportdialog.h"
 #include "ui/widgets/gridmodel.h"
 #include "workspace/datamatrix.h"
 
@@ -169,6 +170,34 @@ QWidget* GraphWindow(Scene& scene, bool withData, bool withReport)
     if (withReport)
         Click(*window, QStringLiteral("dcButRead"));
     return window;
+}
+
+// The graph window with the program's own overlays on: both bands at 95 %, the residual
+// panel and error bars from the third column, in its own style or the publication style.
+QWidget* GraphWindowWithFigure(Scene& scene, bool publication)
+{
+    auto* window = static_cast<tabulix::FormXgFenXi*>(GraphWindow(scene, true, false));
+    for (const char* name : {"FigureConfidence", "FigurePrediction", "FigureResiduals"})
+        if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name)))
+            box->setChecked(true);
+    if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("FigurePublication")))
+        box->setChecked(publication);
+    if (auto* sigma = window->findChild<QComboBox*>(QStringLiteral("FigureSigmaY")))
+        sigma->setCurrentIndex(3);
+    Settle();
+    return window;
+}
+
+// The export dialog as the graph window proposes it.
+QWidget* FigureExportDialog(Scene& scene)
+{
+    tabulix::FigureExportChoice proposed;
+    proposed.file = tabulix::ProposedExport(tabulix::PictureFormat::Pdf, tabulix::FigureStyle::Publication);
+    proposed.overlays.confidenceLevel = 0.95;
+    proposed.overlays.residuals = tabulix::ResidualKind::Plain;
+    tabulix::FigureExportOffer offer;
+    offer.errorBars = true;
+    return new tabulix::FigureExportDialog(proposed, offer, &scene.main);
 }
 
 // Y = 1 + 2·X + 0.5·X² + 0.001·X³ with X = 1000…1019, X² and X³ in columns 2 to 4: the
@@ -325,6 +354,9 @@ const Shot Shots[] = {
     {"graphwindow.png", [](Scene& scene) { return GraphWindow(scene, true, false); }},
     {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
     {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},
+    {"graphwindow_overlays.png", [](Scene& scene) { return GraphWindowWithFigure(scene, false); }},
+    {"graphwindow_publication.png", [](Scene& scene) { return GraphWindowWithFigure(scene, true); }},
+    {"figureexportdialog.png", FigureExportDialog},
     {"graphwindow_statistics.png", GraphWindowStatistics},
     {"graphwindow_statistics_accuracy.png", [](Scene& scene) { return WithStatisticsPanel(GraphWindowWarning(scene)); }},
     {"multivariatewindow_statistics.png", [](Scene& scene) { return WithStatisticsPanel(AfterMultivariateRun(scene)); }},

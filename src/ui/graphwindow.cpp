@@ -2,8 +2,10 @@
 #include "ui/graphwindow.h"
 
 #include "analysis/graphcontrols.h"
+#include "analysis/graphsigma.h"
 #include "analysis/mainwindowrules.h"
 #include "core/crlf.h"
+#include "drawing/graphfigure.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
 #include "regression/statisticstexts.h"
@@ -12,6 +14,7 @@
 #include "ui/platform/waitpointer.h"
 #include "ui/widgets/accuracystrip.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/figurecontrols.h"
 #include "ui/widgets/graphexport.h"
 #include "ui/widgets/graphview.h"
 #include "ui/widgets/pushbutton.h"
@@ -137,6 +140,11 @@ const GraphPicture& FormXgFenXi::picture() const
     return m_pictSC->picture();
 }
 
+const Figure& FormXgFenXi::figure() const
+{
+    return m_pictSC->figure();
+}
+
 void FormXgFenXi::buildControls()
 {
     m_statistics = new StatisticsPanel(m_prompts, this);
@@ -161,10 +169,13 @@ void FormXgFenXi::buildControls()
     columns->addLayout(left);
     columns->addSpacing(10);
     columns->addLayout(right);
-    // The statistics panel opens below everything else, so that it covers nothing.
+    // The program's own controls in a row of their own under the window's, which keep their
+    // places; the statistics panel opens below everything else, so that it covers nothing.
+    m_figureControls = new FigureControls(this);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(12, 10, 12, 10);
     whole->addLayout(columns);
+    whole->addWidget(m_figureControls);
     whole->addWidget(m_statistics);
 }
 
@@ -439,7 +450,11 @@ void FormXgFenXi::connectControls()
     connect(m_dcButYinCang, &QPushButton::clicked, m_frameRead, &QWidget::hide);
     connect(m_dcButExit, &QPushButton::clicked, this, &QDialog::close);
     connect(m_nonlinearFit, &QPushButton::clicked, this, &FormXgFenXi::nonlinearFitClicked);
-    AttachPictureExport(*m_dcButPrint, m_prompts, [this]() -> const GraphPicture& { return picture(); });
+    AttachFigureExport(*m_dcButPrint, m_prompts,
+                       {[this]() -> const Figure& { return figure(); },
+                        [this](const FigureExportChoice& choice) { return exportedFigure(choice); },
+                        [this] { return proposedExport(); }, [this] { return exportOffer(); }});
+    connect(m_figureControls, &FigureControls::changed, this, &FormXgFenXi::showFigure);
     AttachReportExport(
         *m_dcButPrRead, m_prompts, [this] { return m_report; }, QStringLiteral("相关分析报告.txt"));
 
@@ -488,6 +503,10 @@ void FormXgFenXi::load()
     const OneVariableSelection& selection = m_settings.Selection;
     if (selection.PointCount > 0) {
         m_dataMode = true;
+        std::vector<std::pair<int, QString>> columns;
+        for (const SelectionColumn& column : selection.Columns)
+            columns.emplace_back(column.column, column.name);
+        m_figureControls->setSigmaColumns(columns);
         m_dcButFenXi->setText(QStringLiteral("执行数据分析"));
         m_dcButRead->setEnabled(true);
         m_labelQn->setText(QString::number(m_points.n));
@@ -646,12 +665,68 @@ void FormXgFenXi::draw()
 {
     m_frameRead->hide();
     std::optional<WaitPointer> wait(std::in_place);
-    const GraphDrawing drawing = DrawGraph(readDrawing());
-    showDrawing(drawing);
+    // The figure is drawn again from this drawing whenever the program's own controls change,
+    // with the points as they were drawn.
+    m_drawnPoints = m_points;
+    m_drawnSwapped = m_checkShunXu->isChecked();
+    m_drawnRequest = readDrawing();
+    m_drawnRequest.points = m_dataMode ? &m_drawnPoints : nullptr;
+    m_drawing = DrawGraph(m_drawnRequest);
+    showDrawing(m_drawing);
     // The boxes come after the hourglass: the drawing is complete when they show.
     wait.reset();
-    for (const UserMessage& message : drawing.messages)
+    for (const UserMessage& message : m_drawing.messages)
         m_prompts.inform(this, message);
+}
+
+std::optional<FigureSigma> FormXgFenXi::sigmaOf(int column) const
+{
+    const SelectionColumn* found = FindSelectionColumn(m_settings.Selection, column);
+    if (!m_dataMode || !found)
+        return std::nullopt;
+    return FigureSigma{SigmaInPointOrder(m_settings.Selection, m_drawnSwapped, *found), found->name};
+}
+
+FigureChoices FormXgFenXi::figureChoices() const
+{
+    FigureChoices choices;
+    choices.style = m_figureControls->style();
+    choices.overlays = m_figureControls->overlays();
+    choices.ySigma = sigmaOf(m_figureControls->ySigmaColumn());
+    choices.xSigma = sigmaOf(m_figureControls->xSigmaColumn());
+    return choices;
+}
+
+void FormXgFenXi::showFigure()
+{
+    const FigureChoices choices = figureChoices();
+    const Figure figure = MakeGraphFigure(m_drawnRequest, m_drawing, choices);
+    m_pictSC->setFigure(figure);
+    m_figureControls->showNote(MissingOverlaysNote(choices.overlays, figure, m_drawing).value_or(QString()));
+}
+
+Figure FormXgFenXi::exportedFigure(const FigureExportChoice& choice) const
+{
+    FigureChoices choices = figureChoices();
+    choices.style = choice.style;
+    choices.look = choice.look;
+    choices.overlays = choice.overlays;
+    return MakeGraphFigure(m_drawnRequest, m_drawing, choices);
+}
+
+FigureExportChoice FormXgFenXi::proposedExport() const
+{
+    // The export is for a report: the publication style, with what the window shows on.
+    FigureExportChoice choice;
+    choice.style = FigureStyle::Publication;
+    choice.file = ProposedExport(PictureFormat::Pdf, choice.style);
+    choice.overlays = m_figureControls->overlays();
+    return choice;
+}
+
+FigureExportOffer FormXgFenXi::exportOffer() const
+{
+    return GraphExportOffer(m_drawing, figureChoices());
 }
 
 void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
@@ -675,7 +750,7 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
     if (drawing.fit)
         m_T = drawing.fit->T;
     m_textShow->setText(drawing.show);
-    m_pictSC->setPicture(drawing.picture);
+    showFigure();
     m_accuracy->showNotice(drawing.fit ? FitAccuracyNotice(*drawing.fit) : AccuracyNotice{});
     m_statistics->showStatistics(drawing.fit ? drawing.fit->statistics : std::nullopt,
                                  NoStatisticsForHandSetParameters());

@@ -5,6 +5,8 @@
 #include "analysis/graphpoints.h"
 #include "analysis/windowchoices.h"
 #include "core/dayclock.h"
+#include "drawing/figureexport.h"
+#include "drawing/graphfigure.h"
 
 #include <QDate>
 #include <QDialog>
@@ -24,6 +26,7 @@ class QGridLayout;
 namespace tabulix {
 
 class AccuracyStrip;
+class FigureControls;
 class StatisticsPanel;
 class GraphView;
 class Prompts;
@@ -41,6 +44,8 @@ public:
                 DayClock clock = SystemDayClock, std::function<QDate()> today = &QDate::currentDate);
 
     const GraphPicture& picture() const;
+    // The picture as shown, with the program's overlays or in the publication style.
+    const Figure& figure() const;
 
     // What the user chose, kept for the next opening and the project file; and such choices
     // put back (when they were made on the same points), followed by a drawing.
@@ -76,6 +81,12 @@ private:
     void functionChosen();
     void draw();
     void showDrawing(const GraphDrawing& drawing);
+    void showFigure();
+    std::optional<FigureSigma> sigmaOf(int column) const;
+    FigureChoices figureChoices() const;
+    Figure exportedFigure(const FigureExportChoice& choice) const;
+    FigureExportChoice proposedExport() const;
+    FigureExportOffer exportOffer() const;
     GraphDrawingRequest readDrawing() const;
     void rankingClicked();
     void backgroundClicked();
@@ -97,6 +108,12 @@ private:
     QLineEdit* m_textBT = nullptr;
     GraphView* m_pictSC = nullptr;
     QLineEdit* m_textShow = nullptr;
+    FigureControls* m_figureControls = nullptr;
+    // The last drawing, what it was drawn from and with which points.
+    GraphPoints m_drawnPoints;
+    bool m_drawnSwapped = false;
+    GraphDrawingRequest m_drawnRequest;
+    GraphDrawing m_drawing;
     AccuracyStrip* m_accuracy = nullptr;
     StatisticsPanel* m_statistics = nullptr;
     QFrame* m_frameRead = nullptr;

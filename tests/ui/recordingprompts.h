@@ -67,6 +67,13 @@ public:
         pictureSizeProposals.push_back(proposed);
         return pictureSizeAnswer;
     }
+    std::optional<FigureExportChoice> askFigureExport(QWidget*, const FigureExportChoice& proposed,
+                                                      const FigureExportOffer& offer) override
+    {
+        figureExportProposals.push_back(proposed);
+        figureExportOffers.push_back(offer);
+        return figureExportAnswer;
+    }
     void openDocument(const QString& target) override { openedDocuments << target; }
 
     std::vector<Box> boxes;
@@ -80,6 +87,9 @@ public:
     std::vector<QPageLayout> printerLayouts; // as each print dialog was offered
     std::vector<QSize> pictureSizeProposals;
     std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
+    std::vector<FigureExportChoice> figureExportProposals;
+    std::vector<FigureExportOffer> figureExportOffers;
+    std::optional<FigureExportChoice> figureExportAnswer; // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }

@@ -2,6 +2,7 @@
 #include "ui/platform/prompts.h"
 
 #include "ui/platform/shellopen.h"
+#include "ui/widgets/figureexportdialog.h"
 
 #include <algorithm>
 #include <vector>
@@ -147,6 +148,22 @@ std::optional<QSize> WidgetPrompts::askPictureSize(QWidget* parent, QSize propos
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QSize(width->value(), height->value());
+}
+
+std::optional<FigureExportChoice> WidgetPrompts::askFigureExport(QWidget* parent,
+                                                                 const FigureExportChoice& proposed,
+                                                                 const FigureExportOffer& offer)
+{
+    FigureExportDialog dialog(proposed, offer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<FigureExportChoice> Prompts::askFigureExport(QWidget*, const FigureExportChoice&,
+                                                           const FigureExportOffer&)
+{
+    return std::nullopt;
 }
 
 int Prompts::askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons)

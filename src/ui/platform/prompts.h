@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/usermessage.h"
+#include "drawing/figureexport.h"
 
 #include <QSize>
 #include <QString>
@@ -46,6 +47,11 @@ public:
     // Width and height in pixels for a picture that leaves the program, starting at proposed;
     // nothing when the user cancelled.
     virtual std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) = 0;
+    // The format, size, style and overlays of a figure for a report, starting at proposed and
+    // offering what offer says; nothing when the user cancelled (as prompts that never wait for
+    // a person answer unless they say otherwise).
+    virtual std::optional<FigureExportChoice>
+    askFigureExport(QWidget* parent, const FigureExportChoice& proposed, const FigureExportOffer& offer);
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
 };
@@ -60,6 +66,8 @@ public:
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
+    std::optional<FigureExportChoice> askFigureExport(QWidget* parent, const FigureExportChoice& proposed,
+                                                      const FigureExportOffer& offer) override;
 };
 
 // Prompts for programs that never wait for a person (the screenshot tool, the benchmarks):
