@@ -278,7 +278,7 @@ std::shared_ptr<const tabulix::DataMatrix> DecayData()
     decay->ValidColumnCount = decay->MaxColumnCount = 3;
     for (int i = 1; i <= 20; ++i) {
         const double t = 0.5 * (i - 1);
-        decay->V[i] = {0, t, 1.2 + 4.0 * std::exp(-0.45 * t) + noise[i - 1], 0.05};
+        decay->V[i] = {0, t, 1.2 + 4.0 * std::exp(-0.45 * t) + 4 * noise[i - 1], 0.2};
         decay->RowValueCount[i] = 3;
         decay->RowLabels[i] = QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0'));
     }
@@ -289,16 +289,20 @@ std::shared_ptr<const tabulix::DataMatrix> DecayData()
 
 // The nonlinear window on the decay, Y the signal and X the time: fitted with the model of a
 // decay with offset, or with a formula typed wrong, or after the comparison of every model.
-enum class NonlinearState { Fitted, FormulaError, Compared };
+enum class NonlinearState { Fitted, FormulaError, Compared, Overlays };
 
 QWidget* NonlinearWindow(Scene& scene, NonlinearState state)
 {
     auto* window = new tabulix::FormNonlinearFit(scene.prompts, DecayData(), 2, 1, &scene.main);
     window->show();
     Settle();
-    if (state == NonlinearState::Fitted) {
+    if (state == NonlinearState::Fitted || state == NonlinearState::Overlays) {
         if (auto* list = window->findChild<QComboBox*>(QStringLiteral("ModelList")))
             list->setCurrentIndex(3); // 指数衰减（带偏移）
+        if (state == NonlinearState::Overlays)
+            for (const char* name : {"FigureConfidence", "FigureResiduals"})
+                if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name)))
+                    box->setChecked(true);
         Click(*window, QStringLiteral("FitButton"));
     } else if (state == NonlinearState::FormulaError) {
         if (auto* formula = window->findChild<QRadioButton*>(QStringLiteral("FormulaChoice")))
@@ -368,6 +372,7 @@ const Shot Shots[] = {
     {"nonlinearwindow.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Fitted); }},
     {"nonlinearwindow_formula_error.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::FormulaError); }},
     {"nonlinearwindow_compare.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Compared); }},
+    {"nonlinearwindow_overlays.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Overlays); }},
 };
 // clang-format on
 

@@ -4,10 +4,12 @@
 #include "core/crlf.h"
 #include "core/numbertext.h"
 #include "drawing/graphpainter.h"
+#include "drawing/nonlinearfigure.h"
 #include "nonlinear/formula.h"
 #include "nonlinear/modelcatalogue.h"
 #include "ui/platform/prompts.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/figurecontrols.h"
 #include "ui/widgets/graphexport.h"
 #include "ui/widgets/graphview.h"
 #include "ui/widgets/pushbutton.h"
@@ -78,7 +80,7 @@ FormNonlinearFit::FormNonlinearFit(Prompts& prompts, std::shared_ptr<const DataM
     buildControls(yColumn, xColumn);
     connectControls();
     refreshParameters();
-    m_picture->setPicture(DrawNonlinearPicture(currentData(), NonlinearRun{}).picture); // the points alone
+    showPointsAlone();
     FinishToolWindow(*this);
 }
 
@@ -89,7 +91,7 @@ FormNonlinearFit::FormNonlinearFit(Prompts& prompts, NonlinearData points, QWidg
     buildControls(0, 0);
     connectControls();
     refreshParameters();
-    m_picture->setPicture(DrawNonlinearPicture(currentData(), NonlinearRun{}).picture); // the points alone
+    showPointsAlone();
     FinishToolWindow(*this);
 }
 
@@ -165,7 +167,7 @@ void FormNonlinearFit::applyChoices(const NonlinearWindowChoices& choices)
     m_formulaBox->setEnabled(m_formulaChoice->isChecked());
     m_sigmaColumn->setEnabled(WeightModeOfItem(m_weights->currentIndex()) == WeightMode::Sigma);
     refreshParameters();
-    m_picture->setPicture(DrawNonlinearPicture(currentData(), NonlinearRun{}).picture);
+    showPointsAlone();
 }
 
 void FormNonlinearFit::buildControls(int yColumn, int xColumn)
@@ -210,7 +212,15 @@ void FormNonlinearFit::buildControls(int yColumn, int xColumn)
     m_report->setFixedWidth(PictureSize.width());
     m_report->setMinimumHeight(250);
     auto* results = new QVBoxLayout;
+    m_figureControls = new FigureControls(this);
+    if (m_data) {
+        std::vector<std::pair<int, QString>> columns;
+        for (int column = 1; column <= m_data->ValidColumnCount; ++column)
+            columns.emplace_back(column, At(m_data->ColumnNames, column));
+        m_figureControls->setSigmaColumns(columns);
+    }
     results->addWidget(m_picture);
+    results->addWidget(m_figureControls);
     results->addWidget(m_rankedModels);
     results->addWidget(m_report, 1);
 
@@ -366,7 +376,11 @@ void FormNonlinearFit::connectControls()
     connect(m_compareButton, &QPushButton::clicked, this, &FormNonlinearFit::compareClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &FormNonlinearFit::cancelRun);
     connect(m_rankedModels, &QComboBox::activated, this, &FormNonlinearFit::rankedModelChosen);
-    AttachPictureExport(*m_pictureExport, m_prompts, [this]() -> const GraphPicture& { return picture(); });
+    AttachFigureExport(*m_pictureExport, m_prompts,
+                       {[this]() -> const Figure& { return m_picture->figure(); },
+                        [this](const FigureExportChoice& choice) { return exportedFigure(choice); },
+                        [this] { return proposedExport(); }, [this] { return exportOffer(); }});
+    connect(m_figureControls, &FigureControls::changed, this, &FormNonlinearFit::showFigure);
     AttachReportExport(
         *m_reportExport, m_prompts, [this] { return m_outcome.report; }, tr("非线性拟合报告.txt"));
 }
@@ -567,8 +581,68 @@ void FormNonlinearFit::rankedModelChosen(int item)
 
 void FormNonlinearFit::showChosen()
 {
-    m_picture->setPicture(m_outcome.picture.picture);
+    showFigure();
     m_report->setPlainText(ToLf(m_outcome.report));
+}
+
+void FormNonlinearFit::showPointsAlone()
+{
+    m_outcome = {};
+    m_outcome.data = currentData();
+    m_outcome.picture = DrawNonlinearPicture(m_outcome.data, NonlinearRun{});
+    showFigure();
+}
+
+const NonlinearRun& FormNonlinearFit::shownRun() const
+{
+    static const NonlinearRun none;
+    return m_outcome.fit ? *m_outcome.fit : none;
+}
+
+NonlinearFigureChoices FormNonlinearFit::figureChoices() const
+{
+    NonlinearFigureChoices choices;
+    choices.style = m_figureControls->style();
+    choices.overlays = m_figureControls->overlays();
+    const int sigma = m_figureControls->ySigmaColumn();
+    if (m_data && sigma > 0) {
+        choices.ySigma = NonlinearDataOf(*m_data, sigma, {}, sigma).sigma;
+        choices.ySigmaName = At(m_data->ColumnNames, sigma);
+    }
+    return choices;
+}
+
+void FormNonlinearFit::showFigure()
+{
+    const NonlinearFigureChoices choices = figureChoices();
+    const Figure figure = MakeNonlinearFigure(m_outcome.data, shownRun(), m_outcome.picture, choices);
+    m_picture->setFigure(figure);
+    m_figureControls->showNote(
+        MissingNonlinearOverlaysNote(choices.overlays, figure, shownRun()).value_or(QString()));
+}
+
+Figure FormNonlinearFit::exportedFigure(const FigureExportChoice& choice) const
+{
+    NonlinearFigureChoices choices = figureChoices();
+    choices.style = choice.style;
+    choices.look = choice.look;
+    choices.overlays = choice.overlays;
+    return MakeNonlinearFigure(m_outcome.data, shownRun(), m_outcome.picture, choices);
+}
+
+FigureExportChoice FormNonlinearFit::proposedExport() const
+{
+    // The export is for a report: the publication style, with what the window shows on.
+    FigureExportChoice choice;
+    choice.style = FigureStyle::Publication;
+    choice.file = ProposedExport(PictureFormat::Pdf, choice.style);
+    choice.overlays = m_figureControls->overlays();
+    return choice;
+}
+
+FigureExportOffer FormNonlinearFit::exportOffer() const
+{
+    return NonlinearExportOffer(shownRun(), figureChoices());
 }
 
 void FormNonlinearFit::keyPressEvent(QKeyEvent* event)

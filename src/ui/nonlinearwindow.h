@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/windowchoices.h"
+#include "drawing/nonlinearfigure.h"
 #include "nonlinear/nlwindow.h"
 #include "ui/widgets/backgroundrun.h"
 
@@ -21,6 +22,7 @@ class QTableWidget;
 
 namespace tabulix {
 
+class FigureControls;
 class GraphView;
 class Prompts;
 
@@ -79,6 +81,13 @@ private:
     void showOutcome();
     void rankedModelChosen(int item);
     void showChosen();
+    void showPointsAlone();
+    const NonlinearRun& shownRun() const;
+    NonlinearFigureChoices figureChoices() const;
+    void showFigure();
+    Figure exportedFigure(const FigureExportChoice& choice) const;
+    FigureExportChoice proposedExport() const;
+    FigureExportOffer exportOffer() const;
 
     Prompts& m_prompts;
     std::shared_ptr<const DataMatrix> m_data; // null: m_points is all there is
@@ -103,6 +112,7 @@ private:
     QPushButton* m_reportExport = nullptr;
     QLabel* m_status = nullptr;
     GraphView* m_picture = nullptr;
+    FigureControls* m_figureControls = nullptr;
     QComboBox* m_rankedModels = nullptr;
     QPlainTextEdit* m_report = nullptr;
     BackgroundRun<NonlinearWindowOutcome> m_run{*this, [this] { showOutcome(); }}; // last member

@@ -14,7 +14,10 @@
 #include "ui/nonlinearwindow.h"
 #include "workspace/datamatrix.h"
 
+#include "ui/widgets/graphview.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -240,6 +243,37 @@ TEST_F(NonlinearWindowTest, OpensFromTheMainWindowAndFromTheGraphWindow)
     ASSERT_NE(fromGraph, nullptr);
     EXPECT_FALSE(FindControl<QComboBox>(*fromGraph, QStringLiteral("YColumn"))->isEnabled());
     ExpectLaunchedOnce<FormNonlinearFit>(graph, QStringLiteral("FormNonlinearFit"));
+}
+
+// The program's overlays on the fit: the confidence band from the statistics record and the
+// residual panel, or a note why a band cannot be drawn (several X columns have no curve).
+TEST_F(NonlinearWindowTest, DrawsTheBandAndTheResidualsOfTheFit)
+{
+    open(Puromycin(), 2, 1);
+    control<QCheckBox>("FigureConfidence")->setChecked(true);
+    control<QCheckBox>("FigureResiduals")->setChecked(true);
+    EXPECT_FALSE(control<QLabel>("FigureNote")->text().isEmpty()); // nothing fitted yet
+    press("FitButton");
+    waitForTheRun();
+    auto* view = control<GraphView>("Picture");
+    ASSERT_TRUE(view->figure().data.confidence);
+    ASSERT_TRUE(view->figure().data.residuals);
+    EXPECT_EQ(view->figure().data.residuals->values.size(), 12u);
+    // The band of the fitted curve at a dose of 0.5 encloses the curve itself.
+    const std::optional<BandValues> band = view->figure().data.confidence->at(0.5);
+    ASSERT_TRUE(band);
+    EXPECT_LT(band->lower, band->fit);
+    EXPECT_GT(band->upper, band->fit);
+    EXPECT_TRUE(control<QLabel>("FigureNote")->text().isEmpty());
+
+    control<QListWidget>("XColumns")->item(3)->setCheckState(Qt::Checked); // x2 = σ
+    typeFormula(QStringLiteral("vmax*x1/(km+x1) + c*x2"));
+    press("FitButton");
+    waitForTheRun();
+    EXPECT_FALSE(view->figure().data.confidence);
+    EXPECT_TRUE(view->figure().data.residuals);
+    EXPECT_TRUE(control<QLabel>("FigureNote")->text().contains(QStringLiteral("画不出")))
+        << control<QLabel>("FigureNote")->text().toStdString();
 }
 
 // What the window chose comes back when the main window opens it again on the same data.
