@@ -58,25 +58,14 @@ Figure MakeNonlinearFigure(const NonlinearData& data, const NonlinearRun& run,
 std::optional<QString> MissingNonlinearOverlaysNote(const FigureOverlays& asked, const Figure& figure,
                                                     const NonlinearRun& run)
 {
-    const FigureData& data = figure.data;
-    const bool bandMissing =
-        (asked.confidenceLevel && !data.confidence) || (asked.predictionLevel && !data.prediction);
-    const bool residualsMissing = asked.residuals && !data.residuals;
-    if (!bandMissing && !residualsMissing)
+    const MissingOverlays missing = MissingOverlaysOf(asked, figure.data);
+    if (!missing.any())
         return std::nullopt;
-    const QString what = Tr("画不出所选的置信带、预测带或残差：");
     if (!run.fitted())
-        return what + Tr("还没有拟合。");
-    if (bandMissing)
-        if (const std::optional<QString> reason = run.statistics.reasonUnformed(StatisticsFigure::Band))
-            return what + *reason;
-    if (bandMissing && !run.curve)
-        return what + Tr("有几个 X 列时没有一条曲线可画。");
-    if (residualsMissing && asked.residuals == ResidualKind::Standardised)
-        if (const std::optional<QString> reason =
-                run.statistics.reasonUnformed(StatisticsFigure::StandardisedResiduals))
-            return what + *reason;
-    return what + Tr("统计记录没有给出这些数值。");
+        return MissingOverlaysText(Tr("还没有拟合。"));
+    if (missing.band && !run.curve)
+        return MissingOverlaysText(Tr("有几个 X 列时没有一条曲线可画。"));
+    return MissingOverlaysText(RecordReasonForMissing(run.statistics, missing, asked));
 }
 
 FigureExportOffer NonlinearExportOffer(const NonlinearRun& run, const NonlinearFigureChoices& choices)

@@ -716,12 +716,7 @@ Figure FormXgFenXi::exportedFigure(const FigureExportChoice& choice) const
 
 FigureExportChoice FormXgFenXi::proposedExport() const
 {
-    // The export is for a report: the publication style, with what the window shows on.
-    FigureExportChoice choice;
-    choice.style = FigureStyle::Publication;
-    choice.file = ProposedExport(PictureFormat::Pdf, choice.style);
-    choice.overlays = m_figureControls->overlays();
-    return choice;
+    return ReportExportChoice(m_figureControls->overlays());
 }
 
 FigureExportOffer FormXgFenXi::exportOffer() const
