@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace tabulix {
@@ -567,6 +568,7 @@ void FormNonlinearFit::showOutcome()
         m_rankedModels->setCurrentIndex(m_outcome.chosen);
     }
     m_rankedModels->setVisible(m_rankedModels->count() > 0);
+    listChosenModel();
     showRunning(false);
     if (m_outcome.message && !cancelled)
         m_prompts.inform(this, *m_outcome.message);
@@ -577,6 +579,29 @@ void FormNonlinearFit::rankedModelChosen(int item)
     // The ranked models come first in the comparison, in the order of the list.
     ChooseComparedModel(m_outcome, item);
     showChosen();
+    listChosenModel();
+}
+
+void FormNonlinearFit::listChosenModel()
+{
+    // The model lists show the compared model drawn, with the automatic starts the comparison
+    // fitted it from, so that 拟合 fits what is drawn.
+    if (!m_outcome.comparison || !m_outcome.fit)
+        return;
+    const std::vector<CatalogueModel>& catalogue = ModelCatalogue();
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(), [&](const CatalogueModel& model) {
+        return model.name == m_outcome.fit->modelName;
+    });
+    if (found == catalogue.end())
+        return;
+    m_filling = true;
+    m_modelChoice->setChecked(true);
+    m_modelList->setCurrentIndex(static_cast<int>(found - catalogue.begin()));
+    m_parameters->setRowCount(0);
+    m_filling = false;
+    const QString status = m_status->text(); // the run's, not the starts'
+    refreshParameters();
+    m_status->setText(status);
 }
 
 void FormNonlinearFit::showChosen()

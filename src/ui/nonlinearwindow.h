@@ -81,6 +81,7 @@ private:
     void showOutcome();
     void rankedModelChosen(int item);
     void showChosen();
+    void listChosenModel();
     void showPointsAlone();
     const NonlinearRun& shownRun() const;
     NonlinearFigureChoices figureChoices() const;

@@ -156,11 +156,23 @@ TEST_F(NonlinearWindowTest, ComparesEveryModelAsNlcompareRanksThem)
     EXPECT_TRUE(ranked->isVisible());
     ASSERT_GE(ranked->count(), 2);
     EXPECT_TRUE(ranked->itemText(0).startsWith(QStringLiteral("1. ")));
-    // Another model of the ranking is drawn and reported without a new fit.
+    // The model list follows the model drawn; 拟合 then reports what the comparison drew.
+    auto* models = control<QComboBox>("ModelList");
     const QString first = report();
+    const auto listed = [&] {
+        return ModelCatalogue()[static_cast<std::size_t>(models->currentIndex())].caption;
+    };
+    EXPECT_TRUE(ranked->itemText(0).contains(listed())) << listed().toStdString();
+    EXPECT_TRUE(control<QLabel>("StatusLine")->text().startsWith(QStringLiteral("比较完毕")));
+    // Another model of the ranking is drawn and reported without a new fit.
     choose("RankedModels", 1);
     EXPECT_NE(report(), first);
     EXPECT_TRUE(report().startsWith(ranking + u'\n'));
+    EXPECT_TRUE(ranked->itemText(1).contains(listed())) << listed().toStdString();
+    const QString second = report().mid(ranking.size() + 1);
+    press("FitButton");
+    waitForTheRun();
+    EXPECT_EQ(report(), second);
 }
 
 // The starts a formula gets, a parse error live in the status line, and the message a fit
