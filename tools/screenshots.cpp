@@ -23,6 +23,7 @@
 #include "ui/timingwindow.h"
 #include "ui/widgets/figureexportdialog.h"
 #include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 #include "workspace/datamatrix.h"
 
 #include <QApplication>
@@ -121,6 +122,21 @@ QWidget* MainWindowWithNotice(Scene& scene)
 {
     if (auto* grid = scene.main.findChild<tabulix::GridModel*>())
         grid->setCell(14, 2, 5.0);
+    Click(scene.main, QStringLiteral("dcButDuQv"));
+    return &scene.main;
+}
+
+// The main window after the read of a pasted table that holds a missing value, a unit and a
+// decimal comma: the notice names each, where the grid shows it.
+QWidget* MainWindowWithPasteNotice(Scene& scene)
+{
+    if (auto* grid = scene.main.findChild<tabulix::GridModel*>())
+        grid->clearMainRange();
+    if (auto* sheet = scene.main.findChild<tabulix::SpreadsheetView*>(QStringLiteral("SheetA"))) {
+        sheet->setCurrentIndex(sheet->model()->index(0, 0));
+        sheet->pasteText(
+            QStringLiteral("样品\t电压\t电流\nA\t2.6V\t1,5\nB\tn/a\t2,25\nC\t3.1\t2,5\nD\t2.9\t3,75\n"));
+    }
     Click(scene.main, QStringLiteral("dcButDuQv"));
     return &scene.main;
 }
@@ -369,6 +385,7 @@ const Shot Shots[] = {
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(scene.prompts, tabulix::TheDataMatrix(), &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},
     {"mainwindow_notice.png", MainWindowWithNotice},
+    {"mainwindow_paste_notice.png", MainWindowWithPasteNotice},
     {"nonlinearwindow.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Fitted); }},
     {"nonlinearwindow_formula_error.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::FormulaError); }},
     {"nonlinearwindow_compare.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Compared); }},

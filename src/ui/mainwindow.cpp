@@ -6,6 +6,7 @@
 #include "analysis/leadingminors.h"
 #include "analysis/mainwindowrules.h"
 #include "project/recovery.h"
+#include "sheets/loadfile.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
@@ -444,7 +445,8 @@ void FormXgChuLi::fitNoticeArea()
         m_noticeRoom = std::max(room / lineHeight, 1) * lineHeight;
     }
     const int width = m_dcButDuQv->width() - m_noticeArea->verticalScrollBar()->sizeHint().width();
-    m_noticeArea->setFixedHeight(std::min(m_notice->heightForWidth(width), m_noticeRoom));
+    const int wanted = m_notice->heightForWidth(width); // -1 before the label has any text
+    m_noticeArea->setFixedHeight(std::min(std::max(wanted, 0), m_noticeRoom));
 }
 
 void FormXgChuLi::showHistory()
@@ -486,6 +488,8 @@ FlowStatus FormXgChuLi::saveData()
         m_prompts.inform(this, *save.refusal);
         return FlowStatus::Failed;
     }
+    if (save.changes && !m_prompts.askYesNo(this, SaveChangesQuestion(*save.changes)))
+        return FlowStatus::Cancelled;
     const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;
@@ -503,8 +507,8 @@ void FormXgChuLi::loadClicked()
 {
     if (!confirmUnsavedWork())
         return;
-    const QString fileName =
-        m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilter()));
+    const QString fileName = m_prompts.openFileName(
+        this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilterWithSheets()));
     if (fileName.isEmpty())
         return;
     m_dataFileName = fileName;
@@ -513,6 +517,9 @@ void FormXgChuLi::loadClicked()
 
 void FormXgChuLi::loadDataFile(const QString& fileName)
 {
+    const std::optional<int> sheet = chooseSheet(fileName);
+    if (!sheet)
+        return;
     FlowOutcome outcome;
     {
         WaitPointer wait;
@@ -520,8 +527,8 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         const bool labelsFlag = m_checkIdF->isChecked();
         const bool storeLabels = m_checkPId->isChecked();
         editGrid(QStringLiteral("提取数据"), [&] {
-            outcome = LoadDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
-                                   storeLabels);
+            outcome = LoadAnyDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag,
+                                      separatorItem, storeLabels, [&](const QStringList&) { return sheet; });
         });
         showHistory();
     }
@@ -529,6 +536,14 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         markSaved(DocumentKind::DataFile, fileName);
     showNotice(outcome.notice);
     showFlowMessage(outcome);
+}
+
+std::optional<int> FormXgChuLi::chooseSheet(const QString& fileName)
+{
+    const QStringList sheets = SpreadsheetSheetNames(fileName);
+    if (sheets.size() < 2)
+        return 0;
+    return m_prompts.chooseItem(this, {SheetChooserTitle(), SheetChooserLabel(), sheets});
 }
 
 void FormXgChuLi::showFlowMessage(const FlowOutcome& outcome)

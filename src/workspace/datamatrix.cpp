@@ -26,12 +26,13 @@ SharedSettings& TheSettings()
 
 QString DefaultRowLabel(int row)
 {
-    return QStringLiteral("D") + Format(row, QStringLiteral("000"));
+    // As Format(row, "000") writes it, without its pattern parsing: a reset writes 1000 of them.
+    return QStringLiteral("D") + QString::number(row).rightJustified(3, u'0');
 }
 
 QString DefaultColumnName(int column)
 {
-    return QStringLiteral("X") + Format(column, QStringLiteral("00"));
+    return QStringLiteral("X") + QString::number(column).rightJustified(2, u'0');
 }
 
 void ResetDataMatrix(DataMatrix& data)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/memorygrid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tabulix {
@@ -13,10 +14,13 @@ CellValue MemoryGrid::cell(int row, int column) const
 
 void MemoryGrid::setCell(int row, int column, const CellValue& value)
 {
-    if (IsEmptyCell(value))
+    if (IsEmptyCell(value)) {
         m_cells.erase(key(row, column));
-    else
+    } else {
         m_cells[key(row, column)] = value;
+        if (row >= 1 && row <= MainRangeRows && column >= 1 && column <= MainRangeColumns)
+            m_extent = {std::max(m_extent.rows, row), std::max(m_extent.columns, column)};
+    }
     notifyChanged();
 }
 
@@ -31,6 +35,13 @@ void MemoryGrid::clearRange(int firstRow, int firstColumn, int lastRow, int last
     }
     for (long long k : doomed)
         m_cells.erase(k);
+    m_extent = {};
+    for (const auto& [k, value] : m_cells) {
+        const int row = static_cast<int>(k >> 32);
+        const int column = static_cast<int>(k & 0xFFFFFFFF);
+        if (row >= 1 && row <= MainRangeRows && column >= 1 && column <= MainRangeColumns)
+            m_extent = {std::max(m_extent.rows, row), std::max(m_extent.columns, column)};
+    }
     notifyChanged();
 }
 

@@ -13,6 +13,7 @@ public:
     CellValue cell(int row, int column) const override;
     void setCell(int row, int column, const CellValue& value) override;
     void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) override;
+    GridExtent writtenExtent() const override { return m_extent; }
 
     // The number of cells that hold something.
     int filledCellCount() const { return static_cast<int>(m_cells.size()); }
@@ -24,6 +25,7 @@ private:
     }
 
     std::unordered_map<long long, CellValue> m_cells;
+    GridExtent m_extent; // within the main range, around every filled cell
 };
 
 } // namespace tabulix

@@ -3,6 +3,7 @@
 
 #include "core/crlf.h"
 #include "core/numbertext.h"
+#include "workspace/cellnumber.h"
 #include "workspace/textrules.h"
 
 namespace tabulix {
@@ -49,6 +50,8 @@ struct RawTextSkips {
     QStringList zeroNames;
     int hugeFields = 0; // beyond the range of a double
     QStringList hugeNames;
+    int partlyFields = 0; // more than a number ("2.6V"): read as its leading number
+    QStringList partlyNames;
     QList<int> endedRows;
     int endedValues = 0;
     QList<int> longRows;
@@ -87,6 +90,13 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
         data.V[row][column] = ParseNumber(field);
         data.RowValueCount[row] = column;
         const bool noNumber = !StartsWithNumber(field);
+        if (!noNumber && !IsWholeNumber(field) && LeadingNumber(field)) {
+            ++skips.partlyFields;
+            if (skips.partlyNames.size() <= ExampleNames)
+                skips.partlyNames.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
+                                         QuotedCellText(field) + QStringLiteral("为 ") +
+                                         NumberText(data.V[row][column]));
+        }
         if (noNumber || !LeadingNumber(field)) {
             int& count = noNumber ? skips.zeroFields : skips.hugeFields;
             QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
@@ -118,6 +128,9 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
     if (skips.hugeFields > 0)
         notice.lines.append(QStringLiteral("%1 个值超出范围，按 0 读入：%2")
                                 .arg(QString::number(skips.hugeFields), FirstFew(skips.hugeNames)));
+    if (skips.partlyFields > 0)
+        notice.lines.append(QStringLiteral("%1 个值除了数还有别的字，按开头的数读入：%2")
+                                .arg(QString::number(skips.partlyFields), FirstFew(skips.partlyNames)));
     if (skips.endedValues > 0)
         notice.lines.append(QStringLiteral("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
                                 .arg(QString::number(skips.endedRows.size()),
@@ -224,6 +237,7 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     if (notice) {
         skips.linesBeyondMax = CountDataLines(body, start);
         *notice = RawTextNotice(skips);
+        notice->zeroValues = skips.zeroFields + skips.hugeFields;
     }
 
     data.RowCount = lineCount;
