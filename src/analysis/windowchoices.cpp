@@ -43,6 +43,14 @@ public:
             return fallback;
         return value.isString() ? value.toString() : fail(QString());
     }
+    // Missing: empty, and the defaults stand. A list of any length up to most.
+    QJsonArray list(const char* name, qsizetype most)
+    {
+        const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return {};
+        return value.isArray() && value.toArray().size() <= most ? value.toArray() : fail(QJsonArray());
+    }
     // Missing: empty, and the defaults stand.
     QJsonArray array(const char* name, qsizetype size)
     {
@@ -282,6 +290,63 @@ std::optional<DecimalsChoices> DecimalsChoicesFrom(const QJsonObject& object)
     Fields fields(object);
     DecimalsChoices choices{fields.integer("decimalsItem", -1)};
     fields.require(choices.decimalsItem >= 0);
+    return fields.ok() ? std::optional(choices) : std::nullopt;
+}
+
+QJsonObject ChoicesObject(const NonlinearWindowChoices& choices)
+{
+    QJsonArray xColumns;
+    for (int column : choices.xColumns)
+        xColumns.append(column);
+    QJsonArray parameters;
+    for (const NonlinearParameterChoice& parameter : choices.parameters)
+        parameters.append(QJsonObject{{QStringLiteral("name"), parameter.name},
+                                      {QStringLiteral("start"), parameter.start},
+                                      {QStringLiteral("automatic"), parameter.automatic},
+                                      {QStringLiteral("fixed"), parameter.fixed}});
+    return {{QStringLiteral("shape"), ShapeObject(choices.shape)},
+            {QStringLiteral("yColumn"), choices.yColumn},
+            {QStringLiteral("xColumns"), xColumns},
+            {QStringLiteral("formula"), choices.formula},
+            {QStringLiteral("modelItem"), choices.modelItem},
+            {QStringLiteral("formulaText"), choices.formulaText},
+            {QStringLiteral("parameters"), parameters},
+            {QStringLiteral("weightsItem"), choices.weightsItem},
+            {QStringLiteral("sigmaColumn"), choices.sigmaColumn},
+            {QStringLiteral("levelItem"), choices.levelItem}};
+}
+
+std::optional<NonlinearWindowChoices> NonlinearChoicesFrom(const QJsonObject& object)
+{
+    // A formula has at most this many parameters that anyone types starts for.
+    constexpr qsizetype MostParameters = 1000;
+    Fields fields(object);
+    NonlinearWindowChoices choices;
+    choices.shape = fields.shape();
+    choices.yColumn = fields.integer("yColumn", choices.yColumn, 0, MaxColumns);
+    for (const QJsonValue& column : fields.list("xColumns", MaxColumns + 1)) {
+        fields.require(column.isDouble() && column.toDouble() == std::floor(column.toDouble()) &&
+                       column.toDouble() >= 0 && column.toDouble() <= MaxColumns);
+        choices.xColumns.push_back(column.toInt());
+    }
+    choices.formula = fields.flag("formula", choices.formula);
+    choices.modelItem = fields.integer("modelItem", choices.modelItem);
+    choices.formulaText = fields.text("formulaText", choices.formulaText);
+    for (const QJsonValue& entry : fields.list("parameters", MostParameters)) {
+        fields.require(entry.isObject());
+        const QJsonObject one = entry.toObject();
+        Fields parameter(one);
+        NonlinearParameterChoice choice;
+        choice.name = parameter.text("name", choice.name);
+        choice.start = parameter.text("start", choice.start);
+        choice.automatic = parameter.flag("automatic", choice.automatic);
+        choice.fixed = parameter.flag("fixed", choice.fixed);
+        fields.require(parameter.ok());
+        choices.parameters.push_back(choice);
+    }
+    choices.weightsItem = fields.integer("weightsItem", choices.weightsItem);
+    choices.sigmaColumn = fields.integer("sigmaColumn", choices.sigmaColumn);
+    choices.levelItem = fields.integer("levelItem", choices.levelItem);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tabulix {
 
@@ -33,6 +34,7 @@ inline constexpr auto MultivariateChoicesName = "multivariate";
 inline constexpr auto CombinedChoicesName = "combined";
 inline constexpr auto StatisticsChoicesName = "statistics";
 inline constexpr auto ErrorReportChoicesName = "errorReport";
+inline constexpr auto NonlinearChoicesName = "nonlinear"; // our own window 非线性拟合
 
 // The rows and column names of the data a window's choices were made on.
 struct DataShape {
@@ -101,5 +103,32 @@ std::optional<GraphChoices> GraphChoicesFrom(const QJsonObject& object);
 std::optional<MultivariateWindowChoices> MultivariateChoicesFrom(const QJsonObject& object);
 std::optional<CombinedWindowChoices> CombinedChoicesFrom(const QJsonObject& object);
 std::optional<DecimalsChoices> DecimalsChoicesFrom(const QJsonObject& object);
+
+// The window 非线性拟合 (our own): its columns, the model or the formula, the parameter
+// table as typed, the weights and the level.
+struct NonlinearParameterChoice {
+    QString name;
+    QString start;         // as typed
+    bool automatic = true; // the start is the model's automatic one
+    bool fixed = false;
+
+    bool operator==(const NonlinearParameterChoice&) const = default;
+};
+struct NonlinearWindowChoices {
+    DataShape shape; // ShapeOfData
+    int yColumn = 1;
+    std::vector<int> xColumns; // the ticked X columns in order (0: the row numbers)
+    bool formula = false;      // the formula box rather than the model list
+    int modelItem = 0;
+    QString formulaText = QStringLiteral("a*exp(-k*x)+c");
+    std::vector<NonlinearParameterChoice> parameters;
+    int weightsItem = 0;
+    int sigmaColumn = 0;
+    int levelItem = 1;
+
+    bool operator==(const NonlinearWindowChoices&) const = default;
+};
+QJsonObject ChoicesObject(const NonlinearWindowChoices& choices);
+std::optional<NonlinearWindowChoices> NonlinearChoicesFrom(const QJsonObject& object);
 
 } // namespace tabulix

@@ -41,6 +41,19 @@ TEST(WindowChoices, EachWindowsChoicesComeBackThroughTheirObject)
     EXPECT_EQ(ChoicesObject(*combinedBack), ChoicesObject(combined));
 
     EXPECT_EQ(DecimalsChoicesFrom(ChoicesObject(DecimalsChoices{5})), DecimalsChoices{5});
+
+    NonlinearWindowChoices nonlinear;
+    nonlinear.shape = Shape;
+    nonlinear.yColumn = 3;
+    nonlinear.xColumns = {1, 2};
+    nonlinear.formula = true;
+    nonlinear.formulaText = QStringLiteral("a*x1 + b*exp(-x2)");
+    nonlinear.parameters = {{QStringLiteral("a"), QStringLiteral("2.5"), false, true},
+                            {QStringLiteral("b"), QStringLiteral("1"), true, false}};
+    nonlinear.weightsItem = 2;
+    nonlinear.sigmaColumn = 3;
+    nonlinear.levelItem = 0;
+    EXPECT_EQ(NonlinearChoicesFrom(ChoicesObject(nonlinear)), nonlinear);
 }
 
 TEST(WindowChoices, AMissingMemberKeepsItsDefaultAndAWrongOneRefusesTheWhole)
@@ -77,6 +90,13 @@ TEST(WindowChoices, AMissingMemberKeepsItsDefaultAndAWrongOneRefusesTheWhole)
     EXPECT_FALSE(DecimalsChoicesFrom({}));
     EXPECT_FALSE(MultivariateChoicesFrom(
         {{QStringLiteral("shape"), shape}, {QStringLiteral("columns"), QJsonArray{1}}}));
+    const auto nonlinear = NonlinearChoicesFrom({{QStringLiteral("shape"), shape}});
+    ASSERT_TRUE(nonlinear);
+    EXPECT_EQ(nonlinear->formulaText, NonlinearWindowChoices{}.formulaText);
+    EXPECT_FALSE(NonlinearChoicesFrom(
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("xColumns"), QJsonArray{1.5}}}));
+    EXPECT_FALSE(NonlinearChoicesFrom(
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("parameters"), QJsonArray{QStringLiteral("a")}}}));
 }
 
 } // namespace
