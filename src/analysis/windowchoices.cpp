@@ -59,6 +59,14 @@ public:
             return {};
         return value.isArray() && value.toArray().size() == size ? value.toArray() : fail(QJsonArray());
     }
+    // Missing: empty, and the defaults stand.
+    QJsonObject optionalObject(const char* name)
+    {
+        const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return {};
+        return value.isObject() ? value.toObject() : fail(QJsonObject());
+    }
     // The shape is what the choices belong to: without it they belong to nothing.
     QJsonObject object(const char* name)
     {
@@ -103,6 +111,36 @@ QJsonObject ShapeObject(const DataShape& shape)
 {
     return {{QStringLiteral("rows"), shape.rows},
             {QStringLiteral("names"), QJsonArray::fromStringList(shape.names)}};
+}
+
+QJsonObject FigureObject(const FigureControlChoices& choices)
+{
+    return {{QStringLiteral("publication"), choices.publication},
+            {QStringLiteral("confidence"), choices.confidence},
+            {QStringLiteral("prediction"), choices.prediction},
+            {QStringLiteral("levelItem"), choices.levelItem},
+            {QStringLiteral("residuals"), choices.residuals},
+            {QStringLiteral("residualKindItem"), choices.residualKindItem},
+            {QStringLiteral("ySigmaColumn"), choices.ySigmaColumn},
+            {QStringLiteral("xSigmaColumn"), choices.xSigmaColumn}};
+}
+
+// Files written before the picture controls were kept have no "figure": all stays off.
+FigureControlChoices FigureControlChoicesIn(Fields& outer)
+{
+    const QJsonObject object = outer.optionalObject("figure");
+    Fields fields(object);
+    FigureControlChoices choices;
+    choices.publication = fields.flag("publication", choices.publication);
+    choices.confidence = fields.flag("confidence", choices.confidence);
+    choices.prediction = fields.flag("prediction", choices.prediction);
+    choices.levelItem = fields.integer("levelItem", choices.levelItem);
+    choices.residuals = fields.flag("residuals", choices.residuals);
+    choices.residualKindItem = fields.integer("residualKindItem", choices.residualKindItem);
+    choices.ySigmaColumn = fields.integer("ySigmaColumn", choices.ySigmaColumn, 0, MaxColumns);
+    choices.xSigmaColumn = fields.integer("xSigmaColumn", choices.xSigmaColumn, 0, MaxColumns);
+    outer.require(fields.ok());
+    return choices;
 }
 
 DataShape NamedColumns(int rows, int columns, const auto& names)
@@ -160,6 +198,7 @@ QJsonObject ChoicesObject(const GraphChoices& choices)
         {QStringLiteral("centreCross"), choices.centreCross},
         {QStringLiteral("curve"), choices.curve},
         {QStringLiteral("whiteBackground"), choices.whiteBackground},
+        {QStringLiteral("figure"), FigureObject(choices.figure)},
     };
 }
 
@@ -193,6 +232,7 @@ std::optional<GraphChoices> GraphChoicesFrom(const QJsonObject& object)
     choices.centreCross = fields.flag("centreCross", choices.centreCross);
     choices.curve = fields.flag("curve", choices.curve);
     choices.whiteBackground = fields.flag("whiteBackground", choices.whiteBackground);
+    choices.figure = FigureControlChoicesIn(fields);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 
@@ -313,7 +353,8 @@ QJsonObject ChoicesObject(const NonlinearWindowChoices& choices)
             {QStringLiteral("parameters"), parameters},
             {QStringLiteral("weightsItem"), choices.weightsItem},
             {QStringLiteral("sigmaColumn"), choices.sigmaColumn},
-            {QStringLiteral("levelItem"), choices.levelItem}};
+            {QStringLiteral("levelItem"), choices.levelItem},
+            {QStringLiteral("figure"), FigureObject(choices.figure)}};
 }
 
 std::optional<NonlinearWindowChoices> NonlinearChoicesFrom(const QJsonObject& object)
@@ -347,6 +388,7 @@ std::optional<NonlinearWindowChoices> NonlinearChoicesFrom(const QJsonObject& ob
     choices.weightsItem = fields.integer("weightsItem", choices.weightsItem);
     choices.sigmaColumn = fields.integer("sigmaColumn", choices.sigmaColumn);
     choices.levelItem = fields.integer("levelItem", choices.levelItem);
+    choices.figure = FigureControlChoicesIn(fields);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 

@@ -47,6 +47,22 @@ DataShape ShapeOfData(const DataMatrix& data);                      // ValidColu
 DataShape ShapeOfWorkspace(const MultivariateWorkspace& workspace); // the window's copy
 DataShape ShapeOfSelection(const OneVariableSelection& selection);  // Y and X with their columns
 
+// The program's own picture controls (FigureControls) of the graph and nonlinear windows:
+// the publication style, the bands and their level, the residual panel, the σ columns. All
+// off, as the windows open.
+struct FigureControlChoices {
+    bool publication = false; // FigurePublication
+    bool confidence = false;  // FigureConfidence
+    bool prediction = false;  // FigurePrediction
+    int levelItem = 1;        // FigureLevel: 90 %, 95 %, 99 %
+    bool residuals = false;   // FigureResiduals
+    int residualKindItem = 0; // FigureResidualKind: plain, standardised
+    int ySigmaColumn = 0;     // FigureSigmaY: a data column, 0 for none
+    int xSigmaColumn = 0;     // FigureSigmaX
+
+    bool operator==(const FigureControlChoices&) const = default;
+};
+
 // The fit graph window: list positions of its lists, its check boxes and its texts.
 struct GraphChoices {
     DataShape shape;        // ShapeOfSelection
@@ -68,6 +84,7 @@ struct GraphChoices {
     bool centreCross = false; // CheckLianXian
     bool curve = true;        // CheckHanShu
     bool whiteBackground = false;
+    FigureControlChoices figure;
 
     bool operator==(const GraphChoices&) const = default;
 };
@@ -125,6 +142,7 @@ struct NonlinearWindowChoices {
     int weightsItem = 0;
     int sigmaColumn = 0;
     int levelItem = 1;
+    FigureControlChoices figure;
 
     bool operator==(const NonlinearWindowChoices&) const = default;
 };

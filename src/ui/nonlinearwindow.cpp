@@ -126,6 +126,7 @@ NonlinearWindowChoices FormNonlinearFit::choices() const
     choices.weightsItem = m_weights->currentIndex();
     choices.sigmaColumn = m_sigmaColumn->currentData().toInt();
     choices.levelItem = m_level->currentIndex();
+    choices.figure = m_figureControls->choices();
     return choices;
 }
 
@@ -168,6 +169,7 @@ void FormNonlinearFit::applyChoices(const NonlinearWindowChoices& choices)
     m_formulaBox->setEnabled(m_formulaChoice->isChecked());
     m_sigmaColumn->setEnabled(WeightModeOfItem(m_weights->currentIndex()) == WeightMode::Sigma);
     refreshParameters();
+    m_figureControls->applyChoices(choices.figure);
     showPointsAlone();
 }
 

@@ -308,7 +308,9 @@ TEST_F(NonlinearWindowTest, KeepsItsChoicesAcrossAnOpening)
     table->item(1, 1)->setText(QStringLiteral("0.5")); // b typed
     table->item(0, 3)->setCheckState(Qt::Checked);     // a fixed
     FindControl<QComboBox>(*first, QStringLiteral("LevelList"))->setCurrentIndex(2);
+    FindControl<QCheckBox>(*first, QStringLiteral("FigurePrediction"))->setChecked(true);
     const NonlinearWindowChoices chosen = first->choices();
+    ASSERT_TRUE(chosen.figure.prediction);
     first->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.findChild<FormNonlinearFit*>() == nullptr; }, 5000));
 
@@ -320,6 +322,7 @@ TEST_F(NonlinearWindowTest, KeepsItsChoicesAcrossAnOpening)
     EXPECT_EQ(again->item(1, 1)->text(), QStringLiteral("0.5"));
     EXPECT_EQ(again->item(1, 2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(again->item(0, 3)->checkState(), Qt::Checked);
+    EXPECT_TRUE(FindControl<QCheckBox>(*second, QStringLiteral("FigurePrediction"))->isChecked());
     second->close();
 }
 
