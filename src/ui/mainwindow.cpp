@@ -14,6 +14,7 @@
 #include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/multivariatewindow.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/platform/accessibleids.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
@@ -144,10 +145,16 @@ QLayout* FormXgChuLi::buildTitleRow(QWidget* parent)
     m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, parent);
     m_comboWCX->addItems(ErrorBaselineItems());
     m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), parent);
+    // Our own button takes the free middle of the title row, whose height the title sets:
+    // nothing given moves.
+    m_nonlinearFit = MakeButton(QStringLiteral("NonlinearFitButton"), tr("非线性拟合（本程序附加）"), parent,
+                                tr("用模型目录或输入的公式做非线性最小二乘拟合（Y 轴和 X 轴取右边选的列）"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelName);
     row->addStretch();
+    row->addWidget(m_nonlinearFit);
+    row->addSpacing(16);
     row->addWidget(labWCX);
     row->addWidget(m_comboWCX);
     row->addSpacing(16);
@@ -327,6 +334,7 @@ void FormXgChuLi::connectControls()
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         connect(At(m_dcButHls, k), &QPushButton::clicked, this, [this, k] { determinantClicked(k); });
     connect(m_dcButHanShu, &QPushButton::clicked, this, &FormXgChuLi::functionViewClicked);
+    connect(m_nonlinearFit, &QPushButton::clicked, this, &FormXgChuLi::nonlinearFitClicked);
     connect(m_dcButFangCheng, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormFangCheng(m_prompts, this)); });
     connect(m_dcButJiSuan, &QPushButton::clicked, this, [this] { ShowToolWindow(new FormHanShuJSQ(this)); });
@@ -384,7 +392,8 @@ void FormXgChuLi::ResetReadState()
         list->setEnabled(false);
     }
     ClearColumnSelection(TheSettings());
-    for (QPushButton* button : {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan})
+    for (QPushButton* button :
+         {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan, m_nonlinearFit})
         button->setEnabled(false);
     for (QPushButton* button : m_dcButHls)
         button->setEnabled(false);
@@ -408,7 +417,8 @@ void FormXgChuLi::showReadSummary(const ReadSummary& summary)
     m_comboXZ->setEnabled(true);
     m_comboYZ->setCurrentIndex(summary.ySelected);
     m_comboXZ->setCurrentIndex(summary.xSelected);
-    for (QPushButton* button : {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan})
+    for (QPushButton* button :
+         {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan, m_nonlinearFit})
         button->setEnabled(true);
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         At(m_dcButHls, k)->setEnabled(At(summary.determinantEnabled, k));
@@ -554,6 +564,19 @@ void FormXgChuLi::clearClicked()
     WaitPointer wait;
     editGrid(QStringLiteral("清空数据"), [this] { ClearGrid(m_history, *m_model); });
     showHistory();
+}
+
+void FormXgChuLi::nonlinearFitClicked()
+{
+    const int yColumn = YColumnOfItem(m_comboYZ->currentIndex());
+    const int xColumn = XColumnOfItem(m_comboXZ->currentIndex());
+    if (const auto refusal = OneVariableRefusal(yColumn)) {
+        m_prompts.inform(this, *refusal);
+        return;
+    }
+    showWithChoices(new FormNonlinearFit(m_prompts, std::make_shared<const DataMatrix>(TheDataMatrix()),
+                                         yColumn, xColumn, this),
+                    NonlinearChoicesName, &NonlinearChoicesFrom);
 }
 
 void FormXgChuLi::oneVariableClicked()

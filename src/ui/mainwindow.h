@@ -137,6 +137,7 @@ private:
     void statisticsClicked();
     void determinantClicked(int button);
     void functionViewClicked();
+    void nonlinearFitClicked();
     void applyErrorBaseline();
 
     Prompts& m_prompts;
@@ -192,6 +193,7 @@ private:
     QPushButton* m_dcButJiSuan = nullptr;
     QPushButton* m_saveProject = nullptr;
     QPushButton* m_openProject = nullptr;
+    QPushButton* m_nonlinearFit = nullptr; // our own: the window 非线性拟合
 };
 
 } // namespace tabulix

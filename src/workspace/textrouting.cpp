@@ -34,7 +34,17 @@ ReadCounts RawTextCounts(const QString& text, const TextReadSettings& settings)
     return {data->RowCount, 0, 0, notice.zeroValues};
 }
 
-// The numbers in a text: runs of digits (a point or blanks between digits do not part them).
+// The length of an exponent ("E-3", "d+07", "E0") at text[k] after a number's digits, or 0.
+qsizetype ExponentLength(const QString& text, qsizetype k)
+{
+    if (!QStringView(u"EeDd").contains(text.at(k)))
+        return 0;
+    const qsizetype sign = k + 1 < text.size() && (text.at(k + 1) == u'+' || text.at(k + 1) == u'-') ? 1 : 0;
+    return k + 1 + sign < text.size() && text.at(k + 1 + sign).isDigit() ? 1 + sign : 0;
+}
+
+// The numbers in a text: runs of digits (a point or blanks between digits do not part them,
+// nor does an exponent: "1.5E-3" is one number, as LeadingNumber reads it).
 int NumberRuns(const QString& text)
 {
     int runs = 0;
@@ -47,6 +57,8 @@ int NumberRuns(const QString& text)
         } else if (inRun && (c == u'.' || c == u' ') && k + 1 < text.size() &&
                    (text.at(k + 1).isDigit() || text.at(k + 1) == c)) {
             continue;
+        } else if (const qsizetype exponent = inRun ? ExponentLength(text, k) : 0) {
+            k += exponent - 1;
         } else {
             inRun = false;
         }

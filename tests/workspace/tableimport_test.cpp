@@ -203,6 +203,17 @@ TEST(ChooseTextReader, KeepsTheRawTextReaderWhenTheImporterWouldDropNumbers)
     EXPECT_EQ(header.noticeLine, QStringLiteral("文件按表格读入（逗号分隔、第 1 行是列名）"));
 }
 
+TEST(ChooseTextReader, ANumberWithAnExponentIsOneNumber)
+{
+    // As NIST's reference data write them: an exponent is part of the number, not a second one.
+    const TextReaderChoice choice =
+        ChooseTextReader(QStringLiteral("y,x\n10.07E0,77.6E0\n1.5e-3,2D+07\n3,4\n"), {});
+    EXPECT_EQ(choice.kind, TextReaderKind::Importer) << choice.noticeLine.toStdString();
+    // Two numbers in a cell still count as two, exponent or not.
+    const TextReaderChoice two = ChooseTextReader(QStringLiteral("y,x\n\"1E3;2\",1\n3,4\n"), {});
+    EXPECT_EQ(two.kind, TextReaderKind::RawText);
+}
+
 TEST(ChooseTextReader, FilesTheProgramSavedStayWithTheRawTextReader)
 {
     MemoryGrid grid;
