@@ -15,11 +15,11 @@ if(BUILD_TESTING)
 endif()
 
 # Only the programs (tabulix-cli-plot is the painting half of tabulix-cli), the spreadsheet
-# module they load and what a desktop and Debian expect with them are installed: tests,
+# and formula modules they load and what a desktop and Debian expect with them are installed: tests,
 # benchmarks and tools have no install rules.
 set(tabulix_docdir ${CMAKE_INSTALL_DATADIR}/doc/tabulix)
 install(TARGETS tabulix tabulix-cli tabulix-cli-plot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tabulix_orcus LIBRARY DESTINATION ${TABULIX_ORCUS_INSTALL_DIR})
+install(TARGETS tabulix_orcus tabulix_formula LIBRARY DESTINATION ${TABULIX_MODULE_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.svg

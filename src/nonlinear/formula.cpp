@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <muParserBase.h>
+#include "core/loadablemodule.h"
+#include "nonlinear/formulaengine.h"
+#include "nonlinear/formulafunctions.h"
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -18,157 +21,9 @@ namespace tabulix {
 
 namespace {
 
-// sin, cos and tan of an angle in degrees. The angle is first reduced to within 45° of a
-// multiple of 90° (exactly: fmod and the subtraction lose nothing), so that the multiples of
-// 90° give exact zeros and ones, and tand(90) is no finite value.
-struct ReducedDegrees {
-    int quadrant = 0; // 0…3
-    double radians = 0.0;
-};
-
-ReducedDegrees ReduceDegrees(double degrees)
-{
-    const double r = std::fmod(degrees, 360.0);
-    const double nearest = std::nearbyint(r / 90.0);
-    const int quadrant = ((static_cast<int>(nearest) % 4) + 4) % 4;
-    return {quadrant, (r - 90.0 * nearest) * (std::numbers::pi / 180.0)};
-}
-
-double SinDegrees(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return std::numeric_limits<double>::quiet_NaN();
-    const ReducedDegrees a = ReduceDegrees(degrees);
-    switch (a.quadrant) {
-    case 0:
-        return std::sin(a.radians);
-    case 1:
-        return std::cos(a.radians);
-    case 2:
-        return -std::sin(a.radians);
-    default:
-        return -std::cos(a.radians);
-    }
-}
-
-double CosDegrees(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return std::numeric_limits<double>::quiet_NaN();
-    const ReducedDegrees a = ReduceDegrees(degrees);
-    switch (a.quadrant) {
-    case 0:
-        return std::cos(a.radians);
-    case 1:
-        return -std::sin(a.radians);
-    case 2:
-        return -std::cos(a.radians);
-    default:
-        return std::sin(a.radians);
-    }
-}
-
-double TanDegrees(double degrees)
-{
-    return SinDegrees(degrees) / CosDegrees(degrees);
-}
-
-// muParser wants plain function pointers; the overloaded std:: functions need a wrapper.
-double Exp(double v)
-{
-    return std::exp(v);
-}
-double Log(double v)
-{
-    return std::log(v);
-}
-double Log10(double v)
-{
-    return std::log10(v);
-}
-double Sqrt(double v)
-{
-    return std::sqrt(v);
-}
-double Abs(double v)
-{
-    return std::fabs(v);
-}
-double Sin(double v)
-{
-    return std::sin(v);
-}
-double Cos(double v)
-{
-    return std::cos(v);
-}
-double Tan(double v)
-{
-    return std::tan(v);
-}
-double Asin(double v)
-{
-    return std::asin(v);
-}
-double Acos(double v)
-{
-    return std::acos(v);
-}
-double Atan(double v)
-{
-    return std::atan(v);
-}
-double Sinh(double v)
-{
-    return std::sinh(v);
-}
-double Cosh(double v)
-{
-    return std::cosh(v);
-}
-double Tanh(double v)
-{
-    return std::tanh(v);
-}
-double Asinh(double v)
-{
-    return std::asinh(v);
-}
-double Acosh(double v)
-{
-    return std::acosh(v);
-}
-double Atanh(double v)
-{
-    return std::atanh(v);
-}
-double Negate(double v)
-{
-    return -v;
-}
-double Same(double v)
-{
-    return v;
-}
-
-using FunctionPointer = double (*)(double);
-struct FormulaFunction {
-    const char* name;
-    FunctionPointer function;
-};
-// clang-format off
-constexpr FormulaFunction Functions[] = {
-    {"exp", Exp}, {"ln", Log}, {"log", Log}, {"log10", Log10}, {"lg", Log10}, {"sqrt", Sqrt}, {"abs", Abs},
-    {"sin", Sin}, {"cos", Cos}, {"tan", Tan}, {"sind", SinDegrees}, {"cosd", CosDegrees}, {"tand", TanDegrees},
-    {"asin", Asin}, {"acos", Acos}, {"atan", Atan}, {"arcsin", Asin}, {"arccos", Acos}, {"arctan", Atan},
-    {"sinh", Sinh}, {"cosh", Cosh}, {"tanh", Tanh},
-    {"asinh", Asinh}, {"acosh", Acosh}, {"atanh", Atanh}, {"arsinh", Asinh}, {"arcosh", Acosh}, {"artanh", Atanh},
-};
-// clang-format on
-
 bool IsFunctionName(const QString& lowerName)
 {
-    for (const FormulaFunction& f : Functions)
+    for (const formula::FormulaFunction& f : formula::Functions)
         if (lowerName == QLatin1String(f.name))
             return true;
     return false;
@@ -244,7 +99,7 @@ std::optional<double> NumberValue(const char* s, int length)
 }
 
 // muParser's hook for values: our number forms (checked for their range by the scan).
-int ReadNumber(const mu::char_type* expression, int* position, mu::value_type* value)
+int ReadNumber(const char* expression, int* position, double* value)
 {
     int length = RadixNumberLength(expression);
     if (length == 0)
@@ -255,41 +110,6 @@ int ReadNumber(const mu::char_type* expression, int* position, mu::value_type* v
     *value = NumberValue(expression, length).value_or(0.0);
     return 1;
 }
-
-class FormulaParser final : public mu::ParserBase {
-public:
-    FormulaParser()
-    {
-        AddValIdent(ReadNumber);
-        InitCharSets();
-        InitFun();
-        InitConst();
-        InitOprt();
-    }
-
-protected:
-    void InitCharSets() override
-    {
-        DefineNameChars("0123456789_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        DefineOprtChars("+-*^/");
-        DefineInfixOprtChars("+-");
-    }
-    void InitFun() override
-    {
-        for (const FormulaFunction& f : Functions)
-            DefineFun(f.name, f.function);
-    }
-    void InitConst() override
-    {
-        DefineConst("pi", std::numbers::pi);
-        DefineConst("e", std::numbers::e);
-    }
-    void InitOprt() override
-    {
-        DefineInfixOprt("-", Negate);
-        DefineInfixOprt("+", Same);
-    }
-};
 
 // Names in natural order: runs of digits compare by their value, so b2 < b10.
 bool NaturalLess(const QString& a, const QString& b)
@@ -554,26 +374,23 @@ private:
     std::vector<int> m_open; // positions of the brackets not closed yet
 };
 
-QString ParserErrorText(const mu::ParserError& error, int position)
+QString ParserErrorText(const FormulaEngineError& error, int position)
 {
-    const QString token = QString::fromStdString(error.GetToken());
-    switch (error.GetCode()) {
-    case mu::ecUNEXPECTED_EOF:
+    const QString token = QString::fromStdString(error.token);
+    switch (error.fault) {
+    case FormulaFault::UnexpectedEnd:
         return At(QT_TRANSLATE_NOOP("Formula", "公式在第 %1 个字符处不完整。"), position);
-    case mu::ecUNEXPECTED_OPERATOR:
+    case FormulaFault::UnexpectedOperator:
         return At(QT_TRANSLATE_NOOP("Formula", "公式第 %1 个字符处不应有运算符“%2”。"), position).arg(token);
-    case mu::ecUNEXPECTED_ARG_SEP:
+    case FormulaFault::UnexpectedComma:
         return At(QT_TRANSLATE_NOOP("Formula", "公式第 %1 个字符处不应有逗号。"), position);
-    case mu::ecUNEXPECTED_VAL:
-    case mu::ecUNEXPECTED_VAR:
-    case mu::ecUNEXPECTED_FUN:
+    case FormulaFault::MissingOperator:
         return At(QT_TRANSLATE_NOOP("Formula", "公式第 %1 个字符处缺少运算符。"), position);
-    case mu::ecUNEXPECTED_PARENS:
+    case FormulaFault::UnexpectedParenthesis:
         return At(QT_TRANSLATE_NOOP("Formula", "公式第 %1 个字符处不应有括号。"), position);
-    case mu::ecMISSING_PARENS:
+    case FormulaFault::MissingParenthesis:
         return At(QT_TRANSLATE_NOOP("Formula", "公式第 %1 个字符处缺少右括号。"), position);
-    case mu::ecTOO_MANY_PARAMS:
-    case mu::ecTOO_FEW_PARAMS:
+    case FormulaFault::WrongArgumentCount:
         return At(QT_TRANSLATE_NOOP("Formula", "公式第 %1 个字符处：函数“%2”只取一个参数。"), position)
             .arg(token);
     default:
@@ -581,25 +398,46 @@ QString ParserErrorText(const mu::ParserError& error, int position)
     }
 }
 
+// The formula engine's module, loaded once.
+const FormulaEngineFunctions* Engines()
+{
+    static const FormulaEngineFunctions* const engines = []() -> const FormulaEngineFunctions* {
+        using Entry = const FormulaEngineFunctions* (*)(int);
+        const auto entry = reinterpret_cast<Entry>(ModuleEntry(
+            TABULIX_FORMULA_MODULE_INSTALLED, TABULIX_FORMULA_MODULE_BUILT, "tabulix_formula_engine"));
+        return entry ? entry(FormulaEngineVersion) : nullptr;
+    }();
+    return engines;
+}
+
+std::vector<std::string> StdStrings(const QStringList& texts)
+{
+    std::vector<std::string> strings;
+    strings.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts)
+        strings.push_back(text.toStdString());
+    return strings;
+}
+
 } // namespace
 
 struct CompiledFormula::Engine {
-    FormulaParser parser;
     std::string expression;
-    QStringList xNames;
-    std::vector<double> x;
-    std::vector<double> parameters;
+    std::vector<std::string> xNames;
+    std::vector<std::string> parameterNames;
+    FormulaEngine* evaluator = nullptr;
 
-    void define(const FormulaNames& names)
+    ~Engine()
     {
-        x.assign(static_cast<std::size_t>(names.xCount), 0.0);
-        parameters.assign(static_cast<std::size_t>(names.parameters.size()), 0.0);
-        for (int k = 0; k < xNames.size(); ++k)
-            if (!xNames[k].isEmpty())
-                parser.DefineVar(xNames[k].toStdString(), &x[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < names.parameters.size(); ++j)
-            parser.DefineVar(names.parameters[j].toStdString(), &parameters[static_cast<std::size_t>(j)]);
-        parser.SetExpr(expression);
+        if (evaluator)
+            Engines()->destroy(evaluator);
+    }
+
+    // The evaluator of the expression; with parseNow parsed at once (error filled when not).
+    bool define(bool parseNow, FormulaEngineError* error)
+    {
+        evaluator = Engines()->create(ReadNumber, expression, xNames, parameterNames, parseNow, error);
+        return evaluator != nullptr;
     }
 };
 
@@ -612,13 +450,7 @@ CompiledFormula::~CompiledFormula() = default;
 
 double CompiledFormula::evaluate(const double* x, const double* parameters)
 {
-    std::copy(x, x + m_engine->x.size(), m_engine->x.begin());
-    std::copy(parameters, parameters + m_engine->parameters.size(), m_engine->parameters.begin());
-    try {
-        return m_engine->parser.Eval();
-    } catch (const mu::ParserError&) {
-        return std::numeric_limits<double>::quiet_NaN(); // parsed once already: not expected
-    }
+    return Engines()->evaluate(m_engine->evaluator, x, parameters);
 }
 
 std::unique_ptr<CompiledFormula> CompiledFormula::clone() const
@@ -626,7 +458,9 @@ std::unique_ptr<CompiledFormula> CompiledFormula::clone() const
     auto engine = std::make_unique<Engine>();
     engine->expression = m_engine->expression;
     engine->xNames = m_engine->xNames;
-    engine->define(m_names);
+    engine->parameterNames = m_engine->parameterNames;
+    if (!engine->define(false, nullptr))
+        throw std::bad_alloc(); // the module has parsed the same expression before: only memory fails
     return std::unique_ptr<CompiledFormula>(new CompiledFormula(m_text, m_names, std::move(engine)));
 }
 
@@ -648,14 +482,20 @@ FormulaParse ParseFormula(const QString& text, int xColumns)
         parse.error = scan.error;
         return parse;
     }
+    if (!Engines()) {
+        parse.error = FormulaError{
+            0,
+            QCoreApplication::translate("Formula", "找不到计算公式的组件（%1），无法计算。请重新安装本程序。")
+                .arg(QStringLiteral(TABULIX_FORMULA_MODULE_NAME))};
+        return parse;
+    }
     auto engine = std::make_unique<CompiledFormula::Engine>();
     engine->expression = scan.expression;
-    engine->xNames = scan.xNames;
-    try {
-        engine->define(scan.names);
-        engine->parser.Eval(); // parses the whole text: errors show now, not in a fit
-    } catch (const mu::ParserError& error) {
-        const int position = std::clamp(error.GetPos(), 0, static_cast<int>(text.size()));
+    engine->xNames = StdStrings(scan.xNames);
+    engine->parameterNames = StdStrings(scan.names.parameters);
+    FormulaEngineError error;
+    if (!engine->define(true, &error)) {
+        const int position = std::clamp(error.position, 0, static_cast<int>(text.size()));
         parse.error = FormulaError{position, ParserErrorText(error, position)};
         return parse;
     }

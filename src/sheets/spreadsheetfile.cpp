@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheets/spreadsheetfile.h"
 
+#include "core/loadablemodule.h"
 #include "sheets/orcusreader.h"
 #include "sheets/zipdirectory.h"
 #include "workspace/filebytes.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QXmlStreamReader>
 
 #include <chrono>
@@ -47,24 +46,14 @@ QString TooManyRowsReason()
         .arg(QString::number(MaxSheetRows), QString::number(MainRangeRows));
 }
 
-// The module, loaded once: beside the installed program, or where the build made it.
+// The module, loaded once.
 const OrcusReader* Orcus()
 {
     static const OrcusReader* const reader = []() -> const OrcusReader* {
-        const QString programDir =
-            QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-        const QStringList paths{programDir + QStringLiteral("/" TABULIX_ORCUS_MODULE_INSTALLED),
-                                QStringLiteral(TABULIX_ORCUS_MODULE_BUILT)};
-        for (const QString& path : paths) {
-            if (!QFileInfo::exists(path))
-                continue;
-            QLibrary module(path);
-            using Entry = const OrcusReader* (*)(int);
-            if (const auto entry = reinterpret_cast<Entry>(module.resolve("tabulix_orcus_reader")))
-                if (const OrcusReader* found = entry(OrcusReaderVersion))
-                    return found; // the module stays loaded for the rest of the run
-        }
-        return nullptr;
+        using Entry = const OrcusReader* (*)(int);
+        const auto entry = reinterpret_cast<Entry>(
+            ModuleEntry(TABULIX_ORCUS_MODULE_INSTALLED, TABULIX_ORCUS_MODULE_BUILT, "tabulix_orcus_reader"));
+        return entry ? entry(OrcusReaderVersion) : nullptr;
     }();
     return reader;
 }
