@@ -22,6 +22,7 @@
 #include "ui/widgets/pushbutton.h"
 #include "ui/widgets/spreadsheetview.h"
 #include "ui/widgets/toolwindow.h"
+#include "ui/windowreach.h"
 #include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
 #include "workspace/readdata.h"
@@ -80,6 +81,7 @@ FormXgChuLi::FormXgChuLi(Prompts& prompts, QWidget* parent) : QMainWindow(parent
     buildControls();
     connectControls();
     load();
+    MakeReachable(*this);
     adjustSize();
     setFixedSize(size());
     if (const QScreen* screen = this->screen()) {

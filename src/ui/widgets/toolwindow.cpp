@@ -2,6 +2,7 @@
 #include "ui/widgets/toolwindow.h"
 
 #include "ui/platform/accessibleids.h"
+#include "ui/windowreach.h"
 
 #include <QDialog>
 #include <QLayout>
@@ -22,6 +23,7 @@ void SetUpToolWindow(QDialog& window, const QString& objectName, const QString& 
 
 void FinishToolWindow(QDialog& window)
 {
+    MakeReachable(window);
     window.adjustSize();
     window.setFixedSize(window.size());
     if (const QScreen* screen = window.screen()) {

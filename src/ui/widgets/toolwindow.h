@@ -11,7 +11,7 @@ namespace tabulix {
 void SetUpToolWindow(QDialog& window, const QString& objectName, const QString& caption);
 
 // The last step of a tool window's set-up: the size its layout asks for, fixed, the window
-// centred on its screen and the control names published.
+// centred on its screen, its keys and accessible names given and the control names published.
 void FinishToolWindow(QDialog& window);
 
 // Fits a finished tool window again to what its layout asks for, after a part of it was
