@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,11 @@ inline std::vector<WindowCase> EveryWindow()
         {"FormZhiShi",
          [](ReadMainWindow& scene) -> QWidget* { return new FormZhiShi(scene.prompts, scene.main.get()); }},
     };
+}
+
+inline void PrintTo(const WindowCase& window, std::ostream* out)
+{
+    *out << window.name;
 }
 
 inline std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info)
