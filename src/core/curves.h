@@ -15,7 +15,8 @@ inline constexpr int CurveCount = 29;
 // Whether a function stands on the line A + B·X rather than on the constant A.
 enum class LinearTerm { Off, On };
 
-// The combo "ComboDieJia": item 0 "水平线  A " is Off, item 1 "斜线 A+B*X" (and any other) On.
+// The list ComboDieJia (its items: LinearTermItems in analysis/graphcontrols.h): item 0 is Off,
+// item 1 (and any other) On.
 inline LinearTerm LinearTermOfItem(int item)
 {
     return item != 0 ? LinearTerm::On : LinearTerm::Off;

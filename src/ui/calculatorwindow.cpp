@@ -29,11 +29,7 @@ FormHanShuJSQ::FormHanShuJSQ(QWidget* parent) : QDialog(parent)
 
 void FormHanShuJSQ::buildControls()
 {
-    m_labelName = MakeLabel(QStringLiteral("LabelName"), CalculatorTitleText(), this);
-    QFont titleFont = m_labelName->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    m_labelName->setFont(titleFont);
+    m_labelName = MakeTitle(QStringLiteral("LabelName"), CalculatorTitleText(), this);
     m_labelName->setAlignment(Qt::AlignCenter);
 
     m_text1 = MakeTextBox(QStringLiteral("Text1"), {}, this);

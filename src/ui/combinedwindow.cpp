@@ -91,11 +91,7 @@ FormXgHunYuan::FormXgHunYuan(Prompts& prompts, const DataMatrix& data, SharedSet
 
 void FormXgHunYuan::buildControls()
 {
-    QLabel* labelName = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("组合相关性分析"), this);
-    QFont titleFont = labelName->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    labelName->setFont(titleFont);
+    QLabel* labelName = MakeTitle(QStringLiteral("LabelName"), QStringLiteral("组合相关性分析"), this);
     m_textA0 =
         MakeReadOnlyBox(QStringLiteral("TextA0"), QStringLiteral("Y = A + B * U + C * V + D * W"), this);
     m_textA0->setMinimumWidth(320);

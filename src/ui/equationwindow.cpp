@@ -118,11 +118,7 @@ bool FormFangCheng::isRunning() const
 
 void FormFangCheng::buildControls()
 {
-    auto* labelName = MakeLabel(QStringLiteral("LabelName"), EquationTitleText(), this);
-    QFont titleFont = labelName->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    labelName->setFont(titleFont);
+    auto* labelName = MakeTitle(QStringLiteral("LabelName"), EquationTitleText(), this);
     labelName->setAlignment(Qt::AlignCenter);
 
     m_comboFcz = MakeList(QStringLiteral("ComboFcz"), {}, this);

@@ -73,11 +73,7 @@ void FormWuCha::buildControls()
 
 QLayout* FormWuCha::buildTitleRow()
 {
-    QLabel* title = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("系 统 误 差 分 析"), this);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    QLabel* title = MakeTitle(QStringLiteral("LabelName"), QStringLiteral("系 统 误 差 分 析"), this);
 
     const QString decimalsTip = QStringLiteral("统一设定输出系数的小数格式");
     QLabel* keep = MakeLabel(QStringLiteral("LabBaoLiu"), QStringLiteral("保留"), this);

@@ -100,11 +100,7 @@ bool FormXgDuoYuan::isRunning() const
 void FormXgDuoYuan::buildControls()
 {
     auto* labelName =
-        MakeLabel(QStringLiteral("LabelName"), QStringLiteral("对选定数据进行多元相关分析"), this);
-    QFont titleFont = labelName->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    labelName->setFont(titleFont);
+        MakeTitle(QStringLiteral("LabelName"), QStringLiteral("对选定数据进行多元相关分析"), this);
     labelName->setAlignment(Qt::AlignCenter);
 
     m_labelRead = MakeLabel(QStringLiteral("LabelRead"), InstructionText(), this);

@@ -109,11 +109,7 @@ void FormTongJi::buildControls()
 
 QLayout* FormTongJi::buildTitleRow()
 {
-    QLabel* title = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("数 据 统 计 分 析"), this);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(18);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    QLabel* title = MakeTitle(QStringLiteral("LabelName"), QStringLiteral("数 据 统 计 分 析"), this);
 
     m_comboWei = MakeList(QStringLiteral("ComboWei"), QStringLiteral("统一设定输出系数的小数格式"), this);
     m_comboWei->addItems(StatisticsDecimalsItems());

@@ -588,14 +588,20 @@ TEST_F(MultivariateWindowTest, FailedRunsSayWhyAndShowNoFigures)
     }
 }
 
+// The window as the user reaches it: read the start-up sample, press 多元 相关性分析.
+FormXgDuoYuan* OpenFromTheMainWindow(FormXgChuLi& main)
+{
+    main.show();
+    Press(main, "dcButDuQv");
+    Press(main, "dcButDuoYuan");
+    return main.findChild<FormXgDuoYuan*>(QStringLiteral("FormXgDuoYuan"));
+}
+
 TEST(MultivariateWindowLaunch, OpensFromTheMainWindowOnTheReadData)
 {
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
-    main.show();
-    Press(main, "dcButDuQv");
-    Press(main, "dcButDuoYuan");
-    auto* form = main.findChild<FormXgDuoYuan*>(QStringLiteral("FormXgDuoYuan"));
+    auto* form = OpenFromTheMainWindow(main);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label02"))->text(), QStringLiteral("10"));
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("TextName_2"))->text(), QStringLiteral("第二列"));
@@ -608,10 +614,7 @@ TEST(MultivariateWindowLaunch, TheBaselineChosenInTheWindowIsTheProgramsBaseline
 {
     RecordingPrompts prompts;
     FormXgChuLi main(prompts);
-    main.show();
-    Press(main, "dcButDuQv");
-    Press(main, "dcButDuoYuan");
-    auto* form = main.findChild<FormXgDuoYuan*>(QStringLiteral("FormXgDuoYuan"));
+    auto* form = OpenFromTheMainWindow(main);
     ASSERT_NE(form, nullptr);
     Choose(FindControl<QComboBox>(*form, QStringLiteral("ComboWCX")),
            static_cast<int>(ErrorBaselineItems().indexOf(QStringLiteral(" 20 ％"))));

@@ -8,6 +8,11 @@
 #include <QLineEdit>
 
 namespace tabulix {
+namespace {
+
+constexpr int TitlePointSize = 18;
+
+} // namespace
 
 QString ControlArrayName(const char* name, int index)
 {
@@ -19,6 +24,16 @@ QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent)
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
+}
+
+QLabel* MakeTitle(const QString& name, const QString& caption, QWidget* parent)
+{
+    QLabel* title = MakeLabel(name, caption, parent);
+    QFont font = title->font();
+    font.setPointSize(TitlePointSize);
+    font.setBold(true);
+    title->setFont(font);
+    return title;
 }
 
 QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent)

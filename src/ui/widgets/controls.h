@@ -18,6 +18,8 @@ namespace tabulix {
 QString ControlArrayName(const char* name, int index);
 
 QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent);
+// The title at the top of a tool window (LabelName): 18 points, bold.
+QLabel* MakeTitle(const QString& name, const QString& caption, QWidget* parent);
 QLineEdit* MakeTextBox(const QString& name, const QString& text, QWidget* parent);
 // A box for figures the user may select and copy but not change.
 QLineEdit* MakeReadOnlyBox(const QString& name, const QString& text, QWidget* parent,
