@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one PNG per window, each in a realistic state, for the README and for looking at
-// layouts without a desktop: screenshots [output directory, default "screenshots"].
+// layouts without a desktop: screenshots [--lang en|zh] [output directory, default
+// "screenshots"]. The windows speak the language asked for (default Chinese), Qt's own
+// texts included.
 
 #include "analysis/errorreport.h"
 #include "analysis/graphpoints.h"
 #include "analysis/mainwindowrules.h"
 #include "analysis/multivariate.h"
 #include "core/curves.h"
+#include "i18n/language.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
@@ -38,6 +41,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -281,13 +285,18 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::optional<QString> asked = tabulix::TakeLanguageArgument(argc, argv);
+    const std::optional<tabulix::Language> language =
+        asked ? tabulix::LanguageNamed(*asked) : std::optional(tabulix::Language::Chinese);
     QApplication app(argc, argv);
 
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith(u'-'))) {
-        std::fputs("usage: screenshots [output directory, default screenshots]\n", stderr);
+    if (!language || arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith(u'-'))) {
+        std::fputs("usage: screenshots [--lang en|zh] [output directory, default screenshots]\n", stderr);
         return 2;
     }
+    tabulix::UseLanguage(*language);
+    tabulix::UseQtTranslation(*language);
     const QString folder = arguments.size() == 2 ? arguments[1] : QStringLiteral("screenshots");
     if (!QDir().mkpath(folder)) {
         QTextStream(stderr) << "screenshots: cannot create " << folder << '\n';

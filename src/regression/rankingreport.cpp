@@ -10,12 +10,18 @@
 #include "regression/onevariablefit.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RankingReport)
+};
 
 constexpr int FirstRanked = 1;
 constexpr int LastRanked = 28;
@@ -45,18 +51,25 @@ QString FormulaText(int index, LinearTerm linearTerm, bool failed)
     return formula;
 }
 
+// "第01个函数：线性函数"
+QString FunctionHeading(int index)
+{
+    return Texts::tr("第%1个函数：%2")
+        .arg(Format(index, QStringLiteral("#00")), ShownName(CurveCatalogue(index)));
+}
+
 QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
                       const QString& errorBaselineText)
 {
     QString block;
-    block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-             CurveCatalogue(index).name + QStringLiteral("  ") +
-             FormulaText(index, linearTerm, !fit.usable()) + CrLf;
-    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
-             QStringLiteral("；C= ") + Figure(fit.C) + CrLf;
-    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +
-             QStringLiteral("；S= ") + Figure(fit.S) + CrLf;
-    block += errorBaselineText + QStringLiteral("拟合概率 T= ") + PercentText(fit.T) + CrLf;
+    const QString between = Texts::tr("；", "between the figures of a line");
+    block +=
+        FunctionHeading(index) + QStringLiteral("  ") + FormulaText(index, linearTerm, !fit.usable()) + CrLf;
+    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + between + QStringLiteral("B= ") +
+             PaddedFigure(fit.B) + between + QStringLiteral("C= ") + Figure(fit.C) + CrLf;
+    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + between + QStringLiteral("R= ") +
+             PaddedFigure(fit.R) + between + QStringLiteral("S= ") + Figure(fit.S) + CrLf;
+    block += Texts::tr("%1拟合概率 T= %2").arg(errorBaselineText, PercentText(fit.T)) + CrLf;
     block += CrLf;
     return block;
 }
@@ -76,10 +89,9 @@ QString DataLine(const RankingRequest& request)
 {
     const int firstColumn = request.swapped ? request.xColumn : request.yColumn;
     const int secondColumn = request.swapped ? request.yColumn : request.xColumn;
-    return QStringLiteral("Ｙ代表第") + QString::number(firstColumn) + QStringLiteral("列(") +
-           TrimBlanks(request.yName) + QStringLiteral(")、Ｘ代表第") + QString::number(secondColumn) +
-           QStringLiteral("列(") + TrimBlanks(request.xName) + QStringLiteral(")数据，每列 ") +
-           QString::number(request.n) + QStringLiteral(" 行数据。");
+    return Texts::tr("Ｙ代表第%1列(%2)、Ｘ代表第%3列(%4)数据，每列 %5 行数据。")
+        .arg(QString::number(firstColumn), TrimBlanks(request.yName), QString::number(secondColumn),
+             TrimBlanks(request.xName), QString::number(request.n));
 }
 
 // The reference figures under their heading, two to a line and R with S on the last, so
@@ -104,8 +116,7 @@ QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit
     const auto check = CheckCurveFit(RankedFitRequest(request, i), fit, CheckDepth::Screen, &workings);
     if (!check || !Tells(*check))
         return {};
-    QString note = QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-                   CurveCatalogue(i).name + CrLf;
+    QString note = FunctionHeading(i) + CrLf;
     if (check->accuracy.warns)
         note += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf +
                 ReferenceFigureLines(check->accuracy, CurveParameterNames(i, request.linearTerm));
@@ -120,7 +131,7 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
 {
     QString text;
     text.reserve(12000);
-    text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
+    text += Texts::tr("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
     text += DataLine(request) + CrLf + CrLf;
 
     std::array<QString, LastRanked + 1> blocks;
@@ -137,7 +148,7 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
         text += At(blocks, i);
     }
 
-    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
+    text += Texts::tr("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
     KeySort(keys, companions, FirstRanked, LastRanked);
     for (int p = LastRanked; p >= FirstRanked; --p) {
         const auto index = static_cast<std::size_t>(std::lround(At(companions, p)));
@@ -145,9 +156,9 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
             text += blocks[index];
     }
 
-    text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
-    text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
-    text += QStringLiteral("　　　----------------  End  ----------------  ") +
+    text += Texts::tr("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
+    text += Texts::tr("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
+    text += Texts::tr("　　　----------------  End  ----------------  ") +
             Format(request.date, QStringLiteral("yyyy-mm-dd")) + CrLf;
     return text;
 }
@@ -161,19 +172,25 @@ CheckedRanking CheckedRankingReport(const RankingRequest& request)
     CheckedRanking ranking;
     ranking.report = RankingReport(request, check);
     if (!notes.isEmpty())
-        ranking.notes = CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
+        ranking.notes = CrLf + Texts::tr("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
     return ranking;
+}
+
+QString RankingConfirmationQuestion()
+{
+    return Texts::tr(
+        "当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！");
 }
 
 QString RankingAccuracyWarningLine()
 {
-    return QStringLiteral(
+    return Texts::tr(
         "精度警告：有的函数的拟合数值不可信，或所列公式与拟合所用的分支不同；--accurate 列出这些函数。");
 }
 
 QString RankingElapsedText(double elapsedDays)
 {
-    return QStringLiteral("算时：") + Format(elapsedDays * 100000, QStringLiteral("0.000"));
+    return Texts::tr("算时：") + Format(elapsedDays * 100000, QStringLiteral("0.000"));
 }
 
 } // namespace tabulix

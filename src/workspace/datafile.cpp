@@ -9,11 +9,16 @@
 #include "workspace/tableimport.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DataFile)
+};
 
 QString PadRightToWidth(const QString& text, int width)
 {
@@ -71,19 +76,19 @@ QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& se
 
 QString SaveDialogTitle()
 {
-    return QStringLiteral("将数据存储为---文本文件");
+    return Texts::tr("将数据存储为---文本文件");
 }
 QString LoadDialogTitle()
 {
-    return QStringLiteral("提取文本文件中的数据");
+    return Texts::tr("提取文本文件中的数据");
 }
 QString DataFileFilter()
 {
-    return QStringLiteral("文本文件( .txt)|*.txt");
+    return Texts::tr("文本文件( .txt)|*.txt");
 }
 QString LoadFileFilter()
 {
-    return DataFileFilter() + QStringLiteral("|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*");
+    return DataFileFilter() + Texts::tr("|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*");
 }
 QString DataFileExtension()
 {
@@ -95,11 +100,11 @@ QString DataFileInitialFolder()
 }
 QString OverwriteQuestion()
 {
-    return QStringLiteral("该文本文件已经存在！是否覆盖此文件？");
+    return Texts::tr("该文本文件已经存在！是否覆盖此文件？");
 }
 QString OverwriteTitle()
 {
-    return QStringLiteral("是否覆盖？");
+    return Texts::tr("是否覆盖？");
 }
 
 SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
@@ -116,14 +121,14 @@ SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistor
 
 UserMessage LosingSaveRefusal(const ReadNotice& notice)
 {
-    const QString why = QStringLiteral("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
+    const QString why = Texts::tr("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
                             .arg(notice.lostValues);
     const QString what = notice.lostNeedsLabelBoxes
-                             ? QStringLiteral("请勾选“读取数据是否有序号”和“存储数据是否有序号”，"
-                                              "重新提取文件或读取数据后再保存。")
-                             : QStringLiteral("请删去表格中间的空行、空单元格，或把数据减到 1000 行、"
-                                              "每行 24 个数以内，再保存。");
-    return {QStringLiteral("没有保存"), why + what, notice.lines.join(u'\n')};
+                             ? Texts::tr("请勾选“读取数据是否有序号”和“存储数据是否有序号”，"
+                                         "重新提取文件或读取数据后再保存。")
+                             : Texts::tr("请删去表格中间的空行、空单元格，或把数据减到 1000 行、"
+                                         "每行 24 个数以内，再保存。");
+    return {Texts::tr("没有保存"), why + what, notice.lines.join(u'\n')};
 }
 
 FlowOutcome SaveDataFile(const QString& fileName, const QString& text,

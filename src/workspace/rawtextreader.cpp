@@ -5,9 +5,15 @@
 #include "core/numbertext.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RawTextReader)
+};
 
 constexpr QChar CR = u'\r';
 
@@ -92,8 +98,7 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
             QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
             ++count;
             if (names.size() <= ExampleNames) // FirstFew shows five and then "等"
-                names.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
-                             QuotedCellText(field));
+                names.append(Texts::tr("第 %1 行第 %2 个值").arg(row).arg(column) + QuotedCellText(field));
         }
         ++column;
         return true;
@@ -113,21 +118,21 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
 {
     ReadNotice notice;
     if (skips.zeroFields > 0)
-        notice.lines.append(QStringLiteral("%1 个值没有数，按 0 读入：%2")
+        notice.lines.append(Texts::tr("%1 个值没有数，按 0 读入：%2")
                                 .arg(QString::number(skips.zeroFields), FirstFew(skips.zeroNames)));
     if (skips.hugeFields > 0)
-        notice.lines.append(QStringLiteral("%1 个值超出范围，按 0 读入：%2")
+        notice.lines.append(Texts::tr("%1 个值超出范围，按 0 读入：%2")
                                 .arg(QString::number(skips.hugeFields), FirstFew(skips.hugeNames)));
     if (skips.endedValues > 0)
-        notice.lines.append(QStringLiteral("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
+        notice.lines.append(Texts::tr("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
                                 .arg(QString::number(skips.endedRows.size()),
                                      QString::number(skips.endedValues), LineList(skips.endedRows)));
     if (skips.longValues > 0)
-        notice.lines.append(QStringLiteral("每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4")
+        notice.lines.append(Texts::tr("每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4")
                                 .arg(QString::number(MaxColumns), QString::number(skips.longRows.size()),
                                      QString::number(skips.longValues), LineList(skips.longRows)));
     if (skips.linesBeyondMax > 0)
-        notice.lines.append(QStringLiteral("只读入前 %1 行数据，其后 %2 行没有读入")
+        notice.lines.append(Texts::tr("只读入前 %1 行数据，其后 %2 行没有读入")
                                 .arg(QString::number(MaxRows), QString::number(skips.linesBeyondMax)));
     return notice;
 }

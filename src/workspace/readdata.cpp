@@ -3,13 +3,22 @@
 
 #include "workspace/gridreader.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReadData)
+};
+
+} // namespace
 
 QStringList ReadSummaryLines(const ReadSummary& summary)
 {
-    return {QStringLiteral("总行数：") + summary.rowCountText,
-            QStringLiteral("有效列数：") + summary.validColumnText,
-            QStringLiteral("冗余列数：") + summary.redundantColumnText};
+    return {Texts::tr("总行数：") + summary.rowCountText, Texts::tr("有效列数：") + summary.validColumnText,
+            Texts::tr("冗余列数：") + summary.redundantColumnText};
 }
 
 ReadSummary RefreshReadSummary(const DataMatrix& data)
@@ -42,9 +51,9 @@ ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHi
     const GridLayout layout = ReadGrid(grid, data, labelsFlag);
     ReadNotice notice = GridReadNotice(grid, data, layout, storeLabels);
     if (notice.lostValues > 0)
-        notice.lines.append(QStringLiteral("表格保持原样，没有整理，以免丢掉这些数"));
+        notice.lines.append(Texts::tr("表格保持原样，没有整理，以免丢掉这些数"));
     else if (const std::optional<QString> why = UnstableWriteBack(data, labelsFlag, storeLabels))
-        notice.lines.append(*why + QStringLiteral("，所以表格保持原样，没有整理"));
+        notice.lines.append(*why + Texts::tr("，所以表格保持原样，没有整理"));
     else
         WriteBackGrid(grid, data, storeLabels);
     ReadSummary summary = RefreshReadSummary(data);

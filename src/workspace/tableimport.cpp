@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -15,6 +16,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TableImport)
+};
 
 constexpr QChar Quote = u'"';
 constexpr int SampleRows = 100;
@@ -322,9 +327,9 @@ QString RaggedNotice(const QList<int>& lines, qsizetype width, bool hasHeader)
 {
     const QString count = QString::number(lines.size());
     if (hasHeader)
-        return QStringLiteral("%1 行的字段数与表头的 %2 个不同：文件%3；多出的字段没有读入，缺少的算作缺失值")
+        return Texts::tr("%1 行的字段数与表头的 %2 个不同：文件%3；多出的字段没有读入，缺少的算作缺失值")
             .arg(count, QString::number(width), LineList(lines));
-    return QStringLiteral("%1 行的字段少于 %2 个：文件%3；缺少的算作缺失值")
+    return Texts::tr("%1 行的字段少于 %2 个：文件%3；缺少的算作缺失值")
         .arg(count, QString::number(width), LineList(lines));
 }
 
@@ -433,7 +438,7 @@ ImportedTable ImportTable(QStringView text)
     RecordList list = ReadRecords(text, separator);
     if (list.unterminatedQuoteLine > 0)
         table.notice.lines.append(
-            QStringLiteral("文件第 %1 行的引号没有配对，按普通字符读入").arg(list.unterminatedQuoteLine));
+            Texts::tr("文件第 %1 行的引号没有配对，按普通字符读入").arg(list.unterminatedQuoteLine));
     QList<Record>& records = list.records;
     table.dialect = DialectOf(records.mid(0, SampleRows), separator);
     if (records.isEmpty())
@@ -475,7 +480,7 @@ ImportedTable ImportTable(QStringView text)
         table.notice.lines.append(RaggedNotice(raggedLines, width, dialect.header));
     if (!table.leftOutLines.isEmpty())
         table.notice.lines.append(
-            QStringLiteral("%1 行有缺失值（空单元格、NA 等），没有读入：文件%2")
+            Texts::tr("%1 行有缺失值（空单元格、NA 等），没有读入：文件%2")
                 .arg(QString::number(table.leftOutLines.size()), LineList(table.leftOutLines)));
     return table;
 }
@@ -502,7 +507,7 @@ ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, b
     const bool leaveOutRowNames =
         table.dialect.rowNames && labelsFlag && AllRowNamesAreNumbers(cells, firstRow);
     if (leaveOutRowNames && !IsIncreasingIntegers(cells, firstRow))
-        notice.lines.append(QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格"));
+        notice.lines.append(Texts::tr("第一列的行名都是数，读取时会被当作数据，所以没有放入表格"));
     const int skipColumns = leaveOutRowNames ? 1 : 0;
 
     grid.clearMainRange();
@@ -520,11 +525,11 @@ ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, b
     }
     if (cells.size() > MainRangeRows)
         notice.lines.append(
-            QStringLiteral("表格只有 %1 行，文件中其后的 %2 行没有放入表格")
+            Texts::tr("表格只有 %1 行，文件中其后的 %2 行没有放入表格")
                 .arg(QString::number(MainRangeRows), QString::number(cells.size() - MainRangeRows)));
     if (widest > MainRangeColumns)
         notice.lines.append(
-            QStringLiteral("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
+            Texts::tr("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
                 .arg(QString::number(MainRangeColumns), QString::number(widest - MainRangeColumns)));
     return notice;
 }

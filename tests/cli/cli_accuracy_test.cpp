@@ -2,6 +2,8 @@
 // The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
 // NIST reference data), whose certified coefficients are the independent expectation.
 
+#include "support/clienvironment.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
@@ -22,6 +24,7 @@ struct Output {
 Output RunCli(const QStringList& arguments)
 {
     QProcess process;
+    process.setProcessEnvironment(tabulix::testing::CliTestEnvironment());
     process.start(QStringLiteral(TABULIX_CLI), arguments);
     process.waitForFinished(60'000);
     return {QString::fromUtf8(process.readAllStandardOutput()),

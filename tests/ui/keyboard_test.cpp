@@ -276,6 +276,11 @@ struct TabOrderCase {
     QStringList order;
 };
 
+void PrintTo(const TabOrderCase& tabOrder, std::ostream* out)
+{
+    *out << tabOrder.window;
+}
+
 class TabOrderTest : public ::testing::TestWithParam<TabOrderCase> {};
 
 TEST_P(TabOrderTest, TabVisitsTheControlsAsTheyAreRead)

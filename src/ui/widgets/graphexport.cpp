@@ -5,6 +5,7 @@
 #include "ui/platform/prompts.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,6 +16,10 @@
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphExport)
+};
 
 QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::function<void()> run)
 {
@@ -34,25 +39,24 @@ QString WithPictureSuffix(const QString& path)
 
 void SaveGraphPicture(QWidget* parent, Prompts& prompts, const GraphPicture& picture)
 {
-    const QString chosen =
-        prompts.saveFileName(parent, {QStringLiteral("保存图片"),
-                                      QStringLiteral("图片 PNG、SVG、PDF|*.png *.svg *.pdf"),
-                                      QStringLiteral(".png"),
-                                      {},
-                                      QStringLiteral("相关分析图.png")});
+    const QString chosen = prompts.saveFileName(parent, {Texts::tr("保存图片"),
+                                                         Texts::tr("图片 PNG、SVG、PDF|*.png *.svg *.pdf"),
+                                                         QStringLiteral(".png"),
+                                                         {},
+                                                         Texts::tr("相关分析图.png")});
     if (chosen.isEmpty())
         return;
     const QString path = WithPictureSuffix(chosen);
     if (QFileInfo::exists(path) &&
-        !prompts.askYesNo(
-            parent, {QStringLiteral("是否覆盖？"), QStringLiteral("该图片文件已经存在！是否覆盖此文件？")}))
+        !prompts.askYesNo(parent,
+                          {Texts::tr("是否覆盖？"), Texts::tr("该图片文件已经存在！是否覆盖此文件？")}))
         return;
     const std::optional<QSize> size =
         prompts.askPictureSize(parent, QSize(ExportPictureWidth, ExportPictureHeight));
     if (!size)
         return;
     if (const std::optional<QString> reason = WriteGraphPicture(picture, path, *size))
-        prompts.inform(parent, {ProgramTitle(), QStringLiteral("图片没有保存成功！"), *reason});
+        prompts.inform(parent, {ProgramTitle(), Texts::tr("图片没有保存成功！"), *reason});
 }
 
 void CopyGraphPicture(const GraphPicture& picture)
@@ -77,11 +81,11 @@ void AttachPictureExport(QPushButton& button, Prompts& prompts, std::function<co
     auto* menu = new QMenu(&button);
     menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
     QWidget* parent = button.window();
-    AddAction(*menu, QStringLiteral("SavePicture"), QStringLiteral("保存图片…"),
+    AddAction(*menu, QStringLiteral("SavePicture"), Texts::tr("保存图片…"),
               [parent, &prompts, picture] { SaveGraphPicture(parent, prompts, picture()); });
-    AddAction(*menu, QStringLiteral("CopyPicture"), QStringLiteral("复制图片"),
+    AddAction(*menu, QStringLiteral("CopyPicture"), Texts::tr("复制图片"),
               [picture] { CopyGraphPicture(picture()); });
-    AddAction(*menu, QStringLiteral("PrintPicture"), QStringLiteral("打印图片…"),
+    AddAction(*menu, QStringLiteral("PrintPicture"), Texts::tr("打印图片…"),
               [parent, &prompts, picture] { PrintGraphPicture(parent, prompts, picture()); });
     button.setMenu(menu);
 }

@@ -5,6 +5,7 @@
 #include "workspace/clipboardtext.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SpreadsheetView)
+};
 
 qsizetype BlockWidth(const CellBlock& block)
 {
@@ -83,7 +88,7 @@ void SpreadsheetView::pasteText(const QString& text)
     const QModelIndex current = currentIndex();
     const int row = current.isValid() ? current.row() : 0;
     const int column = current.isValid() ? current.column() : 0;
-    m_model.writeUserBlock(row, column, block, QStringLiteral("粘贴"));
+    m_model.writeUserBlock(row, column, block, Texts::tr("粘贴"));
 
     const GridSize size = m_model.size();
     const int lastRow = static_cast<int>(std::min<qsizetype>(row + block.size(), size.rows)) - 1;

@@ -1,0 +1,2788 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AccuracyStrip</name>
+    <message>
+        <source>复制参考值</source>
+        <translation>Copy reference</translation>
+    </message>
+    <message>
+        <source>把稳定解法（QR 分解）的系数和 R、S 复制到剪贴板</source>
+        <translation>Copy the coefficients, R and S of the stable solve (QR decomposition) to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>正弦函数</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>Sin(X) 正弦函数：直角的对边比斜边，输出值从-1至+1</source>
+        <translation>Sin(X), sine: opposite side over hypotenuse, from -1 to +1</translation>
+    </message>
+    <message>
+        <source>余弦函数</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Cos(X) 余弦函数：直角的下边比斜边，输出值从-1至+1</source>
+        <translation>Cos(X), cosine: adjacent side over hypotenuse, from -1 to +1</translation>
+    </message>
+    <message>
+        <source>正切函数</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Tan(X) 正切函数：直角的对边比下边</source>
+        <translation>Tan(X), tangent: opposite side over adjacent side</translation>
+    </message>
+    <message>
+        <source>余切函数</source>
+        <translation>Cotangent</translation>
+    </message>
+    <message>
+        <source>Cot(X) 余切函数：直角的下边比对边</source>
+        <translation>Cot(X), cotangent: adjacent side over opposite side</translation>
+    </message>
+    <message>
+        <source>反正弦函数</source>
+        <translation>Arcsine</translation>
+    </message>
+    <message>
+        <source>ArcSin(X) 反正弦函数，输入值从 -1 至 +1，输出角度值</source>
+        <translation>ArcSin(X), arcsine: X from -1 to +1, the angle in degrees</translation>
+    </message>
+    <message>
+        <source>反余弦函数</source>
+        <translation>Arccosine</translation>
+    </message>
+    <message>
+        <source>ArcCos(X) 反余弦函数，输入值从 -1 至 +1，输出角度值</source>
+        <translation>ArcCos(X), arccosine: X from -1 to +1, the angle in degrees</translation>
+    </message>
+    <message>
+        <source>反正切函数</source>
+        <translation>Arctangent</translation>
+    </message>
+    <message>
+        <source>ArcTan(X) 反正切函数，输出角度值</source>
+        <translation>ArcTan(X), arctangent: the angle in degrees</translation>
+    </message>
+    <message>
+        <source>反余切函数</source>
+        <translation>Arccotangent</translation>
+    </message>
+    <message>
+        <source>ArcCot(X) 反余切函数，输出角度值</source>
+        <translation>ArcCot(X), arccotangent: the angle in degrees</translation>
+    </message>
+    <message>
+        <source>正割</source>
+        <translation>Secant</translation>
+    </message>
+    <message>
+        <source>正割： Sec(x)= 1 / cos(x)  余弦的倒数</source>
+        <translation>Secant: Sec(x) = 1 / cos(x), the reciprocal of the cosine</translation>
+    </message>
+    <message>
+        <source>余割</source>
+        <translation>Cosecant</translation>
+    </message>
+    <message>
+        <source>余割： Csc(x) = 1 / sin(x)  正弦的倒数</source>
+        <translation>Cosecant: Csc(x) = 1 / sin(x), the reciprocal of the sine</translation>
+    </message>
+    <message>
+        <source>反正割</source>
+        <translation>Arcsecant</translation>
+    </message>
+    <message>
+        <source>反正割： ArcSec(x)  为正割的反函数</source>
+        <translation>Arcsecant: ArcSec(x), the inverse of the secant</translation>
+    </message>
+    <message>
+        <source>反余割</source>
+        <translation>Arccosecant</translation>
+    </message>
+    <message>
+        <source>反余割： ArcCsc(x)   为余割的反函数</source>
+        <translation>Arccosecant: ArcCsc(x), the inverse of the cosecant</translation>
+    </message>
+    <message>
+        <source>双曲正弦</source>
+        <translation>Hyperbolic sine</translation>
+    </message>
+    <message>
+        <source>双曲正弦：Sinh(X) = ( e^X - e^(-X)) / 2 </source>
+        <translation>Hyperbolic sine: Sinh(X) = ( e^X - e^(-X)) / 2 </translation>
+    </message>
+    <message>
+        <source>双曲余弦</source>
+        <translation>Hyperbolic cosine</translation>
+    </message>
+    <message>
+        <source>双曲余弦： Cosh(X) = ( e^X + e^(-X)) / 2 </source>
+        <translation>Hyperbolic cosine: Cosh(X) = ( e^X + e^(-X)) / 2 </translation>
+    </message>
+    <message>
+        <source>自然对数</source>
+        <translation>Natural logarithm</translation>
+    </message>
+    <message>
+        <source>Ln(X) 以科学自然数为底的对数，X应大于0</source>
+        <translation>Ln(X), the logarithm to base e; X must be above 0</translation>
+    </message>
+    <message>
+        <source>常用对数</source>
+        <translation>Common logarithm</translation>
+    </message>
+    <message>
+        <source>Lg(X) 求以10为底的对数，X应大于0 </source>
+        <translation>Lg(X), the logarithm to base 10; X must be above 0 </translation>
+    </message>
+    <message>
+        <source> Error !  数值计算中出现溢出。 </source>
+        <translation> Error!  The computation overflowed. </translation>
+    </message>
+    <message>
+        <source>常 用 函 数 计 算 器</source>
+        <translation>Function calculator</translation>
+    </message>
+    <message>
+        <source>涉及到角度时，全采用百分制角，例：89.9999接近直角。</source>
+        <translation>All angles are in degrees: 89.9999 is nearly a right angle.</translation>
+    </message>
+    <message>
+        <source>输入数字中小数的实际有效位数</source>
+        <translation>Decimal places of the number typed</translation>
+    </message>
+    <message>
+        <source>此处显示输入数字的数值......</source>
+        <translation>The value of the number typed shows here......</translation>
+    </message>
+    <message>
+        <source>                      输入数字</source>
+        <translation>                      type a number</translation>
+    </message>
+    <message>
+        <source>浮点计算 OK OK OK</source>
+        <translation>Double precision OK OK OK</translation>
+    </message>
+</context>
+<context>
+    <name>CliAccuracy</name>
+    <message>
+        <source>稳定解法（QR 分解）：无法求解。</source>
+        <translation>Stable solve (QR decomposition): no solution.</translation>
+    </message>
+    <message>
+        <source>与上面的数值共有的有效数字：%1</source>
+        <translation>Significant digits shared with the figures above: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>粘贴的数据超出了表格范围（%1），超出部分没有粘贴。</source>
+        <translation>The pasted data go beyond the grid (%1); what lies beyond was not pasted.</translation>
+    </message>
+</context>
+<context>
+    <name>Combined</name>
+    <message>
+        <source>Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！</source>
+        <translation>Error! Taking and combining the columns failed: some value may overflow or divide by zero!</translation>
+    </message>
+    <message>
+        <source>第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？</source>
+        <translation>Step 4: forming the determinant failed; two columns may be equal or proportional, which gives zero?</translation>
+    </message>
+    <message>
+        <source>第四步：有可能两数据列相同或成比例等因素导致为零错误？</source>
+        <translation>Step 4: two columns may be equal or proportional, which gives zero?</translation>
+    </message>
+    <message>
+        <source>第五步：转换行列式溢出错误？</source>
+        <translation>Step 5: the determinant overflowed?</translation>
+    </message>
+    <message>
+        <source>第六步：转换行列式溢出错误？</source>
+        <translation>Step 6: the determinant overflowed?</translation>
+    </message>
+    <message>
+        <source>Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！</source>
+        <translation>Error! The regression failed: a value may overflow or divide by zero!</translation>
+    </message>
+    <message>
+        <source>%1拟合概率 T=</source>
+        <translation>%1 fit probability T=</translation>
+    </message>
+</context>
+<context>
+    <name>CurveCatalogue</name>
+    <message>
+        <source>水平直线</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>线性函数</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>平方函数</source>
+        <translation>X²</translation>
+    </message>
+    <message>
+        <source>立方函数</source>
+        <translation>X³</translation>
+    </message>
+    <message>
+        <source>平立方组合</source>
+        <translation>X² + X³</translation>
+    </message>
+    <message>
+        <source>倒数函数</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>倒方函数</source>
+        <translation>1/X²</translation>
+    </message>
+    <message>
+        <source>倒数与倒方</source>
+        <translation>1/X + 1/X²</translation>
+    </message>
+    <message>
+        <source>倒数与平方</source>
+        <translation>1/X + X²</translation>
+    </message>
+    <message>
+        <source>倒方与平方</source>
+        <translation>1/X² + X²</translation>
+    </message>
+    <message>
+        <source>开平方函数</source>
+        <translation>√X</translation>
+    </message>
+    <message>
+        <source>开立方函数</source>
+        <translation>∛X</translation>
+    </message>
+    <message>
+        <source>开平立方组合</source>
+        <translation>√X + ∛X</translation>
+    </message>
+    <message>
+        <source>开平方与平方</source>
+        <translation>√X + X²</translation>
+    </message>
+    <message>
+        <source>开平方与倒数</source>
+        <translation>√X + 1/X</translation>
+    </message>
+    <message>
+        <source>开平方与倒方</source>
+        <translation>√X + 1/X²</translation>
+    </message>
+    <message>
+        <source>e^X 函数</source>
+        <translation>e^X</translation>
+    </message>
+    <message>
+        <source>e次指数</source>
+        <translation>X^e</translation>
+    </message>
+    <message>
+        <source>自然对数 Ln</source>
+        <translation>Ln X</translation>
+    </message>
+    <message>
+        <source>10^X 函数</source>
+        <translation>10^X</translation>
+    </message>
+    <message>
+        <source>常用对数 Lg</source>
+        <translation>Lg X</translation>
+    </message>
+    <message>
+        <source>双曲正弦Sinh</source>
+        <translation>Sinh X</translation>
+    </message>
+    <message>
+        <source>双曲余弦Cosh</source>
+        <translation>Cosh X</translation>
+    </message>
+    <message>
+        <source>双曲正切Tanh</source>
+        <translation>Tanh X</translation>
+    </message>
+    <message>
+        <source>双曲余切Coth</source>
+        <translation>Coth X</translation>
+    </message>
+    <message>
+        <source>正弦 Sin(x)</source>
+        <translation>Sin X</translation>
+    </message>
+    <message>
+        <source>余弦 Cos(x)</source>
+        <translation>Cos X</translation>
+    </message>
+    <message>
+        <source>正切 Tan(x)</source>
+        <translation>Tan X</translation>
+    </message>
+    <message>
+        <source>余切 Cot(x)</source>
+        <translation>Cot X</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>将数据存储为---文本文件</source>
+        <translation>Save the data as a text file</translation>
+    </message>
+    <message>
+        <source>提取文本文件中的数据</source>
+        <translation>Load the data of a text file</translation>
+    </message>
+    <message>
+        <source>文本文件( .txt)|*.txt</source>
+        <translation>Text files (.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*</source>
+        <translation>|Tables (.csv .tsv .tab)|*.csv;*.tsv;*.tab|All files|*</translation>
+    </message>
+    <message>
+        <source>该文本文件已经存在！是否覆盖此文件？</source>
+        <translation>This text file exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>是否覆盖？</source>
+        <translation>Replace?</translation>
+    </message>
+    <message>
+        <source>保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。</source>
+        <translation>Reading the grid before the save left numbers out (%1); saving would lose them, so nothing was saved.</translation>
+    </message>
+    <message>
+        <source>请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。</source>
+        <translation>Tick “Read row labels” and “Save row labels”, load the file or read the data again, then save.</translation>
+    </message>
+    <message>
+        <source>请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。</source>
+        <translation>Remove the empty rows and cells inside the table, or cut the data to 1000 rows of at most 24 numbers, then save.</translation>
+    </message>
+    <message>
+        <source>没有保存</source>
+        <translation>Not saved</translation>
+    </message>
+</context>
+<context>
+    <name>DataMatrix</name>
+    <message>
+        <source> ％</source>
+        <comment>after the number of a baseline item</comment>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>Equations</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>%1 项方程组</source>
+        <translation>%1 equations</translation>
+    </message>
+    <message>
+        <source>求 解 线 性 方 程 组</source>
+        <translation>Linear equation system</translation>
+    </message>
+    <message>
+        <source>处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===&gt;  利 用 行 列 式 求 解 方 程 组</source>
+        <translation>Read the coefficients of the grid  ===&gt;  solve the system by determinants</translation>
+    </message>
+    <message>
+        <source>请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所在格，灰色字母格是程序自动生成的，不要修改！</source>
+        <translation>Do not delete rows or columns, which would scramble the system: change only the cells with blue numbers. The grey letters are written by the program; leave them as they are.</translation>
+    </message>
+    <message>
+        <source>Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)的数据完全对应成比例，则没有唯一解(无解或多解)。</source>
+        <translation>Coefficients of the unknowns X: when a column (row) is all zero, or two columns (rows) are proportional, there is no unique solution (none, or infinitely many).</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。</source>
+        <translation>&#x3000;&#x3000;The solution of the system shows here......  the solution shows here......</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;请等待。。。。。。正在计算中。。。。。。</source>
+        <translation>&#x3000;&#x3000;Please wait...... computing......</translation>
+    </message>
+    <message>
+        <source>。。。。</source>
+        <translation>....</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！</source>
+        <translation>&#x3000;&#x3000;Error -- a division by zero or an overflow: no unique solution of the system!</translation>
+    </message>
+    <message>
+        <source>粘贴的方程超过了 24 个，第 24 个以后的方程没有粘贴。</source>
+        <translation>The paste holds more than 24 equations; those after the 24th were not pasted.</translation>
+    </message>
+    <message>
+        <source> ；&#x3000;</source>
+        <translation> ;  </translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>%1 位小数</source>
+        <translation>%1 decimals</translation>
+    </message>
+    <message>
+        <source>系统误差分析</source>
+        <translation>Systematic error analysis</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;&#x3000;误 差 分 析 报 告&#x3000;&#x3000;&#x3000;&#x3000;&lt;Tabulix软件&gt;</source>
+        <translation>&#x3000;&#x3000;&#x3000;&#x3000;SYSTEMATIC ERROR REPORT&#x3000;&#x3000;&#x3000;&#x3000;&lt;Tabulix&gt;</translation>
+    </message>
+    <message>
+        <source>共有 %1 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。</source>
+        <translation>%1 pairs of values (X should be the more reliable column).</translation>
+    </message>
+    <message>
+        <source>报告中：Y 代表 {%1} 数据列；X 代表 {%2} 数据列。</source>
+        <translation>In this report Y is the column {%1} and X the column {%2}.</translation>
+    </message>
+    <message>
+        <source>最小差值 = %1 ； 最大差值 = %2</source>
+        <translation>Smallest difference = %1 ; largest difference = %2</translation>
+    </message>
+    <message>
+        <source>Y 平均值 = %1 ； X 平均值 = %2</source>
+        <translation>Mean of Y = %1 ; mean of X = %2</translation>
+    </message>
+    <message>
+        <source>Y 均方差 = %1 ； X 均方差 = %2</source>
+        <translation>Standard deviation of Y = %1 ; of X = %2</translation>
+    </message>
+    <message>
+        <source>原始数据的平均相对误差 = %1％</source>
+        <translation>Mean relative error of the data = %1%</translation>
+    </message>
+    <message>
+        <source>原始数据的%1分布概率 Tx= %2％</source>
+        <translation>Share of the data within %1, Tx= %2%</translation>
+    </message>
+    <message>
+        <source>线性相关拟合函数（ Y = A + B * X ）各参数如下：</source>
+        <translation>Parameters of the straight-line fit ( Y = A + B * X ):</translation>
+    </message>
+    <message>
+        <source>参数 A = %1 ； 参数 B = %2</source>
+        <translation>A = %1 ; B = %2</translation>
+    </message>
+    <message>
+        <source>线性相关系数 R= %1&#x3000;{判定为 ：%2 }</source>
+        <translation>Correlation coefficient R= %1  {%2 }</translation>
+    </message>
+    <message>
+        <source>拟合标准差 S= %1 ；%2拟合概率 T= %3％</source>
+        <translation>Standard error of the fit S= %1 ; %2 fit probability T= %3%</translation>
+    </message>
+    <message>
+        <source>绝对系统误差 = %1 ；相对系统误差 = %2％</source>
+        <translation>Absolute systematic error = %1 ; relative systematic error = %2%</translation>
+    </message>
+    <message>
+        <source>说明：</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；</source>
+        <translation>Tx is the share of the points whose Y(i) lies within k% of X(i);</translation>
+    </message>
+    <message>
+        <source>上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。</source>
+        <translation>the nearer to 100%, the closer the columns agree. It is not the fit probability.</translation>
+    </message>
+    <message>
+        <source>线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。</source>
+        <translation>The correlation coefficient R should exceed 0.7; the nearer it is to 1, the better the fit.</translation>
+    </message>
+    <message>
+        <source>分析日期：</source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>yyyy年m月d日</source>
+        <comment>the date pattern of the report</comment>
+        <translation>yyyy-mm-dd</translation>
+    </message>
+</context>
+<context>
+    <name>FileBytes</name>
+    <message>
+        <source>存储异常</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>将数据存储至文件时出现异常！</source>
+        <translation>The data could not be written to the file!</translation>
+    </message>
+    <message>
+        <source>提取异常</source>
+        <translation>Load failed</translation>
+    </message>
+    <message>
+        <source>提取文件中数据时出现异常！</source>
+        <translation>The data could not be read from the file!</translation>
+    </message>
+    <message>
+        <source>这不是文本文件，没有读取。</source>
+        <translation>This is not a text file; it was not read.</translation>
+    </message>
+    <message>
+        <source>文件大于 64 MB，没有读取。</source>
+        <translation>The file is larger than 64 MB; it was not read.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>FitAccuracy</name>
+    <message>
+        <source>精度警告：克莱姆法则解法方程组失败，但各项彼此独立，稳定解法（QR 分解）可以求出结果。</source>
+        <translation>Accuracy warning: Cramer&apos;s rule failed on the normal equations, but the terms are independent and a stable solve (QR decomposition) finds the fit.</translation>
+    </message>
+    <message>
+        <source>精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S 没有一位有效数字可信。</source>
+        <translation>Accuracy warning: the normal equations of these data and terms are ill-conditioned; not one digit of the coefficients, R and S above can be trusted.</translation>
+    </message>
+    <message>
+        <source>精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S 只有约 %1 位有效数字可信。</source>
+        <translation>Accuracy warning: the normal equations of these data and terms are ill-conditioned; only about %1 digits of the coefficients, R and S above can be trusted.</translation>
+    </message>
+    <message>
+        <source>稳定解法（QR 分解）的结果：</source>
+        <translation>Stable QR solve: </translation>
+    </message>
+    <message>
+        <source>双值提示：各点分别取了 ±√ 的较近一支，按所列公式（取 + 号）计算 R = %1，不是所示的 R = %2。</source>
+        <translation>Two branches: each point took the nearer branch of ±√; the formula listed (with +) gives R = %1, not the R = %2 shown.</translation>
+    </message>
+</context>
+<context>
+    <name>FitQuality</name>
+    <message>
+        <source>------相关系数异常</source>
+        <translation>------invalid correlation coefficient</translation>
+    </message>
+    <message>
+        <source>完全不相关 R＝0</source>
+        <translation>no correlation R = 0</translation>
+    </message>
+    <message>
+        <source>微弱相关 0＜R≤0.3</source>
+        <translation>very weak 0 &lt; R ≤ 0.3</translation>
+    </message>
+    <message>
+        <source>低度相关 0.3＜R≤0.5</source>
+        <translation>weak 0.3 &lt; R ≤ 0.5</translation>
+    </message>
+    <message>
+        <source>中度相关 0.5＜R≤0.8</source>
+        <translation>moderate 0.5 &lt; R ≤ 0.8</translation>
+    </message>
+    <message>
+        <source>高度相关 0.8＜R＜1</source>
+        <translation>strong 0.8 &lt; R &lt; 1</translation>
+    </message>
+    <message>
+        <source>完全相关 R＝1</source>
+        <translation>perfect R = 1</translation>
+    </message>
+</context>
+<context>
+    <name>FitStatistics</name>
+    <message>
+        <source>没有可以求解的参数。</source>
+        <translation>There is no parameter to solve for.</translation>
+    </message>
+    <message>
+        <source>观测数 n = %1 不多于独立参数的个数 %2，没有剩余自由度。</source>
+        <translation>n = %1 observations are no more than the %2 independent parameters: no residual degrees of freedom.</translation>
+    </message>
+    <message>
+        <source>数值超出双精度数的范围。</source>
+        <translation>A value is beyond the range of double precision.</translation>
+    </message>
+    <message>
+        <source>残差平方和为 0（完全拟合）。</source>
+        <translation>The residual sum of squares is 0 (a perfect fit).</translation>
+    </message>
+    <message>
+        <source>残差不全。</source>
+        <translation>Some residuals are missing.</translation>
+    </message>
+    <message>
+        <source>项矩阵奇异（秩 %1，参数 %2 个），参数的协方差无法形成。</source>
+        <translation>The design matrix is singular (rank %1, %2 parameters): no covariance of the parameters.</translation>
+    </message>
+    <message>
+        <source>标准误为 0（完全拟合），t 值和 p 值无法形成。</source>
+        <translation>The standard error is 0 (a perfect fit): no t or p value.</translation>
+    </message>
+    <message>
+        <source>Y 没有变化（总平方和为 0），R² 无法形成。</source>
+        <translation>Y does not vary (the total sum of squares is 0): no R².</translation>
+    </message>
+    <message>
+        <source>模型只有常数项，没有 F 检验。</source>
+        <translation>The model has only the constant: no F test.</translation>
+    </message>
+    <message>
+        <source>残差平方和为 0（完全拟合），对数似然没有上界。</source>
+        <translation>The residual sum of squares is 0 (a perfect fit): the log-likelihood is unbounded.</translation>
+    </message>
+    <message>
+        <source>n − k − 1 = %1 不是正数（k = %2，σ 计在内），AICc 的修正项无法形成。</source>
+        <translation>n − k − 1 = %1 is not positive (k = %2, σ included): no AICc correction.</translation>
+    </message>
+    <message>
+        <source>没有各点的杠杆值。</source>
+        <translation>There are no leverages of the points.</translation>
+    </message>
+    <message>
+        <source>有 %1 个点的杠杆值为 1（拟合值完全由该点决定），这些点的标准化残差无法形成。</source>
+        <translation>Points with leverage 1 (the fit passes through them): %1; they have no standardized residuals.</translation>
+    </message>
+    <message>
+        <source>这个拟合没有单一自变量 X 的模型，置信带和预测带无法形成。</source>
+        <translation>This fit has no model in a single X: no confidence or prediction bands.</translation>
+    </message>
+    <message>
+        <source>标准误</source>
+        <translation>Std. error</translation>
+    </message>
+    <message>
+        <source>t 值</source>
+        <translation>t value</translation>
+    </message>
+    <message>
+        <source>p 值</source>
+        <translation>p value</translation>
+    </message>
+    <message>
+        <source>置信区间</source>
+        <translation>Confidence interval</translation>
+    </message>
+    <message>
+        <source>残差标准差</source>
+        <translation>Residual std. dev.</translation>
+    </message>
+    <message>
+        <source>残差平方和</source>
+        <translation>Residual sum of squares</translation>
+    </message>
+    <message>
+        <source>R²</source>
+        <translation>R²</translation>
+    </message>
+    <message>
+        <source>调整 R²</source>
+        <translation>Adjusted R²</translation>
+    </message>
+    <message>
+        <source>F 值</source>
+        <translation>F value</translation>
+    </message>
+    <message>
+        <source>F 的 p 值</source>
+        <translation>p value of F</translation>
+    </message>
+    <message>
+        <source>对数似然</source>
+        <translation>Log-likelihood</translation>
+    </message>
+    <message>
+        <source>标准化残差</source>
+        <translation>Standardized residuals</translation>
+    </message>
+    <message>
+        <source>置信带</source>
+        <translation>Confidence band</translation>
+    </message>
+    <message>
+        <source>稳定解法（QR 分解）无法求解：观测太少，或有的数值不是有限数。</source>
+        <translation>The stable solve (QR decomposition) failed: too few observations, or a value that is not finite.</translation>
+    </message>
+</context>
+<context>
+    <name>FitTexts</name>
+    <message>
+        <source>计算数据的相关性时出错了，数据溢出！！！</source>
+        <translation>The fit failed: the data overflowed!</translation>
+    </message>
+    <message>
+        <source>出错了！！</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>在计算坐标轴的起点值及分格时，有些数值超出计算范围了！</source>
+        <translation>Some values are out of range for the start and the divisions of the axes!</translation>
+    </message>
+    <message>
+        <source>显示各项参数时，有些数值超出计算范围了！</source>
+        <translation>Some values are out of range for showing the parameters!</translation>
+    </message>
+    <message>
+        <source>出错了。。。！</source>
+        <translation>Error...!</translation>
+    </message>
+    <message>
+        <source> 显示函数的图形，点击左上角的程序标题可修改图片的底色。 </source>
+        <translation> The graph of the function; click the title at the top left to change the background colour. </translation>
+    </message>
+    <message>
+        <source>相关系数 R = %1   （ %2 ）</source>
+        <translation>Correlation coefficient R = %1   ( %2 )</translation>
+    </message>
+    <message>
+        <source>拟合标准差 S = %1 ； %2拟合概率 T = %3</source>
+        <translation>Standard error of the fit S = %1 ; %2 fit probability T = %3</translation>
+    </message>
+</context>
+<context>
+    <name>Format</name>
+    <message>
+        <source>％</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>GraphAxes</name>
+    <message>
+        <source>竖格高：%1 ；  横格宽：%2</source>
+        <translation>Y division: %1 ;  X division: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphControls</name>
+    <message>
+        <source>%1倍</source>
+        <translation>%1 ×</translation>
+    </message>
+    <message>
+        <source>%1 格</source>
+        <translation>%1 div.</translation>
+    </message>
+    <message>
+        <source>%1格</source>
+        <translation>%1 div.</translation>
+    </message>
+    <message>
+        <source>水平线  A </source>
+        <translation>Constant  A </translation>
+    </message>
+    <message>
+        <source>斜线 A+B*X</source>
+        <translation>Line A+B*X</translation>
+    </message>
+    <message>
+        <source>相关性分析</source>
+        <translation>Regression</translation>
+    </message>
+    <message>
+        <source>一元函数图形</source>
+        <translation>Function plot</translation>
+    </message>
+</context>
+<context>
+    <name>GraphExport</name>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>图片 PNG、SVG、PDF|*.png *.svg *.pdf</source>
+        <translation>Pictures PNG, SVG, PDF|*.png *.svg *.pdf</translation>
+    </message>
+    <message>
+        <source>相关分析图.png</source>
+        <translation>regression.png</translation>
+    </message>
+    <message>
+        <source>是否覆盖？</source>
+        <translation>Replace?</translation>
+    </message>
+    <message>
+        <source>该图片文件已经存在！是否覆盖此文件？</source>
+        <translation>This picture file exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>图片没有保存成功！</source>
+        <translation>The picture was not saved!</translation>
+    </message>
+    <message>
+        <source>保存图片…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>复制图片</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>打印图片…</source>
+        <translation>Print picture…</translation>
+    </message>
+</context>
+<context>
+    <name>GraphGeometry</name>
+    <message>
+        <source>（ %1 ）</source>
+        <translation>( %1 )</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPoints</name>
+    <message>
+        <source>一元相关分析</source>
+        <translation>One-variable regression</translation>
+    </message>
+    <message>
+        <source>一元频数分析</source>
+        <translation>Regression on the row number</translation>
+    </message>
+</context>
+<context>
+    <name>GridModel</name>
+    <message>
+        <source>编辑单元格</source>
+        <translation>Edit cell</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>GridReader</name>
+    <message>
+        <source>%1 个单元格没有数，按 0 读入：%2</source>
+        <translation>cells without a number, read as 0: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 个单元格的数超出范围，按 0 读入：%2</source>
+        <translation>cells with a number out of range, read as 0: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 行在空单元格处结束，其后的 %2 个数没有读入：%3</source>
+        <translation>rows ending at an empty cell: %1; numbers after it not read: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入</source>
+        <translation>The data end at row %1 (%2 is empty); numbers not read below it: %4 in %3 row(s)</translation>
+    </message>
+    <message>
+        <source>只读入前 %1 行数据，其后 %2 行的 %3 个数没有读入</source>
+        <translation>Only the first %1 rows were read; numbers not read after them: %3 in %2 row(s)</translation>
+    </message>
+    <message>
+        <source>每行只读入前 %1 个数，%2 行中其后的 %3 个数没有读入：%4</source>
+        <translation>Only %1 numbers a row were read; numbers not read after them: %3 in %2 row(s) (%4)</translation>
+    </message>
+    <message>
+        <source>A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格</source>
+        <translation>Numbers of column A read as row labels: %1; “Save row labels” is not ticked, so they are not written back to the grid</translation>
+    </message>
+    <message>
+        <source>整理后的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数）</source>
+        <translation>the tidied grid, read again, would take the column names of row 1 for a row of data (a single column, or names that all look like numbers)</translation>
+    </message>
+    <message>
+        <source>整理后的表格再读取时会把都像数的序号当作一列数据</source>
+        <translation>the tidied grid, read again, would take the row labels, which all look like numbers, for a column of data</translation>
+    </message>
+    <message>
+        <source>不带序号列的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数），所以连序号列一起写入表格</source>
+        <translation>a grid without its label column, read again, would take the column names of row 1 for a row of data (a single column, or names that all look like numbers), so the label column is written too</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>快捷键 %1</source>
+        <translation>Shortcut: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeFigure</name>
+    <message>
+        <source>%1 回归分析</source>
+        <translation>%1 regression analysis</translation>
+    </message>
+    <message>
+        <source>上误差基线</source>
+        <translation>upper error baseline</translation>
+    </message>
+    <message>
+        <source>下误差基线</source>
+        <translation>lower error baseline</translation>
+    </message>
+    <message>
+        <source>拟合曲线</source>
+        <translation>fitted curve</translation>
+    </message>
+    <message>
+        <source>拟合曲线、上下误差基线与十个数据点</source>
+        <translation>The fitted curve, the upper and lower error baselines and ten data points</translation>
+    </message>
+</context>
+<context>
+    <name>LeadingMinors</name>
+    <message>
+        <source>2 阶行列式</source>
+        <translation>Det 2×2</translation>
+    </message>
+    <message>
+        <source>3 阶行列式</source>
+        <translation>Det 3×3</translation>
+    </message>
+    <message>
+        <source>4 阶行列式</source>
+        <translation>Det 4×4</translation>
+    </message>
+    <message>
+        <source>5 阶行列式</source>
+        <translation>Det 5×5</translation>
+    </message>
+    <message>
+        <source>6阶行列式</source>
+        <translation>Det 6×6</translation>
+    </message>
+    <message>
+        <source>7 阶行列式</source>
+        <translation>Det 7×7</translation>
+    </message>
+    <message>
+        <source>8 阶行列式</source>
+        <translation>Det 8×8</translation>
+    </message>
+    <message>
+        <source>9 阶行列式</source>
+        <translation>Det 9×9</translation>
+    </message>
+    <message>
+        <source>左上角的 [二阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 2] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [三阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 3] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [四阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 4] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [五阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 5] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [六阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 6] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [七阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 7] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [八阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 8] ==  </translation>
+    </message>
+    <message>
+        <source>左上角的 [九阶行列式] 的值 ==  </source>
+        <translation>The top-left [determinant of order 9] ==  </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRules</name>
+    <message>
+        <source>欢迎使用 Tabulix！  </source>
+        <translation>Welcome to Tabulix!  </translation>
+    </message>
+    <message>
+        <source>频数</source>
+        <translation>Row number</translation>
+    </message>
+    <message>
+        <source>没有数据！没有设定 Y 值列！</source>
+        <translation>No data: no Y column is set!</translation>
+    </message>
+    <message>
+        <source>缺少数据！没有设定 X 值列！</source>
+        <translation>Data missing: no X column is set!</translation>
+    </message>
+    <message>
+        <source>你还没有设置合适的原始数据，<byte value="xd"/>
+<byte value="xd"/>
+请设置并读取原始数据后再进行多元相关分析！</source>
+        <translation>There are no suitable data yet.<byte value="xd"/>
+<byte value="xd"/>
+Enter and read the data before a multivariate analysis!</translation>
+    </message>
+    <message>
+        <source>查看函数图形</source>
+        <translation>Function plot</translation>
+    </message>
+</context>
+<context>
+    <name>Multivariate</name>
+    <message>
+        <source>当选定数据的列数超过9列后，计算时间将逐渐成倍增加，可能从几分钟逐步增加到几小时。请你耐心等待！</source>
+        <translation>With more than 9 columns chosen, the computing time doubles with each further column, from minutes up to hours. Please be patient!</translation>
+    </message>
+    <message>
+        <source>请选择X1--Xn数据项，至少需要选择一个自变量！！！</source>
+        <translation>Choose among X1--Xn: at least one independent variable is needed!</translation>
+    </message>
+    <message>
+        <source>请设定 Y= 项（进行专题分析的数据项）！！！</source>
+        <translation>Set the Y = column (the one the analysis explains)!</translation>
+    </message>
+    <message>
+        <source> Error -- 读取数据时出现异常！！！</source>
+        <translation> Error -- reading the data failed!</translation>
+    </message>
+    <message>
+        <source> Error -- 除数为零或数据溢出，无法得到计算结果！！！</source>
+        <translation> Error -- a division by zero or an overflow: no result!</translation>
+    </message>
+    <message>
+        <source>显示相关分析结果</source>
+        <translation>Show the results</translation>
+    </message>
+    <message>
+        <source>算时：</source>
+        <translation>Time: </translation>
+    </message>
+</context>
+<context>
+    <name>MultivariateReport</name>
+    <message>
+        <source>&#x3000;&#x3000;非线性多元相关分析报告&#x3000;&#x3000;</source>
+        <translation>&#x3000;&#x3000;NONLINEAR MULTIVARIATE REGRESSION REPORT&#x3000;&#x3000;</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;多元线性相关分析报告&#x3000;&#x3000;</source>
+        <translation>&#x3000;&#x3000;MULTIPLE LINEAR REGRESSION REPORT&#x3000;&#x3000;</translation>
+    </message>
+    <message>
+        <source>原始数据共：%1 列 ；选定参与相关分析共：%2 列；每列有：%3 行数据。</source>
+        <translation>The data have %1 columns ; %2 columns take part ; %3 rows each.</translation>
+    </message>
+    <message>
+        <source>选定第 %1 列(%2)%3进行专题分析；共选定自变量：%4 列。</source>
+        <translation>Column %1 (%2)%3 is explained; %4 columns are independent variables.</translation>
+    </message>
+    <message>
+        <source>； </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>相关分析拟合函数如下： ----- X%1(%2)%3</source>
+        <translation>The fitted function: ----- X%1(%2)%3</translation>
+    </message>
+    <message>
+        <source>综合相关系数 R= %1    判定为 ：%2</source>
+        <translation>Multiple correlation coefficient R= %1    %2</translation>
+    </message>
+    <message>
+        <source>拟合标准差 S= %1 ； Y原始平均值 = %2</source>
+        <translation>Standard error of the fit S= %1 ; mean of Y = %2</translation>
+    </message>
+    <message>
+        <source>多元回归%1拟合概率 T= %2  (此数越接近100％越好)</source>
+        <translation>Regression %1 fit probability T= %2  (the nearer to 100%, the better)</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>图片大小</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>宽度（像素）：</source>
+        <translation>Width (pixels):</translation>
+    </message>
+    <message>
+        <source>高度（像素）：</source>
+        <translation>Height (pixels):</translation>
+    </message>
+</context>
+<context>
+    <name>RankingReport</name>
+    <message>
+        <source>第%1个函数：%2</source>
+        <translation>Function %1: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between the figures of a line</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1拟合概率 T= %2</source>
+        <translation>%1 fit probability T= %2</translation>
+    </message>
+    <message>
+        <source>Ｙ代表第%1列(%2)、Ｘ代表第%3列(%4)数据，每列 %5 行数据。</source>
+        <translation>Y is column %1 (%2), X is column %3 (%4); %5 rows each.</translation>
+    </message>
+    <message>
+        <source>      按函数逐项进行一元相关分析    ----   </source>
+        <translation>      One-variable regression, function by function    ----   </translation>
+    </message>
+    <message>
+        <source>********** 按相关系数(R)由大到小排列数据后，显示如下：**********</source>
+        <translation>********** The same functions by falling correlation coefficient R: **********</translation>
+    </message>
+    <message>
+        <source>说明：Ｒ表示拟合相关系数，一般&gt; 0.8 为高度相关，接近 1 时最优。</source>
+        <translation>Notes: R is the correlation coefficient of the fit; above 0.8 it is strong, the nearer to 1 the better.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。</source>
+        <translation>&#x3000;&#x3000;&#x3000;S is the standard error of the fit: the smaller the better, judged against the mean of the data.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;----------------  End  ----------------  </source>
+        <translation>&#x3000;&#x3000;&#x3000;----------------  End  ----------------  </translation>
+    </message>
+    <message>
+        <source>【本程序附加的精度检查，不属于上面的报告】</source>
+        <translation>[The accuracy check of this program, not part of the report above]</translation>
+    </message>
+    <message>
+        <source>当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！</source>
+        <translation>With more than a few dozen rows the computation grows longer, from minutes up to tens of minutes. Please be patient!</translation>
+    </message>
+    <message>
+        <source>精度警告：有的函数的拟合数值不可信，或所列公式与拟合所用的分支不同；--accurate 列出这些函数。</source>
+        <translation>Accuracy warning: some functions&apos; fitted figures cannot be trusted, or the formula listed is not the branch the fit used; --accurate lists these functions.</translation>
+    </message>
+    <message>
+        <source>算时：</source>
+        <translation>Time: </translation>
+    </message>
+</context>
+<context>
+    <name>RawTextReader</name>
+    <message>
+        <source>第 %1 行第 %2 个值</source>
+        <translation>row %1, value %2</translation>
+    </message>
+    <message>
+        <source>%1 个值没有数，按 0 读入：%2</source>
+        <translation>values without a number, read as 0: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 个值超出范围，按 0 读入：%2</source>
+        <translation>values out of range, read as 0: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 行在空值处结束，其后的 %2 个值没有读入：数据%3</source>
+        <translation>rows ending at an empty value: %1; values after it not read: %2 (%3 of the data)</translation>
+    </message>
+    <message>
+        <source>每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4</source>
+        <translation>Only %1 values a row were read; values not read after them: %3 in %2 row(s) (%4 of the data)</translation>
+    </message>
+    <message>
+        <source>只读入前 %1 行数据，其后 %2 行没有读入</source>
+        <translation>Only the first %1 rows of data were read; rows not read after them: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadData</name>
+    <message>
+        <source>总行数：</source>
+        <translation>Rows: </translation>
+    </message>
+    <message>
+        <source>有效列数：</source>
+        <translation>Valid columns: </translation>
+    </message>
+    <message>
+        <source>冗余列数：</source>
+        <translation>Extra columns: </translation>
+    </message>
+    <message>
+        <source>表格保持原样，没有整理，以免丢掉这些数</source>
+        <translation>The grid was left as it was, not tidied, so that these numbers are not lost</translation>
+    </message>
+    <message>
+        <source>，所以表格保持原样，没有整理</source>
+        <translation>; so the grid was left as it was, not tidied</translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotice</name>
+    <message>
+        <source>注意：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>等</source>
+        <comment>after a list that goes on</comment>
+        <translation>, …</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>rows %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>文本文件( .txt)|*.txt</source>
+        <translation>Text files (.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>是否覆盖？</source>
+        <translation>Replace?</translation>
+    </message>
+    <message>
+        <source>该文本文件已经存在！是否覆盖此文件？</source>
+        <translation>This text file exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>保存为文本文件…</source>
+        <translation>Save as text file…</translation>
+    </message>
+    <message>
+        <source>复制到剪贴板</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotHistory</name>
+    <message>
+        <source>恢复前%1值</source>
+        <translation>Restore %1</translation>
+    </message>
+    <message>
+        <source>恢复前值</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetView</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSample</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>第一列</source>
+        <translation>Col 1</translation>
+    </message>
+    <message>
+        <source>第二列</source>
+        <translation>Col 2</translation>
+    </message>
+    <message>
+        <source>第三列</source>
+        <translation>Col 3</translation>
+    </message>
+    <message>
+        <source>第四列</source>
+        <translation>Col 4</translation>
+    </message>
+    <message>
+        <source>第五列</source>
+        <translation>Col 5</translation>
+    </message>
+    <message>
+        <source>第六列</source>
+        <translation>Col 6</translation>
+    </message>
+    <message>
+        <source>第七列</source>
+        <translation>Col 7</translation>
+    </message>
+    <message>
+        <source>第八列</source>
+        <translation>Col 8</translation>
+    </message>
+    <message>
+        <source>第九列</source>
+        <translation>Col 9</translation>
+    </message>
+    <message>
+        <source>第十列</source>
+        <translation>Col 10</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsGrid</name>
+    <message>
+        <source>（统计项目）</source>
+        <translation>(Statistic)</translation>
+    </message>
+    <message>
+        <source> 频 数 (N)</source>
+        <translation>Count (N)</translation>
+    </message>
+    <message>
+        <source>最大值 (Max)</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值 (Min)</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值 (Avg)</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>合计值 (Sum)</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>样本方差 (V)</source>
+        <translation>Sample var. (V)</translation>
+    </message>
+    <message>
+        <source>样本均方差 (δ)</source>
+        <translation>Sample SD (δ)</translation>
+    </message>
+    <message>
+        <source>样本变异系数(C)</source>
+        <translation>Sample CV (C)</translation>
+    </message>
+    <message>
+        <source>总体方差 (V)</source>
+        <translation>Pop. var. (V)</translation>
+    </message>
+    <message>
+        <source>总体均方差 (δ)</source>
+        <translation>Pop. SD (δ)</translation>
+    </message>
+    <message>
+        <source>总体变异系数(C)</source>
+        <translation>Pop. CV (C)</translation>
+    </message>
+    <message>
+        <source>%1 位小数</source>
+        <translation>%1 decimals</translation>
+    </message>
+    <message>
+        <source>最大位数</source>
+        <translation>All digits</translation>
+    </message>
+    <message>
+        <source>第一列</source>
+        <translation>Col 1</translation>
+    </message>
+    <message>
+        <source>第二列</source>
+        <translation>Col 2</translation>
+    </message>
+    <message>
+        <source>第三列</source>
+        <translation>Col 3</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>%1 行的字段数与表头的 %2 个不同：文件%3；多出的字段没有读入，缺少的算作缺失值</source>
+        <translation>rows whose field count differs from the %2 of the header: %1 (%3 of the file); fields beyond were not read, missing ones count as missing values</translation>
+    </message>
+    <message>
+        <source>%1 行的字段少于 %2 个：文件%3；缺少的算作缺失值</source>
+        <translation>rows with fewer than %2 fields: %1 (%3 of the file); the missing ones count as missing values</translation>
+    </message>
+    <message>
+        <source>文件第 %1 行的引号没有配对，按普通字符读入</source>
+        <translation>The quote in line %1 of the file has no partner and was read as a plain character</translation>
+    </message>
+    <message>
+        <source>%1 行有缺失值（空单元格、NA 等），没有读入：文件%2</source>
+        <translation>rows with missing values (empty cells, NA and the like), not read: %1 (%2 of the file)</translation>
+    </message>
+    <message>
+        <source>第一列的行名都是数，读取时会被当作数据，所以没有放入表格</source>
+        <translation>The row names of the first column are all numbers, which a read would take for data, so they were not put in the grid</translation>
+    </message>
+    <message>
+        <source>表格只有 %1 行，文件中其后的 %2 行没有放入表格</source>
+        <translation>The grid has only %1 rows; rows of the file not put in it: %2</translation>
+    </message>
+    <message>
+        <source>表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格</source>
+        <translation>The grid has only %1 columns (A to Z); columns of the file not put in it: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TermKindCatalogue</name>
+    <message>
+        <source>线性函数</source>
+        <translation>Linear X</translation>
+    </message>
+    <message>
+        <source>平方函数</source>
+        <translation>X²</translation>
+    </message>
+    <message>
+        <source>立方函数</source>
+        <translation>X³</translation>
+    </message>
+    <message>
+        <source>四方函数</source>
+        <translation>X⁴</translation>
+    </message>
+    <message>
+        <source>开平方函数</source>
+        <translation>√X</translation>
+    </message>
+    <message>
+        <source>开立方函数</source>
+        <translation>∛X</translation>
+    </message>
+    <message>
+        <source>开四方函数</source>
+        <translation>X^(1/4)</translation>
+    </message>
+    <message>
+        <source>倒数函数</source>
+        <translation>1/X</translation>
+    </message>
+    <message>
+        <source>倒平方函数</source>
+        <translation>1/X²</translation>
+    </message>
+    <message>
+        <source>倒立方函数</source>
+        <translation>1/X³</translation>
+    </message>
+    <message>
+        <source>倒四方函数</source>
+        <translation>1/X⁴</translation>
+    </message>
+    <message>
+        <source>倒开平方函数</source>
+        <translation>1/√X</translation>
+    </message>
+    <message>
+        <source>倒开立方函数</source>
+        <translation>1/∛X</translation>
+    </message>
+    <message>
+        <source>倒开四方函数</source>
+        <translation>1/X^(1/4)</translation>
+    </message>
+    <message>
+        <source>e次方函数</source>
+        <translation>X^e</translation>
+    </message>
+    <message>
+        <source>e指数函数</source>
+        <translation>e^X</translation>
+    </message>
+    <message>
+        <source>自然对数</source>
+        <translation>Ln X</translation>
+    </message>
+    <message>
+        <source>10指数函数</source>
+        <translation>10^X</translation>
+    </message>
+    <message>
+        <source>常用对数</source>
+        <translation>Lg X</translation>
+    </message>
+    <message>
+        <source>双曲正弦</source>
+        <translation>Sinh X</translation>
+    </message>
+    <message>
+        <source>双曲余弦</source>
+        <translation>Cosh X</translation>
+    </message>
+    <message>
+        <source>双曲正切</source>
+        <translation>Tanh X</translation>
+    </message>
+    <message>
+        <source>双曲余切</source>
+        <translation>Coth X</translation>
+    </message>
+    <message>
+        <source>正弦函数</source>
+        <translation>Sin X</translation>
+    </message>
+    <message>
+        <source>余弦函数</source>
+        <translation>Cos X</translation>
+    </message>
+    <message>
+        <source>正切函数</source>
+        <translation>Tan X</translation>
+    </message>
+    <message>
+        <source>余切函数</source>
+        <translation>Cot X</translation>
+    </message>
+    <message>
+        <source>反正弦函数</source>
+        <translation>ArcSin X</translation>
+    </message>
+    <message>
+        <source>反余弦函数</source>
+        <translation>ArcCos X</translation>
+    </message>
+    <message>
+        <source>反正切函数</source>
+        <translation>ArcTan X</translation>
+    </message>
+    <message>
+        <source>反余切函数</source>
+        <translation>ArcCot X</translation>
+    </message>
+    <message>
+        <source>正割函数</source>
+        <translation>Sec X</translation>
+    </message>
+    <message>
+        <source>余割函数</source>
+        <translation>Csc X</translation>
+    </message>
+    <message>
+        <source>反正割函数</source>
+        <translation>ArcSec X</translation>
+    </message>
+    <message>
+        <source>反余割函数</source>
+        <translation>ArcCsc X</translation>
+    </message>
+</context>
+<context>
+    <name>TermKinds</name>
+    <message>
+        <source>对于第 %1 列、第 %2 行的数据 X= %3 的值，</source>
+        <translation>For the value X= %3 of column %1, row %2:</translation>
+    </message>
+    <message>
+        <source>你当前的函数选项被取消了！程序自动选择[线性函数]！</source>
+        <translation>Your choice of term kind was undone: the program chose [Linear X]!</translation>
+    </message>
+    <message>
+        <source>超出范围错误</source>
+        <translation>Out of range</translation>
+    </message>
+    <message>
+        <source>[%1]要求 %2 至 %3，数值超出范围错误？</source>
+        <translation>[%1] needs values from %2 to %3: out of range?</translation>
+    </message>
+    <message>
+        <source>数值为零错误</source>
+        <translation>Zero value</translation>
+    </message>
+    <message>
+        <source>[%1]要求数据不能为零，数值为零错误？</source>
+        <translation>[%1] needs values other than zero: a zero?</translation>
+    </message>
+    <message>
+        <source>计算溢出错误</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>在计算其[%1]时，超出了程序可计算范围，发生溢出错误？</source>
+        <translation>Computing its [%1] went beyond what the program can compute: an overflow?</translation>
+    </message>
+    <message>
+        <source>取绝对值</source>
+        <translation>|X|</translation>
+    </message>
+    <message>
+        <source>取整数</source>
+        <translation>Int X</translation>
+    </message>
+    <message>
+        <source>取正整数</source>
+        <translation>Int |X|</translation>
+    </message>
+    <message>
+        <source>取偶数</source>
+        <translation>Even X</translation>
+    </message>
+    <message>
+        <source>取奇数</source>
+        <translation>Odd X</translation>
+    </message>
+    <message>
+        <source>取正偶数</source>
+        <translation>Even |X|</translation>
+    </message>
+    <message>
+        <source>取正奇数</source>
+        <translation>Odd |X|</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTest</name>
+    <message>
+        <source>Form 测试运算时间  ---  999万次运算</source>
+        <translation>Timing test  ---  9,990,000 operations</translation>
+    </message>
+    <message>
+        <source>用时：</source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>Error -- 除数为零或数据溢出，无法完成测试！</source>
+        <translation>Error -- a division by zero or an overflow: the test cannot finish!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowReach</name>
+    <message>
+        <source>原始数据表格</source>
+        <translation>Raw data grid</translation>
+    </message>
+    <message>
+        <source>%1 减小一格</source>
+        <translation>%1, one division down</translation>
+    </message>
+    <message>
+        <source>%1 增大一格</source>
+        <translation>%1, one division up</translation>
+    </message>
+    <message>
+        <source>参数 %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>%1 减小 10%</source>
+        <translation>%1 down 10%</translation>
+    </message>
+    <message>
+        <source>%1 增大 10%</source>
+        <translation>%1 up 10%</translation>
+    </message>
+    <message>
+        <source>拟合标准差与拟合概率</source>
+        <translation>Standard error and fit probability</translation>
+    </message>
+    <message>
+        <source>相关分析图</source>
+        <translation>Regression chart</translation>
+    </message>
+    <message>
+        <source>竖轴格数</source>
+        <translation>Y-axis divisions</translation>
+    </message>
+    <message>
+        <source>横轴格数</source>
+        <translation>X-axis divisions</translation>
+    </message>
+    <message>
+        <source>竖轴 自定轴</source>
+        <translation>Y axis custom</translation>
+    </message>
+    <message>
+        <source>横轴 自定轴</source>
+        <translation>X axis custom</translation>
+    </message>
+    <message>
+        <source>参数 定参数</source>
+        <translation>Parameters set by hand</translation>
+    </message>
+    <message>
+        <source>竖轴最大值</source>
+        <translation>Y-axis maximum</translation>
+    </message>
+    <message>
+        <source>竖轴最小值</source>
+        <translation>Y-axis minimum</translation>
+    </message>
+    <message>
+        <source>横轴最大值</source>
+        <translation>X-axis maximum</translation>
+    </message>
+    <message>
+        <source>横轴最小值</source>
+        <translation>X-axis minimum</translation>
+    </message>
+    <message>
+        <source>拟合函数</source>
+        <translation>Fitted function</translation>
+    </message>
+    <message>
+        <source>线性项</source>
+        <translation>Linear term</translation>
+    </message>
+    <message>
+        <source>%1 选用</source>
+        <translation>%1 used</translation>
+    </message>
+    <message>
+        <source>%1 作为 Y</source>
+        <translation>%1 as Y</translation>
+    </message>
+    <message>
+        <source>%1 函数类型</source>
+        <translation>%1 term kind</translation>
+    </message>
+    <message>
+        <source>%1 功能参数</source>
+        <translation>%1 pre-transform</translation>
+    </message>
+    <message>
+        <source>%1 显示信息</source>
+        <translation>%1 name</translation>
+    </message>
+    <message>
+        <source>%1 对应系数</source>
+        <translation>%1 coefficient</translation>
+    </message>
+    <message>
+        <source>总体的相关系数 R</source>
+        <translation>Multiple correlation coefficient R</translation>
+    </message>
+    <message>
+        <source>总体的估计标准误差 S</source>
+        <translation>Standard error of the fit S</translation>
+    </message>
+    <message>
+        <source>误差基线</source>
+        <translation>Error baseline</translation>
+    </message>
+    <message>
+        <source>系数的小数格式</source>
+        <translation>Decimals of the coefficients</translation>
+    </message>
+    <message>
+        <source>分析成果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>组合函数</source>
+        <translation>Combined model</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 项</source>
+        <translation>%1 term %2</translation>
+    </message>
+    <message>
+        <source>%1 数据列</source>
+        <translation>%1 column</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 项前的运算符</source>
+        <translation>%1 operator before term %2</translation>
+    </message>
+    <message>
+        <source>%1 的表达式</source>
+        <translation>%1 expression</translation>
+    </message>
+    <message>
+        <source>拟合概率 T</source>
+        <translation>Fit probability T</translation>
+    </message>
+    <message>
+        <source>操作提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>Uses</translation>
+    </message>
+    <message>
+        <source>方程个数</source>
+        <translation>Number of equations</translation>
+    </message>
+    <message>
+        <source>方程组表格</source>
+        <translation>Equation grid</translation>
+    </message>
+    <message>
+        <source>统计表格</source>
+        <translation>Statistics grid</translation>
+    </message>
+    <message>
+        <source>小数格式</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>系统误差分析报告</source>
+        <translation>Systematic error report</translation>
+    </message>
+    <message>
+        <source>保留小数位数</source>
+        <translation>Decimals kept</translation>
+    </message>
+    <message>
+        <source>输入数字</source>
+        <translation>Number typed</translation>
+    </message>
+    <message>
+        <source>计算结果</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormFangCheng</name>
+    <message>
+        <source>示例方程组</source>
+        <translation>Example system</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>排列方程组</source>
+        <translation>Lay out system</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormTest</name>
+    <message>
+        <source>-123.456   输入数字A</source>
+        <translation>-123.456   number A</translation>
+    </message>
+    <message>
+        <source>-345.678   输入数字B</source>
+        <translation>-345.678   number B</translation>
+    </message>
+    <message>
+        <source>          显示计算用时间</source>
+        <translation>          the time taken shows here</translation>
+    </message>
+    <message>
+        <source>Dbl 乘法</source>
+        <translation>Dbl multiply</translation>
+    </message>
+    <message>
+        <source>Dbl 除法</source>
+        <translation>Dbl divide</translation>
+    </message>
+    <message>
+        <source>Dec 乘法</source>
+        <translation>Dec multiply</translation>
+    </message>
+    <message>
+        <source>Dec 除法</source>
+        <translation>Dec divide</translation>
+    </message>
+    <message>
+        <source>数字 1</source>
+        <translation>No. 1</translation>
+    </message>
+    <message>
+        <source>数字 2</source>
+        <translation>No. 2</translation>
+    </message>
+    <message>
+        <source>显示用时</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormTongJi</name>
+    <message>
+        <source>方差（Variance）是累积各个数据与平均值之差的平方和后再取平均数；方差等于均方差的平方，V = δ^ 2 。</source>
+        <translation>The variance is the mean of the squared differences between the values and their mean; it is the square of the standard deviation, V = δ^ 2 .</translation>
+    </message>
+    <message>
+        <source>均方差(Mean Square Error)也称为标准偏差或标准差(Standard Deviation)；变异系数 = 均方差 ÷ 平均值。</source>
+        <translation>The standard deviation δ is the square root of the variance; the coefficient of variation = standard deviation ÷ mean.</translation>
+    </message>
+    <message>
+        <source>样本均方差等参数计算中使用频数为（N-1)的分母，总体均方差等参数计算中使用频数为 (N) 的分母。</source>
+        <translation>The sample figures divide by (N-1), the population figures by (N).</translation>
+    </message>
+    <message>
+        <source>数 据 统 计 分 析</source>
+        <translation>Descriptive statistics</translation>
+    </message>
+    <message>
+        <source>统一设定输出系数的小数格式</source>
+        <translation>Decimals of all the figures shown</translation>
+    </message>
+    <message>
+        <source>基础知识</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>复制表格</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>把整个表格复制到剪贴板（TAB 分隔），可粘贴到电子表格中</source>
+        <translation>Copy the whole table to the clipboard (TAB-separated), to paste into a spreadsheet</translation>
+    </message>
+    <message>
+        <source>统计表格</source>
+        <translation>Statistics table</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormWuCha</name>
+    <message>
+        <source>系统误差分析报告</source>
+        <translation>Systematic error report</translation>
+    </message>
+    <message>
+        <source>系 统 误 差 分 析</source>
+        <translation>Systematic error analysis</translation>
+    </message>
+    <message>
+        <source>统一设定输出系数的小数格式</source>
+        <translation>Decimals of all the figures shown</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>误差分析及回归分析的误差基线</source>
+        <translation>The error baseline of the error analysis and the regressions</translation>
+    </message>
+    <message>
+        <source>基础知识</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>导出报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>保存、复制或打印报告</source>
+        <translation>Save, copy or print the report</translation>
+    </message>
+    <message>
+        <source>误差分析报告.txt</source>
+        <translation>error report.txt</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormXgChuLi</name>
+    <message>
+        <source>误差分析及回归分析的误差基线</source>
+        <translation>The error baseline of the error analysis and the regressions</translation>
+    </message>
+    <message>
+        <source>设置拟合函数的误差基线</source>
+        <translation>Error baseline of the fits</translation>
+    </message>
+    <message>
+        <source>基础知识</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>存储数据时的分隔符，平时请不要随意修改分隔符！</source>
+        <translation>The separator of a saved data file; do not change it without need!</translation>
+    </message>
+    <message>
+        <source> 数据分隔符</source>
+        <translation> Separator</translation>
+    </message>
+    <message>
+        <source>读取数据是否有序号</source>
+        <translation>Read row labels</translation>
+    </message>
+    <message>
+        <source>存储数据是否有序号</source>
+        <translation>Save row labels</translation>
+    </message>
+    <message>
+        <source>存储成果时，是否带有序号一栏</source>
+        <translation>Whether a save writes the column of row labels</translation>
+    </message>
+    <message>
+        <source>涉及到角度时，全采用百分制角，例：89.9999接近直角。</source>
+        <translation>All angles are in degrees: 89.9999 is nearly a right angle.</translation>
+    </message>
+    <message>
+        <source>提取数据</source>
+        <translation>Load data</translation>
+    </message>
+    <message>
+        <source>从已有的文本文件中提取数据</source>
+        <translation>Load the data of a text file</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>向文本文件中存储数据</source>
+        <translation>Save the data to a text file</translation>
+    </message>
+    <message>
+        <source>恢复前值</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>恢复至整理前的状态</source>
+        <translation>Bring back the grid as it was before it was tidied</translation>
+    </message>
+    <message>
+        <source>清空数据</source>
+        <translation>Clear data</translation>
+    </message>
+    <message>
+        <source>清空数据，并存储整理字符串</source>
+        <translation>Clear the grid, keeping it for Restore</translation>
+    </message>
+    <message>
+        <source>处 理 数 据  ===&gt;  读 取 原 始 数 据 数 组 至 内 存</source>
+        <translation>Process data  ===&gt;  read the table into memory</translation>
+    </message>
+    <message>
+        <source>总行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>有效列数：</source>
+        <translation>Valid columns:</translation>
+    </message>
+    <message>
+        <source>冗余列数：</source>
+        <translation>Extra columns:</translation>
+    </message>
+    <message>
+        <source>Y 轴</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>X 轴</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>设定 Y 轴对应的数据列</source>
+        <translation>The data column of the Y axis</translation>
+    </message>
+    <message>
+        <source>设定 X 轴对应的数据列</source>
+        <translation>The data column of the X axis</translation>
+    </message>
+    <message>
+        <source>一元 相关性分析</source>
+        <translation>One-variable regression</translation>
+    </message>
+    <message>
+        <source>误 差 分 析</source>
+        <translation>Error analysis</translation>
+    </message>
+    <message>
+        <source>数 理 统 计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>组合 相关性分析</source>
+        <translation>Combined regression</translation>
+    </message>
+    <message>
+        <source>多元 相关性分析</source>
+        <translation>Multivariate regression</translation>
+    </message>
+    <message>
+        <source>操作步骤： 1、输入原始数据； 2、执行数据读取； 3、设置参数(前两项)； 4、选择命令按钮，执行相关操作。</source>
+        <translation>Steps: 1. enter the raw data; 2. read them; 3. set the options (the first two); 4. press a command button.</translation>
+    </message>
+    <message>
+        <source>求 解 方 程 组</source>
+        <translation>Solve equations</translation>
+    </message>
+    <message>
+        <source>函 数 图 形 分 析</source>
+        <translation>Plot functions</translation>
+    </message>
+    <message>
+        <source>计 算 常 用 函 数</source>
+        <translation>Function calculator</translation>
+    </message>
+    <message>
+        <source>示例数据</source>
+        <translation>Example data</translation>
+    </message>
+    <message>
+        <source>读取数据</source>
+        <translation>Read data</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormXgDuoYuan</name>
+    <message>
+        <source>操作步骤：先选择哪列数据作为 Y 值（等号左侧的数据列），再分别设置各列的函数类型等，最后点击按钮计算综合相关系数及标准偏差。</source>
+        <translation>Steps: first choose the column that is Y (the left side of the equation), then set each column&apos;s term kind and so on, and press the button for the multiple correlation coefficient and the standard error.</translation>
+    </message>
+    <message>
+        <source>对选定数据进行多元相关分析</source>
+        <translation>Multivariate regression of the chosen columns</translation>
+    </message>
+    <message>
+        <source>选用</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>是否使用该项，参与相关性分析</source>
+        <translation>Whether this column takes part in the regression</translation>
+    </message>
+    <message>
+        <source>是否选中该项，作为 Y 值（等号左侧项）</source>
+        <translation>Whether this column is Y (the left side of the equation)</translation>
+    </message>
+    <message>
+        <source>选择该项对应的[函数类型]</source>
+        <translation>The [term kind] of this column</translation>
+    </message>
+    <message>
+        <source>选择该项对应的[功能参数]</source>
+        <translation>The [pre-transform] of this column</translation>
+    </message>
+    <message>
+        <source>数据项的显示信息</source>
+        <translation>The name the column shows</translation>
+    </message>
+    <message>
+        <source>对应系数</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>下部为：对应系数的值</source>
+        <translation>Below: the value of the coefficient</translation>
+    </message>
+    <message>
+        <source>对应系数的值</source>
+        <translation>The value of the coefficient</translation>
+    </message>
+    <message>
+        <source> 分析成果 </source>
+        <translation> Results </translation>
+    </message>
+    <message>
+        <source>关闭--相关分析报告</source>
+        <translation>Close report</translation>
+    </message>
+    <message>
+        <source>打印--相关分析报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>多元相关分析报告.txt</source>
+        <translation>multivariate report.txt</translation>
+    </message>
+    <message>
+        <source>总体的相关系数</source>
+        <translation>The multiple correlation coefficient</translation>
+    </message>
+    <message>
+        <source>总体的估计标准误差</source>
+        <translation>The standard error of the fit</translation>
+    </message>
+    <message>
+        <source>相关性分析的成果</source>
+        <translation>Regression results</translation>
+    </message>
+    <message>
+        <source>相关系数的说明</source>
+        <translation>What the correlation coefficient says</translation>
+    </message>
+    <message>
+        <source>误差分析及回归分析的误差基线</source>
+        <translation>The error baseline of the error analysis and the regressions</translation>
+    </message>
+    <message>
+        <source>误差线</source>
+        <translation>Baseline</translation>
+    </message>
+    <message>
+        <source>统一设定输出系数的小数格式</source>
+        <translation>Decimals of all the coefficients shown</translation>
+    </message>
+    <message>
+        <source>原始位数</source>
+        <translation>As computed</translation>
+    </message>
+    <message>
+        <source>全部取整</source>
+        <translation>Integers</translation>
+    </message>
+    <message>
+        <source>1 位小数</source>
+        <translation>1 decimal</translation>
+    </message>
+    <message>
+        <source>2 位小数</source>
+        <translation>2 decimals</translation>
+    </message>
+    <message>
+        <source>3 位小数</source>
+        <translation>3 decimals</translation>
+    </message>
+    <message>
+        <source>6 位小数</source>
+        <translation>6 decimals</translation>
+    </message>
+    <message>
+        <source>9 位小数</source>
+        <translation>9 decimals</translation>
+    </message>
+    <message>
+        <source>原始数据的行数</source>
+        <translation>Rows of the data</translation>
+    </message>
+    <message>
+        <source>你已经选中的列数</source>
+        <translation>Columns you have chosen</translation>
+    </message>
+    <message>
+        <source>恢复默认参数</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>全部恢复默认参数值，都采用线性相关分析</source>
+        <translation>Every column back to its default: all linear</translation>
+    </message>
+    <message>
+        <source>执行相关性分析</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>进行相关性分析</source>
+        <translation>Run the regression</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormXgFenXi</name>
+    <message>
+        <source> 对调原始数据顺序</source>
+        <translation> X and Y swapped</translation>
+    </message>
+    <message>
+        <source> 原始数据正常顺序</source>
+        <translation> X and Y as read</translation>
+    </message>
+    <message>
+        <source> 轴旁显示数轴标题</source>
+        <translation> Axis titles shown</translation>
+    </message>
+    <message>
+        <source> 不用显示数轴标题</source>
+        <translation> No axis titles</translation>
+    </message>
+    <message>
+        <source> 在图片中画十字线</source>
+        <translation> Centre cross drawn</translation>
+    </message>
+    <message>
+        <source> 图片中间无十字线</source>
+        <translation> No centre cross</translation>
+    </message>
+    <message>
+        <source>显曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>无曲线</source>
+        <translation>No curve</translation>
+    </message>
+    <message>
+        <source>自定轴</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>智能化</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>定参数</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>图解一元相关性分析</source>
+        <translation>One-variable regression</translation>
+    </message>
+    <message>
+        <source>数值相关性分析</source>
+        <translation>Regression of the data</translation>
+    </message>
+    <message>
+        <source>绘图标题：</source>
+        <translation>Chart title:</translation>
+    </message>
+    <message>
+        <source> 分析成果 </source>
+        <translation> Results </translation>
+    </message>
+    <message>
+        <source>打印--相关分析报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>关闭--相关分析报告</source>
+        <translation>Close report</translation>
+    </message>
+    <message>
+        <source>竖轴标题</source>
+        <translation>Y-axis title</translation>
+    </message>
+    <message>
+        <source>横轴标题</source>
+        <translation>X-axis title</translation>
+    </message>
+    <message>
+        <source>原始数据的行数（组数）</source>
+        <translation>The rows (points) of the data</translation>
+    </message>
+    <message>
+        <source>共有</source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>组原始数据</source>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source>是否调换原始数据的顺序</source>
+        <translation>Whether X and Y are exchanged</translation>
+    </message>
+    <message>
+        <source>数轴的长度是原始数据极值的倍数</source>
+        <translation>The axes span this multiple of the range of the data</translation>
+    </message>
+    <message>
+        <source>数轴倍数</source>
+        <translation>Axis span</translation>
+    </message>
+    <message>
+        <source>是否在轴旁显示数轴标题</source>
+        <translation>Whether the axes show their titles</translation>
+    </message>
+    <message>
+        <source>输出图件中是否有中心十字线</source>
+        <translation>Whether the picture has a cross through its centre</translation>
+    </message>
+    <message>
+        <source>是否在图内显示拟合函数曲线</source>
+        <translation>Whether the picture shows the fitted curve</translation>
+    </message>
+    <message>
+        <source>常规函数的类型</source>
+        <translation>The catalogue function</translation>
+    </message>
+    <message>
+        <source>常规函数的表达式</source>
+        <translation>The formula of the catalogue function</translation>
+    </message>
+    <message>
+        <source>是否可手动调节参数值</source>
+        <translation>Whether the parameters are set by hand</translation>
+    </message>
+    <message>
+        <source>是否在非线性函数值上，叠加设定的线性函数</source>
+        <translation>Whether the straight line A + B*X is added to the function&apos;s own terms</translation>
+    </message>
+    <message>
+        <source>竖轴</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>横轴</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>坐标轴的竖线上，分成多少个小格</source>
+        <translation>How many divisions the Y axis has</translation>
+    </message>
+    <message>
+        <source>坐标轴的横线上，分成多少个小格</source>
+        <translation>How many divisions the X axis has</translation>
+    </message>
+    <message>
+        <source>是否可手动调节起点的参数值</source>
+        <translation>Whether the ends of the axis are set by hand</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>竖轴的最大值</source>
+        <translation>The top of the Y axis</translation>
+    </message>
+    <message>
+        <source>横轴的最大值</source>
+        <translation>The right end of the X axis</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>竖轴的最小值</source>
+        <translation>The bottom of the Y axis</translation>
+    </message>
+    <message>
+        <source>横轴的最小值</source>
+        <translation>The left end of the X axis</translation>
+    </message>
+    <message>
+        <source>把终点值再减少一个格宽</source>
+        <translation>Move the end down by one division</translation>
+    </message>
+    <message>
+        <source>把起点值再减少一个格宽</source>
+        <translation>Move the start down by one division</translation>
+    </message>
+    <message>
+        <source>把终点值再增加一个格宽</source>
+        <translation>Move the end up by one division</translation>
+    </message>
+    <message>
+        <source>把起点值再增加一个格宽</source>
+        <translation>Move the start up by one division</translation>
+    </message>
+    <message>
+        <source>减小 10%</source>
+        <translation>Less 10%</translation>
+    </message>
+    <message>
+        <source>参数 %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>增大 10%</source>
+        <translation>More 10%</translation>
+    </message>
+    <message>
+        <source>执行数据分析</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>函数逐项分析</source>
+        <translation>Rank all</translation>
+    </message>
+    <message>
+        <source>查看综合相关分析报告</source>
+        <translation>Fit every function and rank them</translation>
+    </message>
+    <message>
+        <source>精细打印图片</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>最好设置打印机为 A4 纸横排</source>
+        <translation>Print on A4 landscape for the best result</translation>
+    </message>
+    <message>
+        <source>关 闭 窗 体</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭该窗体</source>
+        <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>相关分析报告.txt</source>
+        <translation>regression report.txt</translation>
+    </message>
+    <message>
+        <source>图解一元相关分析</source>
+        <translation>One-variable regression</translation>
+    </message>
+    <message>
+        <source>显示函数图形</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>图解一元函数</source>
+        <translation>Function plot</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormXgHunYuan</name>
+    <message>
+        <source>函数</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>第一变量组 U</source>
+        <translation>First group U</translation>
+    </message>
+    <message>
+        <source>第二变量组 V</source>
+        <translation>Second group V</translation>
+    </message>
+    <message>
+        <source>第三变量组 W</source>
+        <translation>Third group W</translation>
+    </message>
+    <message>
+        <source>组合相关性分析</source>
+        <translation>Combined regression</translation>
+    </message>
+    <message>
+        <source>运算符自上而下顺序计算</source>
+        <translation>Operators apply from top to bottom</translation>
+    </message>
+    <message>
+        <source>选择该项对应的[函数类型]</source>
+        <translation>The [term kind] of this term</translation>
+    </message>
+    <message>
+        <source>设定 Z 函数对应的数据列</source>
+        <translation>The data column of the function</translation>
+    </message>
+    <message>
+        <source>设定变量对应的数据列</source>
+        <translation>The data column of this term</translation>
+    </message>
+    <message>
+        <source>参数 %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>减小 10%</source>
+        <translation>Less 10%</translation>
+    </message>
+    <message>
+        <source>增大 10%</source>
+        <translation>More 10%</translation>
+    </message>
+    <message>
+        <source>参数全智能化分析</source>
+        <translation>All parameters fitted</translation>
+    </message>
+    <message>
+        <source>能否手动调节参数</source>
+        <translation>Whether the parameters can be set by hand</translation>
+    </message>
+    <message>
+        <source>拟合相关系数 R =</source>
+        <translation>Correlation coefficient R =</translation>
+    </message>
+    <message>
+        <source>相关系数大于0.8时为高度相关</source>
+        <translation>Above 0.8 the correlation is strong</translation>
+    </message>
+    <message>
+        <source>拟合标准差 S =</source>
+        <translation>Standard error S =</translation>
+    </message>
+    <message>
+        <source>拟合后的标准误差，此值越小越好</source>
+        <translation>The standard error of the fit: the smaller the better</translation>
+    </message>
+    <message>
+        <source>拟合后的分布概率，此值越接近100%越好</source>
+        <translation>The share of points near the fit: the nearer to 100% the better</translation>
+    </message>
+    <message>
+        <source>误差分析及回归分析的误差基线</source>
+        <translation>The error baseline of the error analysis and the regressions</translation>
+    </message>
+    <message>
+        <source>误差线</source>
+        <translation>Baseline</translation>
+    </message>
+    <message>
+        <source>执 行 数 据 分 析</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>操作提示：</source>
+        <translation>Hint:</translation>
+    </message>
+    <message>
+        <source>当鼠标停留在某按钮或标签上时，会浮现提示信息。</source>
+        <translation>Rest the mouse on a button or label for its hint.</translation>
+    </message>
+    <message>
+        <source>该模块一般可用于对已知函数进行拟合验算，也可对</source>
+        <translation>Check the fit of a known function here, or</translation>
+    </message>
+    <message>
+        <source>未知类似函数进行试探性拟合分析，请灵活运用。</source>
+        <translation>try out functions of a form not yet known.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormZhiShi</name>
+    <message>
+        <source>知识</source>
+        <translation>Knowledge</translation>
+    </message>
+    <message>
+        <source> 基础知识</source>
+        <translation> Basics</translation>
+    </message>
+    <message>
+        <source>《Tabulix》-- 基础知识</source>
+        <translation>Tabulix -- Basics</translation>
+    </message>
+    <message>
+        <source>更多知识就去百度查查吧！</source>
+        <translation>Search the web for more!</translation>
+    </message>
+    <message>
+        <source>网上知识</source>
+        <translation>Knowledge on the web</translation>
+    </message>
+    <message>
+        <source>相关分析：</source>
+        <translation>Correlation analysis:</translation>
+    </message>
+    <message>
+        <source>一种统计分析方法，主要研究变量之间是否相关；是正相关，还是负相关；相关密切程度如何等等。</source>
+        <translation>A statistical method that asks whether variables are related: positively or negatively, and how closely.</translation>
+    </message>
+    <message>
+        <source>回归分析(曲线拟合)：</source>
+        <translation>Regression analysis (curve fitting):</translation>
+    </message>
+    <message>
+        <source>并要分析变量之间相关的具体形式，采用数学模型（拟合函数表达式）来表现其关系。</source>
+        <translation>It also finds the form of the relation and expresses it by a mathematical model (the formula of a fitted function).</translation>
+    </message>
+    <message>
+        <source>回归分析按自变量数分为一元回归分析和多元回归分析；按关系类型，又可分为线性回归分析和非线性回归分析。</source>
+        <translation>By the number of independent variables a regression is simple or multiple; by the form of the relation, linear or nonlinear.</translation>
+    </message>
+    <message>
+        <source>相关系数：</source>
+        <translation>Correlation coefficient:</translation>
+    </message>
+    <message>
+        <source>衡量变量间相似程度的参数，一般用R或r表示，无单位。接近1时为高度相关，较接近0时为不相关。</source>
+        <translation>A measure of how closely variables agree, written R or r, without unit. Near 1 the correlation is strong; near 0 there is none.</translation>
+    </message>
+    <message>
+        <source>拟合标准差(均方差)：</source>
+        <translation>Standard error of the fit:</translation>
+    </message>
+    <message>
+        <source>衡量原值与拟合曲线值间误差的参数，用S或s表示，无单位。相对平均值来说越小越好。</source>
+        <translation>How far the values lie from the fitted curve, written S or s; the smaller against the mean, the better.</translation>
+    </message>
+    <message>
+        <source>k%拟合概率：</source>
+        <translation>k% fit probability:</translation>
+    </message>
+    <message>
+        <source>类似，将原值Y位于拟合曲线值15%误差范围内的概率记作[15%拟合概率]，用T或t表示，百分数。</source>
+        <translation>Likewise, the share of the values Y lying within 15% of the fitted curve is the [15% fit probability], written T or t, in per cent.</translation>
+    </message>
+    <message>
+        <source>各点原值Y与拟合函数计算值Y&apos;之差，称之为</source>
+        <translation>The difference Y − Y&apos; at a point is its </translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>residual</translation>
+    </message>
+    <message>
+        <source>示例：</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>如图，用软件对十组数据(Y因变量,X自变量)进行一元非线性回归分析，得到拟合函数及拟合曲线。</source>
+        <translation>The figure: a regression of ten points (Y dependent, X independent) gives the fitted function and curve.</translation>
+    </message>
+    <message>
+        <source>拟合函数表达式为：Y&apos;= A + B*X + C*X^2 + D*X^3</source>
+        <translation>The fitted function is Y&apos;= A + B*X + C*X^2 + D*X^3</translation>
+    </message>
+    <message>
+        <source>在拟合曲线上下各15%处，绘制上下误差基线。有8个点位于两基线范围内，2个点位于其外。其[15%拟合概率]为 8/10 = 80% (也就是残差小于Y&apos;*15%的概率)。</source>
+        <translation>Error baselines lie 15% above and below the curve: 8 points lie between them and 2 outside, so the [15% fit probability] is 8/10 = 80% (residuals below Y&apos;*15%).</translation>
+    </message>
+    <message>
+        <source>[15%拟合概率]本软件中可标记为：T15 = 80%</source>
+        <translation>The program writes [15% fit probability] as T15 = 80%</translation>
+    </message>
+    <message>
+        <source>如修改误差基线为20%后，重新计算可得 T20 = 90%</source>
+        <translation>With a 20% error baseline the fit gives T20 = 90%</translation>
+    </message>
+    <message>
+        <source>备注：</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>对于特别陡立的直线，计算相关系数、拟合标准差及拟合概率时，有可能出现较大偏差。</source>
+        <translation>For very steep lines the correlation coefficient, the standard error and the fit probability may be far off.</translation>
+    </message>
+    <message>
+        <source>多元线性回归分析（例如：Y&apos;=A+B*X1+C*X2+D*X3）等，也遵循以上定义，有类似应用。</source>
+        <translation>Multiple linear regressions (such as Y&apos;=A+B*X1+C*X2+D*X3) follow the same definitions and uses.</translation>
+    </message>
+</context>
+</TS>
