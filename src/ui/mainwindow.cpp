@@ -20,6 +20,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/gridmodel.h"
 #include "ui/widgets/pushbutton.h"
+#include "ui/widgets/screenfit.h"
 #include "ui/widgets/spreadsheetview.h"
 #include "ui/widgets/toolwindow.h"
 #include "ui/windowreach.h"
@@ -40,9 +41,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -84,11 +83,8 @@ FormXgChuLi::FormXgChuLi(Prompts& prompts, QWidget* parent) : QMainWindow(parent
     load();
     MakeReachable(*this);
     adjustSize();
-    setFixedSize(size());
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y());
-    }
+    FitToScreen(*this, size());
+    PlaceOnScreen(*this, true);
     PublishObjectNames(*this);
 }
 
@@ -115,8 +111,7 @@ void FormXgChuLi::buildControls()
     side->addWidget(buildReadFrame(central));
     side->addWidget(buildAnalysisFrame(central));
     side->addWidget(buildToolFrame(central));
-    side->addStretch();
-    m_sideColumn = side;
+    side->addWidget(buildNoticeArea(central), 1);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_sheet, 1);
@@ -213,19 +208,6 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     m_rowCount = MakeLabel(QStringLiteral("Label02"), QStringLiteral("000"), frame);
     m_validColumns = MakeLabel(QStringLiteral("Label04"), QStringLiteral("000"), frame);
     m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame);
-    m_notice = MakeLabel(QStringLiteral("LabelNotice"), QString(), frame);
-    m_notice->setWordWrap(true);
-    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_notice->setStyleSheet(QStringLiteral("color: #a04000;"));
-    m_notice->hide();
-    m_noticeArea = new QScrollArea(frame);
-    m_noticeArea->setObjectName(QStringLiteral("LabelNoticeArea"));
-    m_noticeArea->setFrameShape(QFrame::NoFrame);
-    m_noticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_noticeArea->setWidgetResizable(true);
-    m_noticeArea->setWidget(m_notice);
-    m_noticeArea->viewport()->setAutoFillBackground(false);
-    m_noticeArea->hide();
     auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), tr("Y 轴"), frame);
     auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), tr("X 轴"), frame);
     m_comboYZ = MakeList(QStringLiteral("ComboYZ"), tr("设定 Y 轴对应的数据列"), frame);
@@ -256,9 +238,31 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(m_dcButDuQv);
     layout->addLayout(counts);
-    layout->addWidget(m_noticeArea);
     layout->addLayout(axes);
     return frame;
+}
+
+// The notice has a place of its own at the foot of the side column, kept when it is hidden,
+// so that it moves none of the controls when it comes or goes; it scrolls beyond the whole
+// lines that fit there.
+QScrollArea* FormXgChuLi::buildNoticeArea(QWidget* parent)
+{
+    m_notice = MakeLabel(QStringLiteral("LabelNotice"), QString(), parent);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notice->setStyleSheet(QStringLiteral("color: #a04000;"));
+    m_notice->hide();
+    m_noticeArea = new QScrollArea(parent);
+    m_noticeArea->setObjectName(QStringLiteral("LabelNoticeArea"));
+    m_noticeArea->setFrameShape(QFrame::NoFrame);
+    m_noticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noticeArea->setWidgetResizable(true);
+    m_noticeArea->setWidget(m_notice);
+    m_noticeArea->viewport()->setAutoFillBackground(false);
+    m_noticeArea->setMinimumHeight(2 * m_notice->fontMetrics().lineSpacing());
+    KeepPlaceWhenHidden(*m_noticeArea);
+    m_noticeArea->hide();
+    return m_noticeArea;
 }
 
 QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
@@ -410,24 +414,7 @@ void FormXgChuLi::showNotice(const ReadNotice& notice)
 {
     m_notice->setText(NoticeLines(notice).join(u'\n'));
     m_notice->setVisible(!notice.isEmpty());
-    fitNoticeArea();
     m_noticeArea->setVisible(!notice.isEmpty());
-}
-
-void FormXgChuLi::fitNoticeArea()
-{
-    // The fixed window cannot grow: the notice takes at most the whole lines that fit in the
-    // room left at the foot of the side column, and scrolls beyond them, rather than
-    // squeezing the controls below it.
-    const int lineHeight = m_notice->fontMetrics().lineSpacing();
-    if (m_noticeRoom < 0) { // measured once, while the notice is hidden
-        const QRect column = m_sideColumn->geometry();
-        const QRect last = m_sideColumn->itemAt(m_sideColumn->count() - 2)->geometry(); // before the stretch
-        const int room = column.bottom() - last.bottom() - m_noticeArea->parentWidget()->layout()->spacing();
-        m_noticeRoom = std::max(room / lineHeight, 1) * lineHeight;
-    }
-    const int width = m_dcButDuQv->width() - m_noticeArea->verticalScrollBar()->sizeHint().width();
-    m_noticeArea->setFixedHeight(std::min(m_notice->heightForWidth(width), m_noticeRoom));
 }
 
 void FormXgChuLi::showHistory()

@@ -2,11 +2,11 @@
 #include "ui/widgets/toolwindow.h"
 
 #include "ui/platform/accessibleids.h"
+#include "ui/widgets/screenfit.h"
 #include "ui/windowreach.h"
 
 #include <QDialog>
 #include <QLayout>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -25,12 +25,8 @@ void FinishToolWindow(QDialog& window)
 {
     MakeReachable(window);
     window.adjustSize();
-    window.setFixedSize(window.size());
-    if (const QScreen* screen = window.screen()) {
-        const QRect area = screen->availableGeometry();
-        window.move(area.x() + (area.width() - window.width()) / 2,
-                    area.y() + (area.height() - window.height()) / 2);
-    }
+    FitToScreen(window, window.size());
+    PlaceOnScreen(window, false);
     PublishObjectNames(window);
 }
 
@@ -40,24 +36,25 @@ void FinishToolWindow(QDialog& window)
 // controls over each other once its accuracy strip was shown.
 void RefitToolWindow(QDialog& window)
 {
-    QLayout* layout = window.layout();
+    QWidget& content = WindowContent(window);
+    QLayout* layout = content.layout();
     if (!layout)
         return;
     // A nested layout keeps what it measured until it is told: a strip or a report just hidden
     // would still count. Its widget's size, as the enclosing layout holds it, is renewed only
     // by updateGeometry(): left to the posted layout request, whether the window shrank back
     // depended on which events had run.
-    for (QLayout* nested : window.findChildren<QLayout*>()) {
+    for (QLayout* nested : content.findChildren<QLayout*>()) {
         nested->invalidate();
-        if (QWidget* owner = nested->parentWidget(); owner && owner != &window)
+        if (QWidget* owner = nested->parentWidget(); owner && owner != &content)
             owner->updateGeometry();
     }
     layout->invalidate();
     const QSize minimum = layout->totalMinimumSize();
-    const int width = std::max(window.width(), minimum.width());
+    const int width = std::max(content.width(), minimum.width());
     const int height =
         layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
-    window.setFixedSize(width, std::max(height, minimum.height()));
+    FitToScreen(window, QSize(width, std::max(height, minimum.height())));
 }
 
 void ShowToolWindow(QDialog* window)
