@@ -383,14 +383,6 @@
     </message>
 </context>
 <context>
-    <name>DataMatrix</name>
-    <message>
-        <source> ％</source>
-        <comment>after the number of a baseline item</comment>
-        <translation> %</translation>
-    </message>
-</context>
-<context>
     <name>Equations</name>
     <message>
         <source>序号</source>
@@ -410,7 +402,7 @@
     </message>
     <message>
         <source>请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所在格，灰色字母格是程序自动生成的，不要修改！</source>
-        <translation>Do not delete rows or columns, which would scramble the system: change only the cells with blue numbers. The grey letters are written by the program; leave them as they are.</translation>
+        <translation>Keep the rows and columns as they are: change only the cells with blue numbers; the grey letters are the program&apos;s.</translation>
     </message>
     <message>
         <source>Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)的数据完全对应成比例，则没有唯一解(无解或多解)。</source>
@@ -457,7 +449,7 @@
     </message>
     <message>
         <source>共有 %1 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。</source>
-        <translation>%1 pairs of values (X should be the more reliable column).</translation>
+        <translation>Pairs of values: %1 (X should be the more reliable column).</translation>
     </message>
     <message>
         <source>报告中：Y 代表 {%1} 数据列；X 代表 {%2} 数据列。</source>
@@ -568,11 +560,11 @@
     </message>
     <message>
         <source>精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S 没有一位有效数字可信。</source>
-        <translation>Accuracy warning: the normal equations of these data and terms are ill-conditioned; not one digit of the coefficients, R and S above can be trusted.</translation>
+        <translation>Accuracy warning: ill-conditioned normal equations; not one digit of the coefficients, R and S above can be trusted.</translation>
     </message>
     <message>
         <source>精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S 只有约 %1 位有效数字可信。</source>
-        <translation>Accuracy warning: the normal equations of these data and terms are ill-conditioned; only about %1 digits of the coefficients, R and S above can be trusted.</translation>
+        <translation>Accuracy warning: ill-conditioned normal equations; only about %1 digits of the coefficients, R and S above can be trusted.</translation>
     </message>
     <message>
         <source>稳定解法（QR 分解）的结果：</source>
@@ -939,11 +931,11 @@
     </message>
     <message>
         <source>上误差基线</source>
-        <translation>upper error baseline</translation>
+        <translation>upper baseline</translation>
     </message>
     <message>
         <source>下误差基线</source>
-        <translation>lower error baseline</translation>
+        <translation>lower baseline</translation>
     </message>
     <message>
         <source>拟合曲线</source>
@@ -1095,11 +1087,11 @@ Enter and read the data before a multivariate analysis!</translation>
     </message>
     <message>
         <source>原始数据共：%1 列 ；选定参与相关分析共：%2 列；每列有：%3 行数据。</source>
-        <translation>The data have %1 columns ; %2 columns take part ; %3 rows each.</translation>
+        <translation>Data: %1 column(s) ; in the analysis: %2 column(s) ; %3 row(s) each.</translation>
     </message>
     <message>
         <source>选定第 %1 列(%2)%3进行专题分析；共选定自变量：%4 列。</source>
-        <translation>Column %1 (%2)%3 is explained; %4 columns are independent variables.</translation>
+        <translation>Column %1 (%2)%3 is explained; independent variables: %4 column(s).</translation>
     </message>
     <message>
         <source>； </source>
@@ -1154,7 +1146,7 @@ Enter and read the data before a multivariate analysis!</translation>
     </message>
     <message>
         <source>Ｙ代表第%1列(%2)、Ｘ代表第%3列(%4)数据，每列 %5 行数据。</source>
-        <translation>Y is column %1 (%2), X is column %3 (%4); %5 rows each.</translation>
+        <translation>Y is column %1 (%2), X is column %3 (%4); row(s) in each: %5.</translation>
     </message>
     <message>
         <source>      按函数逐项进行一元相关分析    ----   </source>
@@ -2356,7 +2348,7 @@ Enter and read the data before a multivariate analysis!</translation>
     </message>
     <message>
         <source>定参数</source>
-        <translation>By hand</translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>图解一元相关性分析</source>
@@ -2619,7 +2611,7 @@ Enter and read the data before a multivariate analysis!</translation>
     </message>
     <message>
         <source>参数全智能化分析</source>
-        <translation>All parameters fitted</translation>
+        <translation>All fitted</translation>
     </message>
     <message>
         <source>能否手动调节参数</source>

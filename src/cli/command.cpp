@@ -35,10 +35,10 @@ const QStringList& SeparatorItems()
     return items;
 }
 
-// The number of a baseline item: " 15 ％" (or " 15 %") → "15".
+// The number of a baseline item: " 15 ％" → "15".
 QString BaselineNumber(const QString& item)
 {
-    return QString(item).remove(u' ').remove(u'％').remove(u'%');
+    return QString(item).remove(u' ').remove(u'％');
 }
 
 std::optional<QString> BaselineItemFor(const QString& text)

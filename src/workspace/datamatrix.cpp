@@ -4,8 +4,6 @@
 #include "core/format.h"
 #include "core/numbertext.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace tabulix {
@@ -91,9 +89,8 @@ void SetErrorBaseline(SharedSettings& settings, const QString& item)
 
 QStringList ErrorBaselineItems()
 {
-    // The unit is the full-width "％" of the design, or what the language in use writes.
-    const QString unit =
-        QCoreApplication::translate("DataMatrix", " ％", "after the number of a baseline item");
+    // The same in every language: a saved choice keeps the item, which must mean the same
+    // baseline whatever language reads it again.
     const char* numbers[] = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9",
                              "1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "2.0", "2.5", "3.0", "3.5",
                              "4.0", "4.5", "5.0", "5.5", "6.0", "6.5", "7.0", "7.5", "8.0", "8.5",
@@ -102,7 +99,7 @@ QStringList ErrorBaselineItems()
                              "60",  "70",  "80",  "90",  "100", "120", "150", "200"};
     QStringList list;
     for (const char* number : numbers)
-        list.append(QStringLiteral(" ") + QLatin1String(number) + unit);
+        list.append(QStringLiteral(" ") + QLatin1String(number) + QStringLiteral(" ％"));
     return list;
 }
 
