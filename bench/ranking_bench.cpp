@@ -51,15 +51,27 @@ void BM_RankingReport1000Points(benchmark::State& state)
 }
 BENCHMARK(BM_RankingReport1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The report and the accuracy check of its 28 fits, as the graph window shows them.
+// The report and the accuracy check of its 28 fits, as the graph window showed them before
+// the statistics.
 void BM_RankingReportWithAccuracyCheck1000Points(benchmark::State& state)
 {
     const RankingData data;
     const tabulix::RankingRequest request = Request(data, state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request));
+        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request, tabulix::RankingStatistics::Off));
 }
 BENCHMARK(BM_RankingReportWithAccuracyCheck1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the graph window shows now: the report, the check and the statistics record of each
+// fit, and the table by AICc.
+void BM_RankingReportWithStatistics1000Points(benchmark::State& state)
+{
+    const RankingData data;
+    const tabulix::RankingRequest request = Request(data, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request, tabulix::RankingStatistics::On));
+}
+BENCHMARK(BM_RankingReportWithStatistics1000Points)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RankingReport1000PointsFarFromTheOrigin(benchmark::State& state)
 {
@@ -75,8 +87,17 @@ void BM_RankingReportWithAccuracyCheck1000PointsFarFromTheOrigin(benchmark::Stat
     const RankingData data(FarFromTheOrigin);
     const tabulix::RankingRequest request = Request(data, state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request));
+        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request, tabulix::RankingStatistics::Off));
 }
 BENCHMARK(BM_RankingReportWithAccuracyCheck1000PointsFarFromTheOrigin)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RankingReportWithStatistics1000PointsFarFromTheOrigin(benchmark::State& state)
+{
+    const RankingData data(FarFromTheOrigin);
+    const tabulix::RankingRequest request = Request(data, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulix::CheckedRankingReport(request, tabulix::RankingStatistics::On));
+}
+BENCHMARK(BM_RankingReportWithStatistics1000PointsFarFromTheOrigin)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

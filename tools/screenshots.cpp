@@ -24,6 +24,7 @@
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
+#include "ui/widgets/figureexportdialog.h"
 #include "ui/widgets/gridmodel.h"
 #include "workspace/datamatrix.h"
 
@@ -176,6 +177,34 @@ QWidget* GraphWindow(Scene& scene, bool withData, bool withReport)
     return window;
 }
 
+// The graph window with the program's own overlays on: both bands at 95 %, the residual
+// panel and error bars from the third column, in its own style or the publication style.
+QWidget* GraphWindowWithFigure(Scene& scene, bool publication)
+{
+    auto* window = static_cast<tabulix::FormXgFenXi*>(GraphWindow(scene, true, false));
+    for (const char* name : {"FigureConfidence", "FigurePrediction", "FigureResiduals"})
+        if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name)))
+            box->setChecked(true);
+    if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("FigurePublication")))
+        box->setChecked(publication);
+    if (auto* sigma = window->findChild<QComboBox*>(QStringLiteral("FigureSigmaY")))
+        sigma->setCurrentIndex(3);
+    Settle();
+    return window;
+}
+
+// The export dialog as the graph window proposes it.
+QWidget* FigureExportDialog(Scene& scene)
+{
+    tabulix::FigureExportChoice proposed;
+    proposed.file = tabulix::ProposedExport(tabulix::PictureFormat::Pdf, tabulix::FigureStyle::Publication);
+    proposed.overlays.confidenceLevel = 0.95;
+    proposed.overlays.residuals = tabulix::ResidualKind::Plain;
+    tabulix::FigureExportOffer offer;
+    offer.errorBars = true;
+    return new tabulix::FigureExportDialog(proposed, offer, &scene.main);
+}
+
 // Y = 1 + 2·X + 0.5·X² + 0.001·X³ with X = 1000…1019, X² and X³ in columns 2 to 4: the
 // normal equations of this cubic keep no digit of D, so every accuracy strip has its say.
 const tabulix::DataMatrix& CubicFarFromTheOrigin()
@@ -244,6 +273,25 @@ QWidget* CombinedWarning(Scene& scene)
     return Clicked(window, "dcButFenXi");
 }
 
+// The program's panel 统计详情 opened by its toggle, at the level chosen (0 90 %, 1 95 %, 2 99 %).
+QWidget* WithStatisticsPanel(QWidget* window, int level = 1)
+{
+    Click(*window, QStringLiteral("StatisticsToggle"));
+    if (auto* list = window->findChild<QComboBox*>(QStringLiteral("StatisticsLevel")))
+        list->setCurrentIndex(level);
+    Settle();
+    return window;
+}
+
+// The graph window with a fit of four parameters, 立方函数 with the linear term, and its panel.
+QWidget* GraphWindowStatistics(Scene& scene)
+{
+    QWidget* window = GraphWindow(scene, true, false);
+    Choose(*window, QStringLiteral("ComboFx"), 3);
+    Click(*window, QStringLiteral("dcButFenXi"));
+    return WithStatisticsPanel(window, 2);
+}
+
 // One entry per window: the file name and how to bring the window into its state. A window
 // other than the main one is constructed (not opened through its modal launch button) as a
 // child of scene.main, which deletes it at the end; Click and Settle help to drive it.
@@ -266,6 +314,13 @@ const Shot Shots[] = {
     {"graphwindow.png", [](Scene& scene) { return GraphWindow(scene, true, false); }},
     {"graphwindow_report.png", [](Scene& scene) { return GraphWindow(scene, true, true); }},
     {"graphwindow_viewer.png", [](Scene& scene) { return GraphWindow(scene, false, false); }},
+    {"graphwindow_overlays.png", [](Scene& scene) { return GraphWindowWithFigure(scene, false); }},
+    {"graphwindow_publication.png", [](Scene& scene) { return GraphWindowWithFigure(scene, true); }},
+    {"figureexportdialog.png", FigureExportDialog},
+    {"graphwindow_statistics.png", GraphWindowStatistics},
+    {"graphwindow_statistics_accuracy.png", [](Scene& scene) { return WithStatisticsPanel(GraphWindowWarning(scene)); }},
+    {"multivariatewindow_statistics.png", [](Scene& scene) { return WithStatisticsPanel(AfterMultivariateRun(scene)); }},
+    {"combinedwindow_statistics.png", [](Scene& scene) -> QWidget* { return WithStatisticsPanel(Clicked(new tabulix::FormXgHunYuan(scene.prompts, tabulix::TheDataMatrix(), tabulix::TheSettings(), &scene.main), "dcButFenXi")); }},
     {"knowledgewindow.png", [](Scene& scene) -> QWidget* { return new tabulix::FormZhiShi(scene.prompts, &scene.main); }},
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(scene.prompts, tabulix::TheDataMatrix(), &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},

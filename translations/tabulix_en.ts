@@ -522,6 +522,106 @@
     </message>
 </context>
 <context>
+    <name>Figure</name>
+    <message>
+        <source>置信带</source>
+        <translation>Confidence band</translation>
+    </message>
+    <message>
+        <source>预测带</source>
+        <translation>Prediction band</translation>
+    </message>
+    <message>
+        <source>误差棒 ±σ（%1）</source>
+        <translation>Error bars ±σ (%1)</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residuals</translation>
+    </message>
+    <message>
+        <source>标准化残差</source>
+        <translation>Standardized residuals</translation>
+    </message>
+    <message>
+        <source>画不出所选的置信带、预测带或残差：</source>
+        <translation>The chosen band or residuals cannot be drawn: </translation>
+    </message>
+    <message>
+        <source>没有数据，也就没有拟合。</source>
+        <translation>there are no data, so there is no fit.</translation>
+    </message>
+    <message>
+        <source>手调的参数不是拟合的结果，没有统计记录。</source>
+        <translation>parameters set by hand are not a fit and have no statistics.</translation>
+    </message>
+    <message>
+        <source>拟合没有成功。</source>
+        <translation>the fit failed.</translation>
+    </message>
+    <message>
+        <source>拟合把部分点放在 −√X 一支上，统计记录描述的是按 +√X 印出的公式，与所画曲线不同。</source>
+        <translation>the fit put some points on the −√X branch; the statistics describe the printed +√X formula, not the curve drawn.</translation>
+    </message>
+    <message>
+        <source>统计记录没有给出这些数值。</source>
+        <translation>the statistics do not give these values.</translation>
+    </message>
+    <message>
+        <source>数据点</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>拟合曲线</source>
+        <translation>Fitted curve</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <comment>one character under the other</comment>
+        <translation>Residuals</translation>
+    </message>
+    <message>
+        <source>标准化残差</source>
+        <comment>one character under the other</comment>
+        <translation>Std. resid.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureExport</name>
+    <message>
+        <source>导出图片</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>相关分析图</source>
+        <translation>Regression chart</translation>
+    </message>
+    <message>
+        <source>导出图片（报告用）…</source>
+        <translation>Export picture for a report…</translation>
+    </message>
+    <message>
+        <source>分辨率须在 %1 至 %2 dpi 之间</source>
+        <translation>The resolution must be %1 to %2 dpi</translation>
+    </message>
+    <message>
+        <source>宽和高须在 %1 至 %2 像素之间</source>
+        <translation>Width and height must be %1 to %2 pixels</translation>
+    </message>
+    <message>
+        <source>宽和高须在 %1 至 %2 毫米之间</source>
+        <translation>Width and height must be %1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>按此分辨率，图片的宽和高须在 %1 至 %2 像素之间</source>
+        <translation>At this resolution width and height must come to %1 to %2 pixels</translation>
+    </message>
+    <message>
+        <source>图片无法写入</source>
+        <translation>The picture cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>FileBytes</name>
     <message>
         <source>存储异常</source>
@@ -604,6 +704,29 @@
     <message>
         <source>完全相关 R＝1</source>
         <translation>perfect R = 1</translation>
+    </message>
+</context>
+<context>
+    <name>FitReview</name>
+    <message>
+        <source>本记录按所列公式计算，各点都取 +√X。</source>
+        <translation>These statistics are of the printed formula, with +√X at every point.</translation>
+    </message>
+    <message>
+        <source>拟合时低于参考水平的点取了 −√X，所以本记录的参数是所列公式自己的最小二乘解，与上面所示的参数不同。</source>
+        <translation>The fit took −√X at the points below the reference level, so these parameters are the least-squares solution of the printed formula itself and differ from those shown above.</translation>
+    </message>
+    <message>
+        <source>没有数据点。</source>
+        <translation>There are no data points.</translation>
+    </message>
+    <message>
+        <source>只有一个数据点，统计量无法形成。</source>
+        <translation>With a single data point there are no statistics.</translation>
+    </message>
+    <message>
+        <source>这个函数的项在有的数据点上无法计算（超出定义域），没有统计记录。</source>
+        <translation>A term of this function cannot be evaluated at some data points (outside its domain); there are no statistics.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1238,117 @@ Enter and read the data before a multivariate analysis!</translation>
     </message>
 </context>
 <context>
+    <name>Project</name>
+    <message>
+        <source>注意：这个文件在提取或保存之后已被其他程序修改，覆盖会丢掉那些修改。</source>
+        <translation>Note: another program has changed this file since it was opened or saved; overwriting it loses those changes.</translation>
+    </message>
+    <message>
+        <source>数据已修改，是否保存？</source>
+        <translation>The data have changed. Save them?</translation>
+    </message>
+    <message>
+        <source>“%1”不是是非值。</source>
+        <translation>&quot;%1&quot; is not a true/false value.</translation>
+    </message>
+    <message>
+        <source>“%1”不是文字。</source>
+        <translation>&quot;%1&quot; is not a text.</translation>
+    </message>
+    <message>
+        <source>“%1”不是 %2 到 %3 之间的整数。</source>
+        <translation>&quot;%1&quot; is not a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>“main”不是对象。</source>
+        <translation>&quot;main&quot; is not an object.</translation>
+    </message>
+    <message>
+        <source>单元格 %1 的内容无法识别。</source>
+        <translation>The content of cell %1 is not understood.</translation>
+    </message>
+    <message>
+        <source>“grid”不是数组。</source>
+        <translation>&quot;grid&quot; is not an array.</translation>
+    </message>
+    <message>
+        <source>表格超过 %1 行。</source>
+        <translation>The grid has more than %1 rows.</translation>
+    </message>
+    <message>
+        <source>表格第 %1 行不是数组。</source>
+        <translation>Row %1 of the grid is not an array.</translation>
+    </message>
+    <message>
+        <source>表格第 %1 行超过 %2 列。</source>
+        <translation>Row %1 of the grid has more than %2 columns.</translation>
+    </message>
+    <message>
+        <source>“windows”不是对象。</source>
+        <translation>&quot;windows&quot; is not an object.</translation>
+    </message>
+    <message>
+        <source>窗口“%1”的设置不是对象。</source>
+        <translation>The settings of window &quot;%1&quot; are not an object.</translation>
+    </message>
+    <message>
+        <source>这不是 Tabulix 工程文件。</source>
+        <translation>This is not a Tabulix project file.</translation>
+    </message>
+    <message>
+        <source>文件已损坏或不完整（第 %1 个字节处：%2）。</source>
+        <translation>The file is damaged or incomplete (at byte %1: %2).</translation>
+    </message>
+    <message>
+        <source>文件没有有效的格式版本。</source>
+        <translation>The file has no valid format version.</translation>
+    </message>
+    <message>
+        <source>这个工程文件由较新版本的 Tabulix 保存（格式版本 %1），本程序只能打开版本 %2 及以前的工程文件。请使用新版本的 Tabulix 打开它。</source>
+        <translation>A newer Tabulix saved this project file (format version %1); this program opens format versions up to %2. Please open it with a newer Tabulix.</translation>
+    </message>
+    <message>
+        <source>文件已损坏：%1</source>
+        <translation>The file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Tabulix 工程文件( .tbx)|*.tbx</source>
+        <translation>Tabulix projects (.tbx)|*.tbx</translation>
+    </message>
+    <message>
+        <source>该工程文件已经存在！是否覆盖此文件？</source>
+        <translation>The project file exists already! Overwrite it?</translation>
+    </message>
+    <message>
+        <source>工程文件没有保存，原有文件保持不变。</source>
+        <translation>The project was not saved; the existing file is unchanged.</translation>
+    </message>
+    <message>
+        <source>没有打开工程文件，表格和设置保持不变。</source>
+        <translation>No project was opened; the grid and the settings are unchanged.</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>文件大于 64 MB。</source>
+        <translation>The file is larger than 64 MB.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>图片大小</source>
@@ -1177,12 +1411,80 @@ Enter and read the data before a multivariate analysis!</translation>
         <translation>With more than a few dozen rows the computation grows longer, from minutes up to tens of minutes. Please be patient!</translation>
     </message>
     <message>
-        <source>精度警告：有的函数的拟合数值不可信，或所列公式与拟合所用的分支不同；--accurate 列出这些函数。</source>
-        <translation>Accuracy warning: some functions&apos; fitted figures cannot be trusted, or the formula listed is not the branch the fit used; --accurate lists these functions.</translation>
-    </message>
-    <message>
         <source>算时：</source>
         <translation>Time: </translation>
+    </message>
+    <message>
+        <source>第%1个函数</source>
+        <translation>Function(s) %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the numbers of functions</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>精度警告：%1的拟合数值只保留不到 6 位有效数字，不可信；--accurate 列出稳定解法（QR 分解）的结果。</source>
+        <translation>Accuracy warning: the fitted values of %1 keep fewer than 6 significant digits and cannot be trusted; --accurate lists the stable (QR) solution.</translation>
+    </message>
+    <message>
+        <source>双值提示：%1的各点分别取了 ±√ 的较近一支，所列公式（取 + 号）的 R 与所示的不同；--accurate 列出这些 R。</source>
+        <translation>Two branches: %1 took the nearer branch of ±√ at each point, so R of the printed formula (the + sign) differs from R shown; --accurate lists these R.</translation>
+    </message>
+</context>
+<context>
+    <name>RankingStatistics</name>
+    <message>
+        <source>项矩阵奇异（秩 %1，参数 %2 个），这个公式等于参数更少的公式，不参加排序。</source>
+        <translation>Singular term matrix (rank %1, %2 parameters): the formula equals one with fewer parameters and is not ranked.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>函数</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>R(所列公式)</source>
+        <translation>R (formula)</translation>
+    </message>
+    <message>
+        <source>调整R²</source>
+        <translation>Adj. R²</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>【本程序附加的统计排序，不属于函数逐项分析报告】按 AICc 排序（越小越好）</source>
+        <translation>[Ranking by AICc added by this program, not part of the function-by-function report] (the smaller the better)</translation>
+    </message>
+    <message>
+        <source>说明：R、调整R² 和 AICc 来自稳定解法（QR 分解）对所列公式的拟合。AICc = AIC + 2k(k+1)/(n−k−1)，AIC = −2·lnL + 2k，</source>
+        <translation>Notes: R, adjusted R² and AICc come from the stable (QR) fit of the printed formula. AICc = AIC + 2k(k+1)/(n−k−1), AIC = −2·lnL + 2k,</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;k 为参数个数加 1（σ 计在内）；ΔAICc 小于 2 的模型与最优者难以区分。</source>
+        <translation>&#x3000;&#x3000;&#x3000;k is the number of parameters plus 1 (for σ); models with ΔAICc below 2 are hard to tell from the best.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;± 双值函数：各点分别取了 ±√ 的较近一支，函数逐项分析报告中的 R 不是所列公式的 R；本表按所列公式（各点都取 +√X）计算。</source>
+        <translation>&#x3000;&#x3000;&#x3000;± two-branch function: each point took the nearer branch of ±√, so R in the function-by-function report is not R of the printed formula; this table uses the printed formula (+√X at every point).</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;⚠ 函数逐项分析报告中这个拟合的数值只保留不到 6 位有效数字。</source>
+        <translation>&#x3000;&#x3000;&#x3000;⚠ the values of this fit in the function-by-function report keep fewer than 6 significant digits.</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;&#x3000;第%1个函数没有 AICc：%2</source>
+        <translation>&#x3000;&#x3000;&#x3000;Function(s) %1 have no AICc: %2</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1560,37 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>%1 不是文件夹。</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>保存时间：%1
+表格：%2 行 × %3 列，%4 个单元格有内容（恢复文件 %5 字节）</source>
+        <translation>Saved: %1
+Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</translation>
+    </message>
+    <message>
+        <source>上次未正常退出，是否恢复数据？</source>
+        <translation>Tabulix did not close normally last time. Recover the data?</translation>
+    </message>
+    <message>
+        <source>上次未正常退出时留下的恢复文件已损坏，无法恢复。已将它另存为：
+%1</source>
+        <translation>The recovery file left when Tabulix last closed abnormally is damaged and cannot be recovered. It was kept as:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 中保存恢复文件，程序意外退出时将不能恢复数据。请及时保存数据。</source>
+        <translation>No recovery file can be saved in %1, so the data cannot be recovered if the program stops unexpectedly. Please save your data.</translation>
+    </message>
+    <message>
+        <source>无法写入恢复文件，程序意外退出时将不能恢复数据。请及时保存数据。</source>
+        <translation>The recovery file cannot be written, so the data cannot be recovered if the program stops unexpectedly. Please save your data.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1758,114 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>第三列</source>
         <translation>Col 3</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>标准误</source>
+        <translation>Std. error</translation>
+    </message>
+    <message>
+        <source>t 值</source>
+        <translation>t value</translation>
+    </message>
+    <message>
+        <source>p 值</source>
+        <translation>p value</translation>
+    </message>
+    <message>
+        <source>%1 置信下限</source>
+        <translation>%1 CI lower</translation>
+    </message>
+    <message>
+        <source>%1 置信上限</source>
+        <translation>%1 CI upper</translation>
+    </message>
+    <message>
+        <source>n = %1，没有统计记录。</source>
+        <translation>n = %1, no statistics.</translation>
+    </message>
+    <message>
+        <source>n = %1，参数 p = %2，剩余自由度 = %3</source>
+        <translation>n = %1, parameters p = %2, residual degrees of freedom = %3</translation>
+    </message>
+    <message>
+        <source>（项矩阵的秩只有 %1）</source>
+        <translation> (the term matrix has rank %1 only)</translation>
+    </message>
+    <message>
+        <source>残差平方和 RSS = %1，残差标准差 σ = %2</source>
+        <translation>residual sum of squares RSS = %1, residual standard deviation σ = %2</translation>
+    </message>
+    <message>
+        <source>R² = %1，调整 R² = %2</source>
+        <translation>R² = %1, adjusted R² = %2</translation>
+    </message>
+    <message>
+        <source>F = %1（自由度 %2 和 %3），F 的 p 值 = %4</source>
+        <translation>F = %1 (%2 and %3 degrees of freedom), p value of F = %4</translation>
+    </message>
+    <message>
+        <source>对数似然 lnL = %1，AIC = %2，AICc = %3，BIC = %4（k = %5：参数个数加 1，σ 计在内）</source>
+        <translation>log-likelihood lnL = %1, AIC = %2, AICc = %3, BIC = %4 (k = %5: the parameters plus 1 for σ)</translation>
+    </message>
+    <message>
+        <source>说明：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>无法形成 %1：%2</source>
+        <translation>No %1: %2</translation>
+    </message>
+    <message>
+        <source>【本程序附加的统计详情，置信水平 %1】</source>
+        <translation>[Statistics added by this program, confidence level %1]</translation>
+    </message>
+    <message>
+        <source>没有统计记录：手动设定的参数不是拟合的结果。</source>
+        <translation>No statistics: parameters set by hand are not a fit.</translation>
+    </message>
+    <message>
+        <source>没有统计记录：没有可以拟合的项。</source>
+        <translation>No statistics: there is no term to fit.</translation>
+    </message>
+    <message>
+        <source>剩余自由度	%1</source>
+        <translation>Residual df	%1</translation>
+    </message>
+    <message>
+        <source>残差标准差</source>
+        <translation>Residual std. dev.</translation>
+    </message>
+    <message>
+        <source>调整 R²</source>
+        <translation>Adjusted R²</translation>
+    </message>
+    <message>
+        <source>F 的 p 值</source>
+        <translation>p value of F</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法形成 %1</source>
+        <translation>No %1</translation>
+    </message>
+    <message>
+        <source>GBK</source>
+        <comment>how aligned tables count columns: GBK as Chinese fonts show characters, Unicode as Latin fonts do</comment>
+        <translation>Unicode</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +2306,224 @@ Enter and read the data before a multivariate analysis!</translation>
         <source>计算结果</source>
         <translation>Result</translation>
     </message>
+    <message>
+        <source>置信带与预测带的置信水平</source>
+        <translation>Confidence level of the bands</translation>
+    </message>
+    <message>
+        <source>残差的种类</source>
+        <translation>Kind of residuals</translation>
+    </message>
+    <message>
+        <source>竖轴误差棒的 σ 列</source>
+        <translation>σ column of the Y error bars</translation>
+    </message>
+    <message>
+        <source>横轴误差棒的 σ 列</source>
+        <translation>σ column of the X error bars</translation>
+    </message>
+    <message>
+        <source>统计详情的参数表</source>
+        <translation>Parameter table of the statistics</translation>
+    </message>
+    <message>
+        <source>统计详情的拟合数值</source>
+        <translation>Figures of the fit</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Height</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FigureControls</name>
+    <message>
+        <source>图层（本程序增加）：</source>
+        <translation>Layers (added):</translation>
+    </message>
+    <message>
+        <source>这些选项不属于原程序，默认全部关闭</source>
+        <translation>These options are additions of this program, all off by default</translation>
+    </message>
+    <message>
+        <source>出版样式</source>
+        <translation>Publication style</translation>
+    </message>
+    <message>
+        <source>白底、整数刻度、图例与拟合式，供论文和报告使用</source>
+        <translation>White background, round ticks, legend and fitted formula, for papers and reports</translation>
+    </message>
+    <message>
+        <source>置信带</source>
+        <translation>Confidence band</translation>
+    </message>
+    <message>
+        <source>拟合曲线（平均响应）的置信带</source>
+        <translation>Confidence band of the fitted curve (mean response)</translation>
+    </message>
+    <message>
+        <source>预测带</source>
+        <translation>Prediction band</translation>
+    </message>
+    <message>
+        <source>单次新观测值的预测带</source>
+        <translation>Prediction band of a single new observation</translation>
+    </message>
+    <message>
+        <source>置信带与预测带的置信水平</source>
+        <translation>Confidence level of the bands</translation>
+    </message>
+    <message>
+        <source>残差图</source>
+        <translation>Residual plot</translation>
+    </message>
+    <message>
+        <source>在图下方画出各点的残差，与图共用横轴</source>
+        <translation>Draw the residuals below the chart on the same X axis</translation>
+    </message>
+    <message>
+        <source>残差或标准化残差</source>
+        <translation>Residuals or standardized residuals</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residuals</translation>
+    </message>
+    <message>
+        <source>标准化残差</source>
+        <translation>Standardized</translation>
+    </message>
+    <message>
+        <source>误差棒 σ：竖</source>
+        <translation>Error bars σ: Y</translation>
+    </message>
+    <message>
+        <source>竖轴数据的 σ 所在的列</source>
+        <translation>The column of σ of the Y data</translation>
+    </message>
+    <message>
+        <source>横轴数据的 σ 所在的列</source>
+        <translation>The column of σ of the X data</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FigureExportDialog</name>
+    <message>
+        <source>导出图片（报告用）</source>
+        <translation>Export picture for a report</translation>
+    </message>
+    <message>
+        <source>PDF 与 SVG 为矢量图，按毫米计；PNG 按像素与分辨率计</source>
+        <translation>PDF and SVG are vector pictures sized in millimetres; PNG is sized in pixels at a resolution</translation>
+    </message>
+    <message>
+        <source>格式：</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>宽 × 高：</source>
+        <translation>Width × height:</translation>
+    </message>
+    <message>
+        <source>分辨率：</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>出版样式：白底、整数刻度、图例与拟合式</source>
+        <translation>Publication style: white background, round ticks, legend and fitted formula</translation>
+    </message>
+    <message>
+        <source>出版样式</source>
+        <translation>Publication style</translation>
+    </message>
+    <message>
+        <source>窗口原样式</source>
+        <translation>As in the window</translation>
+    </message>
+    <message>
+        <source>样式：</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>置信带</source>
+        <translation>Confidence band</translation>
+    </message>
+    <message>
+        <source>预测带</source>
+        <translation>Prediction band</translation>
+    </message>
+    <message>
+        <source>置信带与预测带的置信水平</source>
+        <translation>Confidence level of the bands</translation>
+    </message>
+    <message>
+        <source>拟合带：</source>
+        <translation>Bands:</translation>
+    </message>
+    <message>
+        <source>残差图</source>
+        <translation>Residual plot</translation>
+    </message>
+    <message>
+        <source>残差或标准化残差</source>
+        <translation>Residuals or standardized residuals</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residuals</translation>
+    </message>
+    <message>
+        <source>标准化残差</source>
+        <translation>Standardized residuals</translation>
+    </message>
+    <message>
+        <source>残差：</source>
+        <translation>Residuals:</translation>
+    </message>
+    <message>
+        <source>误差棒 ±σ</source>
+        <translation>Error bars ±σ</translation>
+    </message>
+    <message>
+        <source>先在窗口中选定 σ 所在的列</source>
+        <translation>Choose the σ columns in the window first</translation>
+    </message>
+    <message>
+        <source>误差棒：</source>
+        <translation>Error bars:</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>点的直径：</source>
+        <translation>Point diameter:</translation>
+    </message>
+    <message>
+        <source>曲线线宽：</source>
+        <translation>Line width:</translation>
+    </message>
+    <message>
+        <source>像素</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>tabulix::FormFangCheng</name>
@@ -2155,6 +2814,42 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>读取数据</source>
         <translation>Read data</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>把表格、各项设置和各分析窗口的选择保存为工程文件（.tbx）</source>
+        <translation>Save the grid, the settings and the choices of every analysis window as a project file (.tbx)</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>打开工程文件，恢复表格、各项设置和各分析窗口的选择</source>
+        <translation>Open a project file: the grid, the settings and the choices of every analysis window</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>|所有文件|*</source>
+        <translation>|All files|*</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>The file cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +3253,14 @@ Enter and read the data before a multivariate analysis!</translation>
         <source>图解一元函数</source>
         <translation>Function plot</translation>
     </message>
+    <message>
+        <source>本程序附加的统计排序：各函数按所列公式的 AICc 排列，不属于下面的报告</source>
+        <translation>Ranking added by this program: the functions by AICc of the printed formula; not part of the report below</translation>
+    </message>
+    <message>
+        <source>下面的报告中，本程序以颜色标出：橙色 ⚠ 拟合数值不可信；紫色 ± 所列公式的 R 与所示不同。</source>
+        <translation>Colours added in the report below: orange ⚠ untrustworthy fitted values; purple ± R of the printed formula differs from R shown.</translation>
+    </message>
 </context>
 <context>
     <name>tabulix::FormXgHunYuan</name>
@@ -2775,6 +3478,45 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>多元线性回归分析（例如：Y&apos;=A+B*X1+C*X2+D*X3）等，也遵循以上定义，有类似应用。</source>
         <translation>Multiple linear regressions (such as Y&apos;=A+B*X1+C*X2+D*X3) follow the same definitions and uses.</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::StatisticsPanel</name>
+    <message>
+        <source>置信区间的置信水平</source>
+        <translation>Confidence level of the intervals</translation>
+    </message>
+    <message>
+        <source>复制（TSV）</source>
+        <translation>Copy (TSV)</translation>
+    </message>
+    <message>
+        <source>把参数表和拟合数值以制表符分隔复制到剪贴板，数值带全部位数</source>
+        <translation>Copy the parameter table and the figures of the fit to the clipboard, tab-separated, with every digit</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>保存、复制或打印统计详情</source>
+        <translation>Save, copy or print the statistics</translation>
+    </message>
+    <message>
+        <source>统计详情.txt</source>
+        <translation>statistics.txt</translation>
+    </message>
+    <message>
+        <source>置信水平</source>
+        <translation>Confidence</translation>
+    </message>
+    <message>
+        <source>统计详情</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>显示或隐藏本程序附加的统计详情：标准误、t、p、置信区间、R²、AIC 等</source>
+        <translation>Show or hide the statistics added by this program: standard errors, t, p, confidence intervals, R², AIC and more</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include "ui/graphwindow.h"
 #include "ui/platform/prompts.h"
 
+#include "thousandpoints.h"
+
 #include <QApplication>
 #include <QPushButton>
 
@@ -13,24 +15,6 @@
 
 namespace tabulix {
 namespace {
-
-// 1000 points scattered about a line, as the main window hands them over.
-SharedSettings ThousandPoints()
-{
-    SharedSettings settings;
-    OneVariableSelection& selection = settings.Selection;
-    selection.YColumn = 1;
-    selection.XColumn = 2;
-    selection.PointCount = 1000;
-    for (int i = 1; i <= 1000; ++i) {
-        At(selection.XValues, i) = 0.05 * i;
-        At(selection.YValues, i) = 3 + 2 * 0.05 * i + 0.8 * std::sin(0.37 * i);
-    }
-    selection.YName = QStringLiteral("第一列");
-    selection.XName = QStringLiteral("第二列");
-    selection.AnalysisTitle = QStringLiteral("一元相关分析");
-    return settings;
-}
 
 // The start-up sample's first two columns.
 SharedSettings StartUpSample()

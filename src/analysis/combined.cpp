@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/leastsquares.h"
 #include "core/rounding.h"
+#include "regression/fitreview.h"
 
 #include <QCoreApplication>
 
@@ -136,6 +137,19 @@ std::optional<CombinedData> BuildCombinedData(const DataMatrix& data, const Comb
         }
     }
     return built;
+}
+
+// The accuracy check and the statistics record of the run's model; own: the solve's
+// coefficients, null when it failed.
+void Review(CombinedRun& run, const CombinedChoices& choices, int n, const CombinedData& built,
+            const std::vector<double>* own)
+{
+    const int m = choices.groupCount();
+    ReviewedLinearFit review =
+        ReviewLinearFit(n, m, built.Y, built.T, CombinedCoefficientNames(choices), own, own ? run.R : -2.0,
+                        own ? run.S : 0.0, own ? std::optional<int>(CoefficientDecimals) : std::nullopt);
+    run.accuracy = std::move(review.accuracy);
+    run.statistics = std::move(review.statistics);
 }
 
 CombinedRun& Fail(CombinedRun& run, const QString& text)
@@ -361,7 +375,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     }
     const std::optional<NormalSystem> system = NormalEquations(n, m, built->Y, built->T);
     if (!system) {
-        run.accuracy = CheckLinearFit(n, m, built->Y, built->T, nullptr, -2.0, 0.0);
+        Review(run, choices, n, *built, nullptr);
         return Fail(run, NormalEquationsErrorText());
     }
     const CramerSolution solution = SolveByCramer(order, system->A, system->B);
@@ -373,7 +387,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
         run.coefficientTexts[0] = Format(c[0], CoefficientPattern());
     }
     if (const std::optional<QString> failure = SolveFailureText(solution)) {
-        run.accuracy = CheckLinearFit(n, m, built->Y, built->T, nullptr, -2.0, 0.0);
+        Review(run, choices, n, *built, nullptr);
         return Fail(run, *failure);
     }
     for (int k = 1; k <= 3; ++k) {
@@ -397,8 +411,7 @@ CombinedRun RunCombined(const DataMatrix& data, const CombinedChoices& choices, 
     // reference measured after the same rounding: the check asks whether the solve kept its
     // digits, and the rounding of a coefficient like 2.5E-9 would otherwise be blamed on
     // ill-conditioned normal equations that are not.
-    run.accuracy =
-        CheckLinearFit(n, m, built->Y, built->T, &solution.coefficients, run.R, run.S, CoefficientDecimals);
+    Review(run, choices, n, *built, &solution.coefficients);
     run.ok = true;
     return run;
 }

@@ -5,6 +5,7 @@
 #include "core/types.h"
 #include "core/usermessage.h"
 #include "regression/fitaccuracy.h"
+#include "regression/fitstatistics.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -105,6 +106,9 @@ struct CombinedRun {
     // The run's figures held against a reference solve; none when the terms could not be
     // built.
     std::optional<AccuracyCheck> accuracy;
+    // The statistics record of the model, from the same reference solve (its coefficients
+    // unrounded); none when the terms could not be built.
+    std::optional<FitStatistics> statistics;
 };
 
 // The names of the coefficients a run solves for: A, B, then C and D for the groups that

@@ -89,7 +89,7 @@ void LayOutEquationRow(SpreadsheetGrid& sheet, int row, int n)
 
 EquationOutcome Failure()
 {
-    return {false, EquationFailureText()};
+    return {false, EquationFailureText(), false, {}};
 }
 
 qsizetype LongestRow(const CellBlock& rows)
@@ -222,12 +222,12 @@ EquationOutcome SolveEquations(const EquationSystem& system, const CramerControl
     // Every way a solve can fail, a cancel included, shows the one failure text.
     const CramerSolution solution = SolveByCramer(system.order, system.m, system.b, control);
     if (solution.status == SolveStatus::Cancelled)
-        return {false, EquationFailureText(), true};
+        return {false, EquationFailureText(), true, {}};
     if (!solution.ok())
         return Failure();
     Vector x = MakeVector(system.order);
     std::copy(solution.coefficients.begin(), solution.coefficients.end(), x.begin() + 1);
-    return {true, PadEquationResult(EquationResultLine(x, system.order))};
+    return {true, PadEquationResult(EquationResultLine(x, system.order)), false, solution.coefficients};
 }
 
 EquationOutcome SolveEquationSheet(SpreadsheetGrid& sheet, int n, const CramerControl& control)

@@ -67,8 +67,9 @@ std::optional<EquationSystem> ReadEquationSystem(const SpreadsheetGrid& sheet, i
 
 struct EquationOutcome {
     bool ok = false;
-    QString text;           // LabelJieGuo after the solve: the result, or EquationFailureText()
-    bool cancelled = false; // the solve stopped at the caller's cancel; text is the failure text
+    QString text;                 // LabelJieGuo after the solve: the result, or EquationFailureText()
+    bool cancelled = false;       // the solve stopped at the caller's cancel; text is the failure text
+    std::vector<double> solution; // x(1…n) at positions 0…n − 1 when ok
 };
 
 // Cramer's rule: the pre-test, the determinant D, then the n numerators. No unique solution

@@ -4,6 +4,7 @@
 #include "core/fitquality.h"
 #include "core/format.h"
 #include "core/numbertext.h"
+#include "regression/fitreview.h"
 #include "regression/onevariablefit.h"
 
 #include <QCoreApplication>
@@ -82,8 +83,11 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.S = measure.S;
         outcome.T = measure.ok ? measure.T : request.previousT;
     } else {
-        const FitResult fit = FitCurveFunction(request.curve);
-        outcome.accuracy = CheckCurveFit(request.curve, fit);
+        FitWorkings workings;
+        const FitResult fit = FitCurveFunction(request.curve, &workings);
+        ReviewedCurveFit review = ReviewCurveFit(request.curve, fit, CheckDepth::Full, &workings);
+        outcome.accuracy = std::move(review.accuracy);
+        outcome.statistics = std::move(review.statistics);
         outcome.parameterNames = CurveParameterNames(request.curve.index, request.curve.linearTerm);
         outcome.ok = fit.usable();
         outcome.A = fit.A;

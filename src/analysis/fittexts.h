@@ -5,6 +5,7 @@
 #include "core/types.h"
 #include "core/usermessage.h"
 #include "regression/fitaccuracy.h"
+#include "regression/fitstatistics.h"
 #include "regression/onevariablefit.h"
 
 #include <QString>
@@ -58,6 +59,8 @@ struct GraphFitOutcome {
     // of its parameters in the order of its terms.
     std::optional<CurveFitCheck> accuracy;
     QStringList parameterNames;
+    // The statistics record of the fit (nothing for hand-set parameters, which fit nothing).
+    std::optional<FitStatistics> statistics;
 };
 
 // What the window's accuracy strip says about a drawing's fit.

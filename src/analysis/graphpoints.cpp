@@ -43,6 +43,15 @@ void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int
     s.YName = At(data.ColumnNames, ClampedColumn(yColumn));
     s.XName = xColumn > 0 ? At(data.ColumnNames, ClampedColumn(xColumn)) : QStringLiteral("N");
     s.AnalysisTitle = xColumn > 0 ? Texts::tr("一元相关分析") : Texts::tr("一元频数分析");
+    s.Columns.clear();
+    for (int column = 1; column <= std::min(data.ValidColumnCount, MaxColumns); ++column) {
+        SelectionColumn& companion = s.Columns.emplace_back();
+        companion.column = column;
+        companion.name = At(data.ColumnNames, column);
+        companion.values = MakeVector(s.PointCount);
+        for (int i = 1; i <= s.PointCount; ++i)
+            At(companion.values, i) = At(At(data.V, i), column);
+    }
 }
 
 GraphPoints LoadGraphPoints(const OneVariableSelection& selection, bool swap)

@@ -65,12 +65,19 @@ bool LeadingMinorEnabled(const DataMatrix& data, int button)
 
 std::optional<UserMessage> LeadingMinorMessage(const DataMatrix& data, int order)
 {
-    const int button = order - SmallestLeadingMinorOrder;
-    if (!IsButton(button))
+    const std::optional<double> value = LeadingMinorDeterminant(data, order);
+    if (!value)
         return std::nullopt;
-    const double value = Determinant(order, LeadingBlock(data, order));
-    return ProgramMessage(QCoreApplication::translate("LeadingMinors", At(Messages, button)) +
-                          NumberText(value));
+    return ProgramMessage(
+        QCoreApplication::translate("LeadingMinors", At(Messages, order - SmallestLeadingMinorOrder)) +
+        NumberText(*value));
+}
+
+std::optional<double> LeadingMinorDeterminant(const DataMatrix& data, int order)
+{
+    if (!IsButton(order - SmallestLeadingMinorOrder))
+        return std::nullopt;
+    return Determinant(order, LeadingBlock(data, order));
 }
 
 } // namespace tabulix

@@ -29,4 +29,8 @@ bool LeadingMinorEnabled(const DataMatrix& data, int button);
 // does nothing.
 std::optional<UserMessage> LeadingMinorMessage(const DataMatrix& data, int order);
 
+// The determinant that message shows (OverflowSentinel when it cannot be formed); nullopt for
+// an order outside 2…9.
+std::optional<double> LeadingMinorDeterminant(const DataMatrix& data, int order);
+
 } // namespace tabulix

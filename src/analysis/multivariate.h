@@ -6,6 +6,7 @@
 #include "core/types.h"
 #include "core/usermessage.h"
 #include "regression/fitaccuracy.h"
+#include "regression/fitstatistics.h"
 #include "terms/termkinds.h"
 #include "workspace/datamatrix.h"
 
@@ -148,6 +149,9 @@ struct MultivariateRun {
     // The run's figures held against a reference solve; none when nothing was solved or
     // the run was cancelled.
     std::optional<AccuracyCheck> accuracy;
+    // The statistics record of the model, from the same reference solve; none when no term
+    // could be formed or the run was cancelled.
+    std::optional<FitStatistics> statistics;
 };
 
 // The whole run of dcButFenXi on the copied data: the selection checks, the transformed

@@ -9,6 +9,7 @@
 #include "core/numbertext.h"
 #include "core/rounding.h"
 #include "core/statistics.h"
+#include "regression/fitreview.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -81,6 +82,18 @@ std::optional<TransformedData> BuildTransformedData(const MultivariateWorkspace&
         }
     }
     return data;
+}
+
+// The accuracy check and the statistics record of the run's model; own: the run's
+// coefficients, null when its solve failed.
+void Review(MultivariateRun& run, const MultivariateWorkspace& workspace, const TransformedData& data,
+            const Vector* own)
+{
+    ReviewedLinearFit review = ReviewLinearFit(workspace.rows, run.terms, data.Y, data.T,
+                                               MultivariateCoefficientNames(workspace, run), own,
+                                               own ? run.R : -2.0, own ? run.S : 0.0);
+    run.accuracy = std::move(review.accuracy);
+    run.statistics = std::move(review.statistics);
 }
 
 // How a run ends: its status and, for every status that shows one, the message.
@@ -229,7 +242,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     step();
     const std::optional<NormalSystem> system = NormalEquations(n, run.terms, data->Y, data->T);
     if (!system) {
-        run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, nullptr, -2.0, 0.0);
+        Review(run, workspace, *data, nullptr);
         return Finish(run, MultivariateStatus::SolveFailed);
     }
 
@@ -237,7 +250,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     const MultivariateStatus solved = SolveWithSteps(*system, hooks, step, run);
     if (solved != MultivariateStatus::Ok) {
         if (solved != MultivariateStatus::Cancelled) {
-            run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, nullptr, -2.0, 0.0);
+            Review(run, workspace, *data, nullptr);
         }
         return Finish(run, solved);
     }
@@ -256,7 +269,7 @@ MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const Mu
     run.rText = NumberText(run.R);
     run.sText = NumberText(run.S);
     run.meanY = Mean(n, data->Y);
-    run.accuracy = CheckLinearFit(n, run.terms, data->Y, data->T, &run.coefficients, run.R, run.S);
+    Review(run, workspace, *data, &run.coefficients);
     step();
     step(); // the window writes the computing time here
 

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curves.h"
 #include "i18n/language.h"
+#include "project/recovery.h"
 #include "terms/termkinds.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
+#include "ui/testdriver.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QSettings>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -71,8 +77,42 @@ int main(int argc, char** argv)
     tabulix::TermKindCatalogue();
     tabulix::UseProgramFont();
 
-    tabulix::WidgetPrompts prompts;
-    tabulix::FormXgChuLi window(prompts);
+    // A file grown past the size limit then fails to write, which the program reports,
+    // instead of ending the program and losing the work.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const std::optional<QStringList> script = tabulix::TestDriverScript();
+    std::unique_ptr<tabulix::ScriptedPrompts> scripted;
+    std::unique_ptr<tabulix::Prompts> prompts;
+    if (script) {
+        scripted = std::make_unique<tabulix::ScriptedPrompts>();
+    } else {
+        prompts = std::make_unique<tabulix::WidgetPrompts>();
+    }
+    tabulix::Prompts& asker = script ? static_cast<tabulix::Prompts&>(*scripted) : *prompts;
+
+    tabulix::FormXgChuLi window(asker);
     window.show();
+    std::unique_ptr<tabulix::TestDriver> driver;
+    if (script) {
+        driver = std::make_unique<tabulix::TestDriver>(window, *scripted, *script);
+        driver->prepare();
+    }
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &window,
+        [&window](QSessionManager& manager) { window.commitData(manager); }, Qt::DirectConnection);
+
+    tabulix::RecoverySession recovery;
+    if (const std::optional<QString> failure = recovery.start())
+        asker.inform(&window, tabulix::RecoveryFolderFailure(recovery.folder(), *failure));
+    else
+        window.keepRecovery(recovery);
+
+    // `tabulix FILE`: a project file or a data file, as a drop on the window opens it.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        window.openFile(files.constFirst());
+    if (driver)
+        driver->start();
     return app.exec();
 }

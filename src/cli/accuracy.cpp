@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 
 #include <cmath>
 
@@ -29,10 +30,37 @@ std::vector<OptionSpec> WithAccurateOption(std::vector<OptionSpec> options)
     return options;
 }
 
+QJsonObject AccuracyJson(const AccuracyCheck& check, const QStringList& names)
+{
+    QJsonArray coefficients;
+    for (std::size_t j = 0; j < check.coefficients.size(); ++j) {
+        const auto k = static_cast<qsizetype>(j);
+        coefficients.append(QJsonObject{
+            {QStringLiteral("name"), k < names.size() ? names.at(k) : QStringLiteral("c%1").arg(j)},
+            {QStringLiteral("value"), check.coefficients[j]}});
+    }
+    QJsonObject json{{QStringLiteral("warns"), check.warns},
+                     {QStringLiteral("ownFailed"), check.ownFailed},
+                     {QStringLiteral("digits"), check.digits},
+                     {QStringLiteral("reference"), QJsonObject{{QStringLiteral("coefficients"), coefficients},
+                                                               {QStringLiteral("R"), check.R},
+                                                               {QStringLiteral("S"), check.S}}}};
+    if (check.warns)
+        json.insert(QStringLiteral("warning"), AccuracyWarningLine(check));
+    if (check.extremeTerm)
+        json.insert(QStringLiteral("extremeTerm"),
+                    QJsonObject{{QStringLiteral("column"), check.extremeTerm->column},
+                                {QStringLiteral("observation"), check.extremeTerm->observation},
+                                {QStringLiteral("value"), check.extremeTerm->value}});
+    return json;
+}
+
 void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check, const QStringList& names)
 {
+    context.record().insert(QStringLiteral("accuracy"),
+                            check ? QJsonValue(AccuracyJson(*check, names)) : QJsonValue(QJsonValue::Null));
     if (check && check->warns)
-        context.printError(AccuracyWarningLine(*check));
+        context.printError(AccuracyWarningLine(*check), ErrorKind::Warning);
     if (!context.has(QStringLiteral("--accurate")))
         return;
     if (!check) {

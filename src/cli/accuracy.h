@@ -17,6 +17,10 @@ std::vector<OptionSpec> WithAccurateOption(std::vector<OptionSpec> options);
 
 // The accuracy warning on standard error when the check fires; with --accurate the
 // reference figures as a block on standard output. names: the coefficients' names in order.
+// The check also goes into the machine-readable record under "accuracy" (null without one).
 void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check, const QStringList& names);
+
+// The check as the record holds it.
+QJsonObject AccuracyJson(const AccuracyCheck& check, const QStringList& names);
 
 } // namespace tabulix::cli

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command.h"
 
+#include "project/projectfile.h"
+
 #include "cli/stream.h"
 #include "core/crlf.h"
 #include "core/numbertext.h"
+#include "project/projectfile.h"
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
@@ -222,6 +225,7 @@ std::optional<QString> Context::inputText()
                            .arg(m_command.name, InputName(path)));
             return std::nullopt;
         }
+        m_inputBytes = bytes;
         m_inputText = DecodeDataFile(bytes);
         return m_inputText;
     };
@@ -257,6 +261,8 @@ bool Context::loadFile()
     const std::optional<QString> input = inputText();
     if (!input)
         return false;
+    if (LooksLikeProject(m_inputBytes))
+        return loadProject();
     // Lines end as the main window's load ends them, so that a line break inside a quoted
     // field reaches the grid as it does there.
     const QString text = JoinLinesCrLf(*input);
@@ -275,6 +281,32 @@ bool Context::loadFile()
         notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);
         m_grid = std::move(grid);
     }
+    for (const QString& line : NoticeLines(notice))
+        printError(line, ErrorKind::Notice);
+    return true;
+}
+
+bool Context::loadProject()
+{
+    const ProjectReading reading = ReadProjectBytes(m_inputBytes);
+    if (!reading.project) {
+        printError(QStringLiteral("tabulix-cli %1: %2 is a project file that cannot be read: %3")
+                       .arg(m_command.name, InputName(operand(0)), reading.failure));
+        return false;
+    }
+    const MainChoices& main = reading.project->main;
+    m_labelsFlag = m_labelsFlag && main.labelsOnRead;
+    m_storeLabelsFlag = m_storeLabelsFlag && main.labelsOnSave;
+    if (!has(QStringLiteral("--baseline")) && ErrorBaselineItems().contains(main.errorBaseline)) {
+        m_baselineItem = main.errorBaseline;
+        SetErrorBaseline(TheSettings(), m_baselineItem);
+    }
+    DataMatrix& data = TheDataMatrix();
+    ResetDataMatrix(data);
+    auto grid = std::make_unique<MemoryGrid>();
+    PutGridContent(*grid, reading.project->grid);
+    const ReadNotice notice = ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice;
+    m_grid = std::move(grid);
     for (const QString& line : NoticeLines(notice))
         printError(line);
     return true;
@@ -312,8 +344,9 @@ void Context::print(const QString& text)
     m_output += ToLf(text);
 }
 
-void Context::printError(const QString& text)
+void Context::printError(const QString& text, ErrorKind kind)
 {
+    m_errors.emplace_back(kind, ToLf(text).trimmed());
     QString message = ToLf(text);
     if (!message.endsWith(u'\n'))
         message += u'\n';

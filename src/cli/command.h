@@ -20,6 +20,7 @@
 #include "workspace/spreadsheetgrid.h"
 
 #include <QDate>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ struct OptionSpec {
     QString help = {};       // one line for COMMAND --help
     bool repeatable = false; // may be given several times (Context::values gives them all)
     QStringList aliases = {};
+    // Not empty: the value may be left out ("--stats" or "--stats 99"); the next argument is
+    // taken as the value only when it is one of these, so "--stats FILE" leaves FILE alone.
+    QStringList optionalValues = {};
 };
 
 class Context;
@@ -55,6 +59,16 @@ struct Command {
     // Adds --no-labels, --no-store-labels, --separator, --baseline, --date, --raw and --as-text.
     bool commonOptions = true;
     QString details = {}; // optional paragraph printed by COMMAND --help after the options
+    // Adds --format text|json|tsv: json and tsv print the record the command fills
+    // (Context::record) instead of its text. Every analysis command has it.
+    bool machineRecord = false;
+};
+
+// What a line on standard error is, for the machine-readable record.
+enum class ErrorKind {
+    Message, // what a window shows in a message box
+    Warning, // the accuracy warnings and branch notes the program adds
+    Notice,  // what a read did that a user may not expect ("注意：…")
 };
 
 // Registers a command at static initialisation. Define one per command source file.
@@ -123,8 +137,15 @@ public:
     void print(const QString& text);
     // Prints text and one line end.
     void printLine(const QString& text) { print(text + QLatin1Char('\n')); }
-    // Standard error, immediately, as one message ending with LF (CR LF become LF).
-    void printError(const QString& text);
+    // Standard error, immediately, as one message ending with LF (CR LF become LF); kept,
+    // with its kind, for the record.
+    void printError(const QString& text, ErrorKind kind = ErrorKind::Message);
+    const std::vector<std::pair<ErrorKind, QString>>& errors() const { return m_errors; }
+
+    // The machine-readable record of the run (see Command::machineRecord); commands add
+    // their figures to it whatever the format, and the framework adds what every record has.
+    QJsonObject& record() { return m_record; }
+    const QJsonObject& record() const { return m_record; }
     // "tabulix-cli COMMAND: message" on stderr plus a hint to --help; returns ExitUsage.
     int usageError(const QString& message);
 
@@ -134,6 +155,10 @@ public:
 
 private:
     bool loadFile();
+    // FILE is a project file: its grid is read as the main window reads it after opening
+    // the project, with the project's check boxes and error baseline unless the command line
+    // says otherwise.
+    bool loadProject();
 
     const Command& m_command;
     QStringList m_operands;
@@ -148,9 +173,12 @@ private:
     bool m_loadTried = false;
     bool m_loaded = false;
     std::optional<QString> m_inputText;
+    QByteArray m_inputBytes; // as read, before decoding
     bool m_inputTried = false;
     std::unique_ptr<SpreadsheetGrid> m_grid;
     QString m_output;
+    std::vector<std::pair<ErrorKind, QString>> m_errors;
+    QJsonObject m_record;
 };
 
 // The registered commands, sorted by name.

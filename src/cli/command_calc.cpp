@@ -2,6 +2,7 @@
 #include "cli/command.h"
 
 #include "analysis/calculator.h"
+#include "core/numbertext.h"
 
 namespace tabulix::cli {
 
@@ -27,7 +28,15 @@ int RunCalc(Context& context)
     ShowCalculatorInput(state);
     PressCalculatorButton(state, *function);
     context.printLine(state.text2);
-    return state.text2 == CalculatorErrorText() ? ExitFailure : ExitSuccess;
+    const bool ok = state.text2 != CalculatorErrorText();
+    const std::optional<double> value = ok ? LeadingNumber(state.text2) : std::nullopt;
+    context.record().insert(QStringLiteral("function"), context.operand(0));
+    context.record().insert(QStringLiteral("input"), context.operand(1));
+    context.record().insert(QStringLiteral("ok"), ok);
+    context.record().insert(QStringLiteral("value"),
+                            value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
+    context.record().insert(QStringLiteral("text"), state.text2);
+    return ok ? ExitSuccess : ExitFailure;
 }
 
 const Registrar calcCommand({
@@ -41,6 +50,7 @@ const Registrar calcCommand({
         "sinh cosh ln lg; angles are decimal degrees. X is read as the calculator reads the\n"
         "typed text (\"abc\" counts as 0). Prints the output box after the button press: the\n"
         "value, or the error text with exit status 1.\n"),
+    .machineRecord = true,
 });
 
 } // namespace

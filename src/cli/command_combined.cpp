@@ -2,6 +2,8 @@
 #include "cli/accuracy.h"
 #include "cli/catalogaliases.h"
 #include "cli/command.h"
+#include "cli/statistics.h"
+#include "regression/statisticstexts.h"
 
 #include "analysis/combined.h"
 #include "terms/termkinds.h"
@@ -121,8 +123,47 @@ void PrintBoxes(Context& context, const CombinedChoices& choices, const Combined
     context.printLine(CombinedProbabilityLabel(context.settings().ErrorBaselineText) + BoxText(run.tText));
 }
 
+void RecordRun(Context& context, const CombinedChoices& choices, const CombinedRun& run)
+{
+    const QString letters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D")};
+    const QString boxes[] = {QStringLiteral("Y"), QStringLiteral("U"), QStringLiteral("V"),
+                             QStringLiteral("W")};
+    QJsonObject expressions;
+    QJsonObject coefficients;
+    QJsonObject texts;
+    for (int k = 0; k < 4; ++k) {
+        if (k >= 2 && !choices.groupOn(k))
+            continue;
+        if (k == 0 || choices.groupOn(k))
+            expressions.insert(boxes[k], CombinedExpressionBox(choices, k));
+        coefficients.insert(letters[k],
+                            run.ok ? QJsonValue(At(run.coefficients, k)) : QJsonValue(QJsonValue::Null));
+        const std::optional<QString>& text = At(run.coefficientTexts, k);
+        texts.insert(letters[k], text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null));
+    }
+    const auto optionalText = [](const std::optional<QString>& text) {
+        return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+    };
+    QJsonObject& record = context.record();
+    record.insert(QStringLiteral("ok"), run.ok);
+    record.insert(QStringLiteral("model"), CombinedModelText(choices));
+    record.insert(QStringLiteral("expressions"), expressions);
+    record.insert(QStringLiteral("coefficients"), coefficients);
+    record.insert(QStringLiteral("coefficientTexts"), texts);
+    record.insert(QStringLiteral("R"), run.ok ? QJsonValue(run.R) : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("S"), run.ok ? QJsonValue(run.S) : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("T"), run.ok ? QJsonValue(run.T) : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("rText"), optionalText(run.rText));
+    record.insert(QStringLiteral("sText"), optionalText(run.sText));
+    record.insert(QStringLiteral("tText"), optionalText(run.tText));
+}
+
 int RunCombinedCommand(Context& context)
 {
+    const std::optional<ConfidenceLevel> level = StatsLevel(context);
+    if (!level)
+        return ExitUsage;
     DataMatrix* data = context.requireData();
     if (!data)
         return ExitUsage;
@@ -159,7 +200,9 @@ int RunCombinedCommand(Context& context)
     if (run.message)
         context.printError(run.message->text);
     PrintBoxes(context, choices, run);
+    RecordRun(context, choices, run);
     ReportAccuracy(context, run.accuracy, CombinedCoefficientNames(choices));
+    ReportStatistics(context, run.statistics, *level, NoStatisticsWithoutTerms());
     return run.ok ? ExitSuccess : ExitFailure;
 }
 
@@ -181,7 +224,8 @@ const Registrar combinedCommand({
                 {.name = QStringLiteral("--w"),
                  .valueName = QStringLiteral("E|off"),
                  .help = QStringLiteral("W as for --u, or off (default 0:3)")},
-                AccurateOption()},
+                AccurateOption(),
+                StatsOption()},
     .run = RunCombinedCommand,
     .details = QStringLiteral(
         "Operators work from left to right without precedence: 0:1 + 0:2 * 0:3 is (X01 + X02) * X03.\n"
@@ -189,6 +233,7 @@ const Registrar combinedCommand({
         "combined window shows them. A kind refused by the domain check prints its message to\n"
         "standard error and exits with 1; a failed run prints its message to standard error, the\n"
         "boxes as the window then shows them, and exits with 1.\n"),
+    .machineRecord = true,
 });
 
 } // namespace

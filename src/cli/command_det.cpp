@@ -26,6 +26,13 @@ int RunDet(Context& context)
     if (!message)
         return ExitUsage;
     context.printLine(message->text);
+    const std::optional<double> value = LeadingMinorDeterminant(*data, *order);
+    const bool failed = !value || *value == OverflowSentinel;
+    context.record().insert(QStringLiteral("order"), *order);
+    context.record().insert(QStringLiteral("ok"), !failed);
+    context.record().insert(QStringLiteral("value"),
+                            failed ? QJsonValue(QJsonValue::Null) : QJsonValue(*value));
+    context.record().insert(QStringLiteral("text"), message->text);
     return ExitSuccess;
 }
 
@@ -41,6 +48,7 @@ const Registrar detCommand({
         "Prints what the main window's determinant button of order K shows, e.g.\n"
         "左上角的 [二阶行列式] 的值 ==  -2. The button is enabled only when the data have at\n"
         "least K rows and K valid columns; another order is a usage error.\n"),
+    .machineRecord = true,
 });
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "analysis/errorreport.h"
 #include "analysis/mainwindowrules.h"
+#include "core/crlf.h"
 
 namespace tabulix::cli {
 
@@ -30,7 +31,12 @@ int RunError(Context& context)
     }
     SharedSettings& settings = context.settings();
     PrepareErrorSelection(settings, *data, *y, *x);
-    context.print(ErrorReportText(settings, *decimals, context.date()));
+    const QString report = ErrorReportText(settings, *decimals, context.date());
+    context.print(report);
+    context.record().insert(QStringLiteral("yColumn"), *y);
+    context.record().insert(QStringLiteral("xColumn"), *x);
+    context.record().insert(QStringLiteral("decimals"), *decimals);
+    context.record().insert(QStringLiteral("report"), ToLf(report));
     return ExitSuccess;
 }
 
@@ -56,6 +62,7 @@ const Registrar errorCommand({
         "both columns, the mean relative error, the k% distribution probability of Y around X,\n"
         "the straight line Y = A + B * X and, when R > 0.5, the systematic error. --x 0 gives the\n"
         "main window's message 缺少数据！没有设定 X 值列！ and exit status 1.\n"),
+    .machineRecord = true,
 });
 
 } // namespace

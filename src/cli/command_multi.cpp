@@ -2,9 +2,15 @@
 #include "cli/accuracy.h"
 #include "cli/catalogaliases.h"
 #include "cli/command.h"
+#include "cli/statistics.h"
+#include "regression/statisticstexts.h"
 
 #include "analysis/multivariate.h"
+#include "core/crlf.h"
 #include "terms/termkinds.h"
+#include "workspace/textrules.h"
+
+#include <QJsonArray>
 
 #include <QRegularExpression>
 
@@ -79,8 +85,73 @@ bool ApplyColumns(Context& context, MultivariateChoices& choices, int q)
     return true;
 }
 
+QString StatusKey(MultivariateStatus status)
+{
+    switch (status) {
+    case MultivariateStatus::Ok:
+        return QStringLiteral("ok");
+    case MultivariateStatus::NoXColumn:
+        return QStringLiteral("noXColumn");
+    case MultivariateStatus::NoYColumn:
+        return QStringLiteral("noYColumn");
+    case MultivariateStatus::Declined:
+        return QStringLiteral("declined");
+    case MultivariateStatus::ReadError:
+        return QStringLiteral("readError");
+    case MultivariateStatus::SolveFailed:
+        break;
+    case MultivariateStatus::Cancelled:
+        return QStringLiteral("cancelled");
+    }
+    return QStringLiteral("solveFailed");
+}
+
+QJsonObject ColumnJson(const MultivariateWorkspace& workspace, const MultivariateChoices& choices, int column)
+{
+    const MultivariateColumn& chosen = At(choices.columns, column);
+    return {{QStringLiteral("column"), column},
+            {QStringLiteral("name"), TrimBlanks(At(workspace.names, column))},
+            {QStringLiteral("kind"), chosen.kind},
+            {QStringLiteral("kindName"), TermKindCatalogue().at(static_cast<std::size_t>(chosen.kind)).name},
+            {QStringLiteral("option"), chosen.option}};
+}
+
+void RecordRun(Context& context, const MultivariateWorkspace& workspace, const MultivariateChoices& choices,
+               const MultivariateRun& run)
+{
+    const bool ok = run.status == MultivariateStatus::Ok;
+    QJsonArray terms;
+    for (int t = 1; t <= run.terms && t < static_cast<int>(run.columnMap.size()); ++t)
+        terms.append(ColumnJson(workspace, choices, At(run.columnMap, t)));
+    const QStringList names = MultivariateCoefficientNames(workspace, run);
+    QJsonArray coefficients;
+    for (int k = 0; ok && k <= run.terms; ++k) {
+        const int column = k == 0 ? run.yColumn : At(run.columnMap, k);
+        coefficients.append(QJsonObject{{QStringLiteral("name"), names.value(k)},
+                                        {QStringLiteral("value"), At(run.coefficients, k)},
+                                        {QStringLiteral("text"), At(run.coefficientTexts, column)}});
+    }
+    QJsonObject& record = context.record();
+    record.insert(QStringLiteral("status"), StatusKey(run.status));
+    record.insert(QStringLiteral("ok"), ok);
+    record.insert(QStringLiteral("n"), workspace.rows);
+    record.insert(QStringLiteral("y"), run.yColumn > 0
+                                           ? QJsonValue(ColumnJson(workspace, choices, run.yColumn))
+                                           : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("terms"), terms);
+    record.insert(QStringLiteral("coefficients"), coefficients);
+    record.insert(QStringLiteral("R"), ok ? QJsonValue(run.R) : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("S"), ok ? QJsonValue(run.S) : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("T"), ok ? QJsonValue(run.T) : QJsonValue(QJsonValue::Null));
+    record.insert(QStringLiteral("grade"), run.grade);
+    record.insert(QStringLiteral("report"), ToLf(run.report));
+}
+
 int RunMulti(Context& context)
 {
+    const std::optional<ConfidenceLevel> level = StatsLevel(context);
+    if (!level)
+        return ExitUsage;
     DataMatrix* data = context.requireData();
     if (!data)
         return ExitUsage;
@@ -118,14 +189,18 @@ int RunMulti(Context& context)
 
     const MultivariateRun run =
         RunMultivariate(workspace, choices, BaselineOf(context.settings()), context.date());
+    RecordRun(context, workspace, choices, run);
+    const QString noRecord = NoStatisticsWithoutTerms();
     if (run.status != MultivariateStatus::Ok) {
         if (run.message)
             context.printError(run.message->text);
         ReportAccuracy(context, run.accuracy, MultivariateCoefficientNames(workspace, run));
+        ReportStatistics(context, run.statistics, *level, noRecord);
         return ExitFailure;
     }
     context.print(run.report);
     ReportAccuracy(context, run.accuracy, MultivariateCoefficientNames(workspace, run));
+    ReportStatistics(context, run.statistics, *level, noRecord);
     return ExitSuccess;
 }
 
@@ -167,7 +242,8 @@ const Registrar multiCommand({
                  .valueName = QStringLiteral("COL=O"),
                  .help = QStringLiteral("pre-transform of a column, 0…7 (repeatable)"),
                  .repeatable = true},
-                AccurateOption()},
+                AccurateOption(),
+                StatsOption()},
     .run = RunMulti,
     .details = QStringLiteral(
                    "Prints the report of the multivariate window; no confirmation question is asked.\n"
@@ -176,6 +252,7 @@ const Registrar multiCommand({
                    "message to standard error and exits with 1.\n"
                    "Term kinds:\n") +
                KindList() + QStringLiteral("\n"),
+    .machineRecord = true,
 });
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "cli/command.h"
 
 #include "analysis/equations.h"
+#include "core/crlf.h"
 #include "workspace/memorygrid.h"
+
+#include <QJsonArray>
 
 #include <QRegularExpression>
 
@@ -65,6 +68,14 @@ int RunSolve(Context& context)
     TypeEquations(sheet, lines);
     const EquationOutcome outcome = SolveEquationSheet(sheet, n);
     context.print(outcome.text);
+    QJsonArray solution;
+    for (double x : outcome.solution)
+        solution.append(x);
+    context.record().insert(QStringLiteral("ok"), outcome.ok);
+    context.record().insert(QStringLiteral("n"), n);
+    context.record().insert(QStringLiteral("solution"),
+                            outcome.ok ? QJsonValue(solution) : QJsonValue(QJsonValue::Null));
+    context.record().insert(QStringLiteral("text"), ToLf(outcome.text));
     return outcome.ok ? ExitSuccess : ExitFailure;
 }
 
@@ -79,6 +90,7 @@ const Registrar solveCommand({
         "blanks, commas or TABs; n lines (2…24), blank lines skipped. A missing field counts\n"
         "as 0, extra fields are ignored. Prints the result text of the equation window, or\n"
         "its failure text with exit status 1.\n"),
+    .machineRecord = true,
 });
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "analysis/statisticsgrid.h"
 #include "workspace/memorygrid.h"
 
+#include <QJsonArray>
+
 namespace tabulix::cli {
 
 namespace {
@@ -26,12 +28,16 @@ int RunStats(Context& context)
     FillStatisticsGrid(grid, *data,
                        StatisticsPattern(*decimals == QLatin1String("max") ? 0 : decimals->toInt()));
     const int lastColumn = data->ValidColumnCount + 1;
+    QJsonArray rows;
     for (int row = 1; row <= StatisticsGridRows; ++row) {
         QStringList cells;
         for (int column = 1; column <= lastColumn; ++column)
             cells << CellText(grid.cell(row, column));
         context.printLine(cells.join(QLatin1Char('\t')));
+        rows.append(QJsonArray::fromStringList(cells));
     }
+    context.record().insert(QStringLiteral("decimals"), *decimals);
+    context.record().insert(QStringLiteral("grid"), rows);
     return ExitSuccess;
 }
 
@@ -48,6 +54,7 @@ const Registrar statsCommand({
         "the column names, then count, maximum, minimum, mean, sum, the sample variance, deviation\n"
         "and coefficient of variation, and the same with divisor N. With max every figure is shown\n"
         "with up to 15 significant digits.\n"),
+    .machineRecord = true,
 });
 
 } // namespace

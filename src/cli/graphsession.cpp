@@ -3,6 +3,9 @@
 
 #include "cli/catalogaliases.h"
 #include "core/numbertext.h"
+#include "regression/rankingreport.h"
+
+#include <QJsonArray>
 
 #include <QRegularExpression>
 
@@ -135,6 +138,34 @@ std::optional<GraphDrawingRequest> FitDrawingRequest(Context& context, std::opti
             request.parameterTexts[static_cast<std::size_t>(i)] = fields[i];
     }
     return request;
+}
+
+QJsonObject CurveFunctionJson(int index, LinearTerm linearTerm)
+{
+    const bool constant = CurveCatalogue(index).shape == CurveShape::Constant;
+    return {{QStringLiteral("index"), index},
+            {QStringLiteral("name"), CurveCatalogue(index).name},
+            {QStringLiteral("formula"),
+             constant ? QStringLiteral("Y = A") : RankedFormulaText(index, linearTerm, false)},
+            {QStringLiteral("mode"), linearTerm == LinearTerm::On ? 1 : 0}};
+}
+
+QJsonObject PointsJson(const GraphSession& session)
+{
+    QJsonArray x;
+    QJsonArray y;
+    for (int i = 1; i <= session.points.n; ++i) {
+        x.append(At(session.points.X, i));
+        y.append(At(session.points.Y, i));
+    }
+    return {{QStringLiteral("n"), session.points.n},
+            {QStringLiteral("swapped"), session.swapped},
+            {QStringLiteral("yColumn"), session.yColumn},
+            {QStringLiteral("xColumn"), session.xColumn},
+            {QStringLiteral("yName"), session.points.YName},
+            {QStringLiteral("xName"), session.points.XName},
+            {QStringLiteral("x"), x},
+            {QStringLiteral("y"), y}};
 }
 
 } // namespace tabulix::cli

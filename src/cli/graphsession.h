@@ -6,6 +6,8 @@
 #include "cli/command.h"
 #include "core/curves.h"
 
+#include <QJsonObject>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -46,5 +48,12 @@ std::optional<GraphSession> OpenGraphSession(Context& context);
 // request points into session, which must outlive it. nullopt: a message went to stderr
 // (return ExitUsage).
 std::optional<GraphDrawingRequest> FitDrawingRequest(Context& context, std::optional<GraphSession>& session);
+
+// The function of a fit as the record names it: index, name, the formula as the ranking
+// report prints it, and the linear-term mode.
+QJsonObject CurveFunctionJson(int index, LinearTerm linearTerm);
+
+// The points of a session as the record holds them: n, and X and Y in the order fitted.
+QJsonObject PointsJson(const GraphSession& session);
 
 } // namespace tabulix::cli

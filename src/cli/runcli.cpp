@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command.h"
+#include "cli/record.h"
 #include "cli/stream.h"
 #include "i18n/language.h"
 
@@ -36,9 +37,12 @@ const std::vector<OptionSpec>& CommonOptions()
 
 std::vector<const OptionSpec*> AcceptedOptions(const Command& command)
 {
+    static const OptionSpec format = FormatOption();
     std::vector<const OptionSpec*> accepted;
     for (const OptionSpec& option : command.options)
         accepted.push_back(&option);
+    if (command.machineRecord)
+        accepted.push_back(&format);
     if (command.commonOptions)
         for (const OptionSpec& option : CommonOptions())
             accepted.push_back(&option);
@@ -78,7 +82,9 @@ QString OptionLabel(const OptionSpec& option)
     QString label = option.name;
     for (const QString& alias : option.aliases)
         label += QStringLiteral(", ") + alias;
-    if (!option.valueName.isEmpty())
+    if (!option.optionalValues.isEmpty())
+        label += QStringLiteral(" [") + option.valueName + u']';
+    else if (!option.valueName.isEmpty())
         label += u' ' + option.valueName;
     return label;
 }
@@ -213,6 +219,12 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
             parsed.options.emplace_back(option->name, QString());
             continue;
         }
+        if (!inlineValue && !option->optionalValues.isEmpty()) {
+            const bool given =
+                k + 1 < arguments.size() && option->optionalValues.contains(arguments.at(k + 1));
+            parsed.options.emplace_back(option->name, given ? arguments.at(++k) : QString());
+            continue;
+        }
         if (!inlineValue) {
             if (k + 1 >= arguments.size())
                 return CommandUsageError(
@@ -266,6 +278,10 @@ int RunCli(const QStringList& commandLine, CliRunMode mode)
         return ExitUsage;
     }
     const QString& first = arguments.first();
+    if (first == u"--version" && arguments.size() == 1) {
+        WriteStream(stdout, QStringLiteral("tabulix-cli ") + ProgramVersion() + u'\n');
+        return ExitSuccess;
+    }
     if (first == u"--help" || first == u"-h" || first == u"help") {
         // "tabulix-cli --help read" is "tabulix-cli read --help".
         const Command* named = arguments.size() == 2 ? FindCommand(arguments.at(1)) : nullptr;
@@ -293,12 +309,26 @@ int RunCli(const QStringList& commandLine, CliRunMode mode)
     Context context(*command, given.operands, given.options);
     if (!context.applyCommonOptions())
         return ExitUsage;
+    const std::optional<RecordFormat> format = ChosenRecordFormat(context);
+    if (!format)
+        return ExitUsage;
     if (mode == CliRunMode::ParseOnly)
         return ExitSuccess;
     int exitCode = ExitFailure;
     if (command->run)
         exitCode = command->run(context);
-    WriteStream(stdout, context.takeOutput());
+    const QString text = context.takeOutput();
+    switch (*format) {
+    case RecordFormat::Text:
+        WriteStream(stdout, text);
+        break;
+    case RecordFormat::Json:
+        WriteStream(stdout, RecordJson(FinishedRecord(context, exitCode)));
+        break;
+    case RecordFormat::Tsv:
+        WriteStream(stdout, RecordTsv(FinishedRecord(context, exitCode)));
+        break;
+    }
     return exitCode;
 }
 

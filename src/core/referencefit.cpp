@@ -69,6 +69,22 @@ struct ReferenceSolver::Factors {
         return r;
     }
 
+    // Σ (y − [1, T]·c)², each residual summed in extended precision; residuals, when given,
+    // receives them (n values).
+    long double squaredResiduals(const Eigen::Ref<const Eigen::VectorXd>& c, double* residuals) const
+    {
+        long double squares = 0.0L;
+        for (int i = 1; i <= n; ++i) {
+            long double sum = static_cast<long double>(At(Y, i)) - c(0);
+            for (int j = 1; j <= m; ++j)
+                sum -= static_cast<long double>(T(i, j)) * c(j);
+            squares += sum * sum;
+            if (residuals)
+                residuals[i - 1] = static_cast<double>(sum);
+        }
+        return squares;
+    }
+
     ReferenceSolution solution(const Eigen::VectorXd& scaled) const
     {
         ReferenceSolution result;
@@ -126,7 +142,7 @@ ReferenceSolution ReferenceSolver::refined(const ReferenceSolution* start) const
     return m_factors->solution(scaled);
 }
 
-std::optional<ReferenceSpread> ReferenceSolver::spread(const ReferenceSolution& solution) const
+std::optional<ReferenceSpread> ReferenceSolver::spread(const ReferenceSolution& solution, bool perPoint) const
 {
     if (!m_factors || !solution.solved ||
         solution.coefficients.size() != static_cast<std::size_t>(m_factors->m + 1))
@@ -138,19 +154,13 @@ std::optional<ReferenceSpread> ReferenceSolver::spread(const ReferenceSolution& 
     spread.rank = static_cast<int>(rank);
     spread.norms.assign(f.norms.data(), f.norms.data() + p);
     const Eigen::Map<const Eigen::VectorXd> c(solution.coefficients.data(), p);
-    const Eigen::VectorXd residuals = f.residual(c);
-    spread.residuals.assign(residuals.data(), residuals.data() + residuals.size());
-
-    // h(i) = |row i of the first rank columns of Q|²: exact to rounding whatever the
-    // condition of R, unlike a product with its inverse.
-    const Eigen::Index columns = std::min<Eigen::Index>(rank, f.n);
-    Eigen::MatrixXd thinQ = Eigen::MatrixXd::Identity(f.n, columns);
-    thinQ.applyOnTheLeft(f.qr.householderQ());
-    const Eigen::VectorXd leverages = thinQ.rowwise().squaredNorm();
-    spread.leverages.assign(leverages.data(), leverages.data() + leverages.size());
+    if (perPoint)
+        spread.residuals.resize(static_cast<std::size_t>(f.n));
+    spread.rss = f.squaredResiduals(c, perPoint ? spread.residuals.data() : nullptr);
 
     if (rank == p) {
-        // A·P = Q·R on the unit columns, so (AᵀA)⁻¹ = P·R⁻¹·R⁻ᵀ·Pᵀ.
+        // A·P = Q·R on the unit columns, so (AᵀA)⁻¹ = P·R⁻¹·R⁻ᵀ·Pᵀ, and the rows of
+        // Q = A·P·R⁻¹ give the leverages h(i) = |row i of Q|².
         const Eigen::MatrixXd upper = f.qr.matrixR().topLeftCorner(p, p).triangularView<Eigen::Upper>();
         const Eigen::MatrixXd inverse =
             upper.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(p, p));
@@ -160,6 +170,33 @@ std::optional<ReferenceSpread> ReferenceSolver::spread(const ReferenceSolution& 
         for (Eigen::Index i = 0; i < p; ++i)
             for (Eigen::Index j = 0; j < p; ++j)
                 spread.factor[static_cast<std::size_t>(i * p + j)] = unpermuted(i, j);
+        if (!perPoint)
+            return spread;
+        const auto& permutation = f.qr.colsPermutation().indices();
+        std::vector<double> row(static_cast<std::size_t>(p));
+        spread.leverages.resize(static_cast<std::size_t>(f.n));
+        for (int i = 1; i <= f.n; ++i) {
+            for (Eigen::Index k = 0; k < p; ++k) {
+                const Eigen::Index column = permutation(k);
+                row[static_cast<std::size_t>(k)] =
+                    (column == 0 ? 1.0 : f.T(i, static_cast<int>(column))) / f.norms(column);
+            }
+            double leverage = 0.0;
+            for (Eigen::Index j = 0; j < p; ++j) {
+                double q = 0.0; // Q(i, j): R⁻¹ is upper triangular
+                for (Eigen::Index k = 0; k <= j; ++k)
+                    q += row[static_cast<std::size_t>(k)] * inverse(k, j);
+                leverage += q * q;
+            }
+            spread.leverages[static_cast<std::size_t>(i - 1)] = leverage;
+        }
+    } else if (perPoint) {
+        // Without R⁻¹: h(i) from the first rank columns of Q itself.
+        const Eigen::Index columns = std::min<Eigen::Index>(rank, f.n);
+        Eigen::MatrixXd thinQ = Eigen::MatrixXd::Identity(f.n, columns);
+        thinQ.applyOnTheLeft(f.qr.householderQ());
+        const Eigen::VectorXd leverages = thinQ.rowwise().squaredNorm();
+        spread.leverages.assign(leverages.data(), leverages.data() + leverages.size());
     }
     return spread;
 }

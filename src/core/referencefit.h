@@ -30,6 +30,7 @@ ReferenceSolution ReferenceLeastSquares(int n, int m, const Vector& Y, const Ter
 //   ((X^T X)^-1)(i, j) = factor(i, j) / (norms[i] * norms[j])   for X = [1, T],
 // positions 0…m (0 the intercept), factor row-major (m + 1) × (m + 1).
 struct ReferenceSpread {
+    long double rss = 0.0L;        // Σ residual², from the extended-precision residuals
     std::vector<double> residuals; // y(i) − [1, T](i)·c at positions 0…n − 1, summed in extended precision
     std::vector<double> leverages; // the diagonal of the hat matrix X (X^T X)^-1 X^T, 0…n − 1
     std::vector<double> factor;    // empty when [1, T] is not of full rank
@@ -58,8 +59,9 @@ public:
 
     // What the statistics of the fit take from the factorisation (see ReferenceSpread);
     // coefficients as solve() or refined() gave them. Nothing when the solver has no
-    // factors or the coefficients are not of this problem.
-    std::optional<ReferenceSpread> spread(const ReferenceSolution& solution) const;
+    // factors or the coefficients are not of this problem. Without perPoint the residuals
+    // and leverages are left empty (rss is there).
+    std::optional<ReferenceSpread> spread(const ReferenceSolution& solution, bool perPoint = true) const;
 
 private:
     struct Factors;

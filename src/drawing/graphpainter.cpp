@@ -170,7 +170,18 @@ QColor BackgroundColour(GraphBackground background)
     return background == GraphBackground::White ? QColor(Qt::white) : QColor(255, 224, 192);
 }
 
-void PaintGraph(QPainter& painter, const GraphPicture& picture, const QRectF& target)
+QFont GraphPictureFont(double pointSize)
+{
+    return PictureFont(pointSize);
+}
+
+void PrintPlacedText(QPainter& painter, const PlacedText& text)
+{
+    PrintText(painter, text);
+}
+
+void PaintGraph(QPainter& painter, const GraphPicture& picture, const QRectF& target,
+                const GraphLayers& layers)
 {
     painter.save();
     painter.fillRect(target, BackgroundColour(picture.background));
@@ -181,6 +192,11 @@ void PaintGraph(QPainter& painter, const GraphPicture& picture, const QRectF& ta
                           target.top() + (target.height() - scale * picture.height) / 2);
         painter.scale(scale, scale);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        if (layers.under) {
+            painter.save();
+            layers.under(painter);
+            painter.restore();
+        }
         if (picture.geometry) {
             const GraphGeometry& g = *picture.geometry;
             PaintFrame(painter, g);
@@ -193,6 +209,11 @@ void PaintGraph(QPainter& painter, const GraphPicture& picture, const QRectF& ta
             PaintPoints(painter, picture, *picture.geometry);
         }
         PaintCurve(painter, picture);
+        if (layers.over) {
+            painter.save();
+            layers.over(painter);
+            painter.restore();
+        }
     }
     painter.restore();
 }

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -23,12 +24,25 @@ QString ProgramFontFamily();
 // missing.
 QString ReportFontFamily();
 
+// The picture's face at a size in points, in the picture's units.
+QFont GraphPictureFont(double pointSize);
+// A text whose top left corner stands at the placed point, as a printed text does.
+void PrintPlacedText(QPainter& painter, const PlacedText& text);
+
 // The picture's background colour.
 QColor BackgroundColour(GraphBackground background);
 
+// What a caller paints into the picture besides it, in the picture's units: beneath the frame
+// (just after the background) and above the curve.
+struct GraphLayers {
+    std::function<void(QPainter&)> under;
+    std::function<void(QPainter&)> over;
+};
+
 // Paints picture into target (the painter's coordinates): the background fills target, the
 // picture is scaled by the same factor both ways and centred. Lines and texts antialiased.
-void PaintGraph(QPainter& painter, const GraphPicture& picture, const QRectF& target);
+void PaintGraph(QPainter& painter, const GraphPicture& picture, const QRectF& target,
+                const GraphLayers& layers = {});
 
 // The picture as an image of size pixels (device pixels: size × devicePixelRatio).
 QImage RenderGraphImage(const GraphPicture& picture, QSize size, qreal devicePixelRatio = 1);

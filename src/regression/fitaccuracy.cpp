@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabulix {
@@ -97,6 +98,17 @@ FitFiguresResult ReferenceFigures(const CurveFitRequest& request, const std::arr
     return FitFigures(n, *request.y, fitted, k);
 }
 
+// A term beyond the double range's ordinary sizes beside ordinary ones loses every digit of
+// the fit, whatever the two solves agree on.
+void ScreenTerms(AccuracyCheck& check, int n, int m, const TermMatrix& T)
+{
+    check.extremeTerm = FindExtremeTerm(n, m, T);
+    if (check.extremeTerm) {
+        check.warns = true;
+        check.digits = 0.0;
+    }
+}
+
 QString Digits(double digits)
 {
     return QString::number(static_cast<int>(std::floor(digits)));
@@ -108,7 +120,14 @@ std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const
                                             const std::vector<double>* ownCoefficients, double ownR,
                                             double ownS, std::optional<int> measuredDecimals)
 {
-    const ReferenceSolution reference = ReferenceLeastSquares(n, m, Y, T);
+    return CheckLinearFit(ReferenceLeastSquares(n, m, Y, T), n, m, Y, T, ownCoefficients, ownR, ownS,
+                          measuredDecimals);
+}
+
+std::optional<AccuracyCheck> CheckLinearFit(const ReferenceSolution& reference, int n, int m, const Vector& Y,
+                                            const TermMatrix& T, const std::vector<double>* ownCoefficients,
+                                            double ownR, double ownS, std::optional<int> measuredDecimals)
+{
     if (!reference.solved)
         return std::nullopt;
     AccuracyCheck check;
@@ -123,6 +142,7 @@ std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const
         check.S = figures.S;
     }
     Judge(check, reference.fullRank, ownCoefficients, ownR, ownS, ColumnScales(n, m, T), Spread(n, Y));
+    ScreenTerms(check, n, m, T);
     return check;
 }
 
@@ -137,11 +157,19 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
             return std::nullopt;
     }
     const TermMatrix* terms = fitTerms ? fitTerms : &*formed;
+    const ReferenceSolver solver(request.n, terms->cols(), *request.y, *terms);
+    return CheckCurveFit(solver, *terms, request, fit, depth, fitTerms ? workings : nullptr, nullptr);
+}
+
+std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const TermMatrix& terms,
+                                           const CurveFitRequest& request, const FitResult& fit,
+                                           CheckDepth depth, const FitWorkings* workings,
+                                           std::optional<ReferenceSolution>* solution)
+{
     const int n = request.n;
-    const int k = terms->cols();
+    const int k = terms.cols();
     const QStringList names = CurveParameterNames(request.index, request.linearTerm);
     const std::vector<double> own = CoefficientsOf(names, fit);
-    const ReferenceSolver solver(n, k, *request.y, *terms);
     const std::vector<double> scales = solver.columnScales();
     const double yScale = Spread(n, *request.y);
 
@@ -151,6 +179,8 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
         quick = solver.solve();
         if (quick.solved && DigitsOfAgreement({own, fit.R, fit.S}, {quick.coefficients, fit.R, fit.S}, scales,
                                               yScale) >= ScreeningDigits) {
+            if (solution)
+                *solution = quick;
             check.accuracy.coefficients = std::move(quick.coefficients);
             check.accuracy.R = fit.R;
             check.accuracy.S = fit.S;
@@ -159,19 +189,22 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
     }
     if (check.accuracy.coefficients.empty()) {
         const ReferenceSolution reference = solver.refined(&quick);
+        if (solution)
+            *solution = reference;
         if (!reference.solved)
             return std::nullopt;
         check.accuracy.coefficients = reference.coefficients;
         const FitFiguresResult figures = ReferenceFigures(request, Parameters(names, reference.coefficients),
-                                                          k, *terms, reference.coefficients);
+                                                          k, terms, reference.coefficients);
         check.accuracy.R = figures.R;
         check.accuracy.S = figures.S;
         Judge(check.accuracy, reference.fullRank, fit.usable() ? &own : nullptr, fit.R, fit.S, scales,
               yScale);
     }
+    ScreenTerms(check.accuracy, n, k, terms);
     check.parameters = Parameters(names, check.accuracy.coefficients);
     if (fit.usable() && CurveCatalogue(request.index).twoBranches) {
-        if (!fitTerms) {
+        if (!workings) {
             CheckBranches(check, request, fit, k);
         } else {
             check.branchesMixed = workings->branchesMixed;
@@ -179,6 +212,29 @@ std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const
         }
     }
     return check;
+}
+
+std::optional<ExtremeTerm> FindExtremeTerm(int n, int m, const TermMatrix& T)
+{
+    const int rows = std::min(n, T.rows());
+    std::vector<double> sizes;
+    for (int j = 1; j <= m && j <= T.cols(); ++j) {
+        ExtremeTerm largest{j, 0, 0.0};
+        for (int i = 1; i <= rows; ++i)
+            if (std::fabs(T(i, j)) > std::fabs(largest.value))
+                largest = {j, i, T(i, j)};
+        // Only a column that reaches so far needs its median.
+        if (!(std::fabs(largest.value) > ExtremeTermSize))
+            continue;
+        sizes.clear();
+        for (int i = 1; i <= rows; ++i)
+            sizes.push_back(std::fabs(T(i, j)));
+        const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+        std::nth_element(sizes.begin(), middle, sizes.end());
+        if (*middle < OrdinaryTermSize)
+            return largest;
+    }
+    return std::nullopt;
 }
 
 QStringList CurveParameterNames(int index, LinearTerm linearTerm)
@@ -196,6 +252,13 @@ QStringList CurveParameterNames(int index, LinearTerm linearTerm)
 
 QString AccuracyWarningLine(const AccuracyCheck& check)
 {
+    if (const std::optional<ExtremeTerm>& term = check.extremeTerm)
+        return QStringLiteral(
+                   "精度警告：第 %1 项在第 %2 个数据点取值 %3，超过 1E+12（正切、余切的极点附近就是这样），"
+                   "这个值只剩舍入误差却决定了整个拟合，以上系数和 R、S 没有一位有效数字可信。")
+            .arg(term->column)
+            .arg(term->observation)
+            .arg(NumberText(term->value));
     if (check.ownFailed)
         return Texts::tr(
             "精度警告：克莱姆法则解法方程组失败，但各项彼此独立，稳定解法（QR 分解）可以求出结果。");

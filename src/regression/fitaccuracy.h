@@ -19,14 +19,29 @@ namespace tabulix {
 // more digits than that, and a user reads them as exact.
 inline constexpr double TrustedDigits = 6.0;
 
+// A term column that reaches beyond ExtremeTermSize in magnitude while most of its values
+// are ordinary (its median magnitude below OrdinaryTermSize): at a pole of tan or cot the
+// term's value is the rounding error of the angle (tan 90° gives −2.6E+15, not infinity),
+// and that one point decides the whole fit. The reference solve uses the same terms, so only
+// this screen can tell.
+inline constexpr double ExtremeTermSize = 1E+12;
+inline constexpr double OrdinaryTermSize = 1E+6;
+struct ExtremeTerm {
+    int column = 0;      // 1…m
+    int observation = 0; // 1…n
+    double value = 0.0;
+};
+std::optional<ExtremeTerm> FindExtremeTerm(int n, int m, const TermMatrix& T);
+
 // A fit's own figures held against a reference solve of the very same least-squares
 // problem (see ReferenceLeastSquares). The check never changes the fit's figures.
 struct AccuracyCheck {
     bool warns = false;
-    bool ownFailed = false;           // the fit's solve failed although the terms are independent
-    double digits = MaxSharedDigits;  // shared by coefficients, R and S when both solved
-    std::vector<double> coefficients; // the reference c0…cm
-    double R = -2.0;                  // its figures, by the fit's own definitions
+    std::optional<ExtremeTerm> extremeTerm; // warns, with no digit trusted
+    bool ownFailed = false;                 // the fit's solve failed although the terms are independent
+    double digits = MaxSharedDigits;        // shared by coefficients, R and S when both solved
+    std::vector<double> coefficients;       // the reference c0…cm
+    double R = -2.0;                        // its figures, by the fit's own definitions
     double S = 0.0;
 };
 
@@ -39,6 +54,12 @@ struct AccuracyCheck {
 std::optional<AccuracyCheck> CheckLinearFit(int n, int m, const Vector& Y, const TermMatrix& T,
                                             const std::vector<double>* ownCoefficients, double ownR,
                                             double ownS, std::optional<int> measuredDecimals = {});
+// The same on a factorisation of exactly Y and T that the caller made, and the solution it
+// refined (see ReviewLinearFit, which shares them with the statistics record).
+std::optional<AccuracyCheck> CheckLinearFit(const ReferenceSolution& refined, int n, int m, const Vector& Y,
+                                            const TermMatrix& T, const std::vector<double>* ownCoefficients,
+                                            double ownR, double ownS,
+                                            std::optional<int> measuredDecimals = {});
 
 // A one-variable fit: the reference parameters in A, B, C, D order, and for the functions
 // with two square-root branches, whether the points were fitted on different branches.
@@ -64,6 +85,14 @@ inline constexpr double ScreeningDigits = 9.0;
 std::optional<CurveFitCheck> CheckCurveFit(const CurveFitRequest& request, const FitResult& fit,
                                            CheckDepth depth = CheckDepth::Full,
                                            const FitWorkings* workings = nullptr);
+// The same on a factorisation of the fit's own term columns that the caller made (see
+// ReviewCurveFit). solution, when given, receives the reference solution the check ended
+// with: the refined one, or at Screen depth the plain solve when that settled the check
+// (a backward-stable solve that agreed with the fit's own to ScreeningDigits).
+std::optional<CurveFitCheck> CheckCurveFit(const ReferenceSolver& solver, const TermMatrix& terms,
+                                           const CurveFitRequest& request, const FitResult& fit,
+                                           CheckDepth depth, const FitWorkings* workings,
+                                           std::optional<ReferenceSolution>* solution);
 
 // Whether a one-variable check has anything to tell the user.
 inline bool Tells(const CurveFitCheck& check)

@@ -49,10 +49,11 @@ constexpr double UnitLeverage = 1.0 - 10.0 * DBL_EPSILON;
 
 class Builder {
 public:
-    explicit Builder(const FitStatisticsInput& input) : m_in(input) {}
+    explicit Builder(FitStatisticsInput input) : m_in(std::move(input)) {}
 
     FitStatistics build()
     {
+        m_out.detail = m_in.detail;
         m_out.n = m_in.n;
         m_out.parameterCount = static_cast<int>(m_in.values.size());
         m_out.hasConstant = m_in.hasConstant;
@@ -64,9 +65,11 @@ public:
         }
         m_out.rank = m_in.rank < 0 ? m_out.parameterCount : m_in.rank;
         m_out.degreesOfFreedom = m_out.n - m_out.rank;
-        m_out.residuals = m_in.residuals;
-        m_out.leverages = m_in.leverages;
         sums();
+        if (m_in.detail == StatisticsDetail::Full) {
+            m_out.residuals = std::move(m_in.residuals);
+            m_out.leverages = std::move(m_in.leverages);
+        }
         spread();
         parameters();
         fitFigures();
@@ -111,10 +114,15 @@ private:
     void sums()
     {
         long double rss = 0.0L;
-        for (double e : m_in.residuals)
-            rss += static_cast<long double>(e) * e;
+        if (m_in.rss) {
+            rss = *m_in.rss;
+        } else {
+            for (double e : m_in.residuals)
+                rss += static_cast<long double>(e) * e;
+        }
         m_rss = rss;
-        m_rssFinite = std::isfinite(rss) && m_in.residuals.size() == static_cast<std::size_t>(m_in.n);
+        m_rssFinite =
+            std::isfinite(rss) && (m_in.rss || m_in.residuals.size() == static_cast<std::size_t>(m_in.n));
         m_out.rss = m_rssFinite ? Finite(rss) : std::nullopt;
         if (!m_out.rss)
             miss(StatisticsFigure::Rss, m_rssFinite ? beyondRange() : Texts::tr("残差不全。"));
@@ -316,6 +324,8 @@ private:
 
     void standardised()
     {
+        if (m_out.detail == StatisticsDetail::Summary)
+            return;
         const std::size_t n = m_out.residuals.size();
         if (!m_out.residualSd || m_out.leverages.size() != n) {
             miss(StatisticsFigure::StandardisedResiduals, !m_out.residualSd
@@ -353,8 +363,8 @@ private:
         else if (!m_out.residualSd)
             miss(StatisticsFigure::Band, *reasonOf(StatisticsFigure::ResidualSd));
         else {
-            m_out.covarianceFactor = m_in.covarianceFactor;
-            m_out.scales = m_in.scales;
+            m_out.covarianceFactor = std::move(m_in.covarianceFactor);
+            m_out.scales = std::move(m_in.scales);
         }
         if (!m_out.formed(StatisticsFigure::Band))
             m_out.model = {};
@@ -362,7 +372,7 @@ private:
 
     std::optional<QString> reasonOf(StatisticsFigure figure) const { return m_out.reasonUnformed(figure); }
 
-    const FitStatisticsInput& m_in;
+    FitStatisticsInput m_in;
     FitStatistics m_out;
     long double m_rss = 0.0L;
     bool m_rssFinite = false;
@@ -575,9 +585,9 @@ std::optional<BandPoint> FitStatistics::bandAt(double x, ConfidenceLevel level) 
     return bandAt(x, LevelFraction(level));
 }
 
-FitStatistics MakeFitStatistics(const FitStatisticsInput& input)
+FitStatistics MakeFitStatistics(FitStatisticsInput input)
 {
-    return Builder(input).build();
+    return Builder(std::move(input)).build();
 }
 
 long double TotalSumOfSquares(int n, const Vector& Y)
@@ -622,25 +632,28 @@ FitStatistics LinearFitStatistics(int n, int m, const Vector& Y, const TermMatri
 }
 
 FitStatistics LinearFitStatistics(const ReferenceSolver& solver, const ReferenceSolution& refined, int n,
-                                  const Vector& Y, const QStringList& names, ModelAtX model)
+                                  const Vector& Y, const QStringList& names, ModelAtX model,
+                                  StatisticsDetail detail)
 {
     FitStatisticsInput input;
     input.names = names;
     input.n = n;
     input.model = std::move(model);
-    const std::optional<ReferenceSpread> spread = solver.spread(refined);
+    input.detail = detail;
+    std::optional<ReferenceSpread> spread = solver.spread(refined, detail == StatisticsDetail::Full);
     if (!spread) {
         input.unsolvedReason = Texts::tr("稳定解法（QR 分解）无法求解：观测太少，或有的数值不是有限数。");
         return MakeFitStatistics(input);
     }
     input.values = refined.coefficients;
     input.rank = spread->rank;
-    input.covarianceFactor = spread->factor;
-    input.scales = spread->norms;
-    input.residuals = spread->residuals;
-    input.leverages = spread->leverages;
+    input.covarianceFactor = std::move(spread->factor);
+    input.scales = std::move(spread->norms);
+    input.residuals = std::move(spread->residuals);
+    input.leverages = std::move(spread->leverages);
+    input.rss = spread->rss;
     input.tss = TotalSumOfSquares(n, Y);
-    return MakeFitStatistics(input);
+    return MakeFitStatistics(std::move(input));
 }
 
 } // namespace tabulix

@@ -128,7 +128,13 @@ struct BandPoint {
     double prediction = 0.0; // of one new observation
 };
 
+// What a record holds for each point: Full has the residuals, leverages and standardised
+// residuals; Summary leaves those three empty and skips their cost (the ranking's 28 records,
+// of which only the fit figures are shown).
+enum class StatisticsDetail { Full, Summary };
+
 struct FitStatistics {
+    StatisticsDetail detail = StatisticsDetail::Full;
     int n = 0;
     int parameterCount = 0; // p
     int rank = 0;           // r
@@ -150,7 +156,7 @@ struct FitStatistics {
     std::optional<double> aicc;
     std::optional<double> bic;
 
-    std::vector<double> residuals;                            // eᵢ = yᵢ − ŷᵢ, i = 0…n − 1
+    std::vector<double> residuals;                            // eᵢ = yᵢ − ŷᵢ, i = 0…n − 1 (Full)
     std::vector<double> leverages;                            // hᵢ; empty when not known
     std::vector<std::optional<double>> standardisedResiduals; // absent where hᵢ = 1 or σ̂ = 0
 
@@ -189,8 +195,10 @@ struct FitStatisticsInput {
     std::vector<double> covarianceFactor;
     std::vector<double> scales;
     QString covarianceReason;
-    std::vector<double> residuals; // n of them
-    std::vector<double> leverages; // n of them, or empty
+    std::vector<double> residuals;  // n of them (none for a Summary given rss)
+    std::vector<double> leverages;  // n of them, or empty
+    std::optional<long double> rss; // Σ eᵢ², when known more exactly than from residuals
+    StatisticsDetail detail = StatisticsDetail::Full;
     // Σ (yᵢ − ȳ)² with a constant, Σ yᵢ² without; long double so that data near 1E+300
     // keep it (TotalSumOfSquares gives it).
     long double tss = 0.0L;
@@ -201,7 +209,7 @@ struct FitStatisticsInput {
     QString unsolvedReason;
 };
 
-FitStatistics MakeFitStatistics(const FitStatisticsInput& input);
+FitStatistics MakeFitStatistics(FitStatisticsInput input);
 
 // Σ (Y(i) − Ȳ)², i = 1…n, two passes in extended precision.
 long double TotalSumOfSquares(int n, const Vector& Y);
@@ -218,6 +226,7 @@ FitStatistics LinearFitStatistics(int n, int m, const Vector& Y, const TermMatri
                                   const QStringList& names, ModelAtX model = {});
 // The same on a factorisation made already (the accuracy check's) and its refined solution.
 FitStatistics LinearFitStatistics(const ReferenceSolver& solver, const ReferenceSolution& refined, int n,
-                                  const Vector& Y, const QStringList& names, ModelAtX model = {});
+                                  const Vector& Y, const QStringList& names, ModelAtX model = {},
+                                  StatisticsDetail detail = StatisticsDetail::Full);
 
 } // namespace tabulix

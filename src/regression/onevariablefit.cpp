@@ -297,6 +297,36 @@ std::optional<TermMatrix> CurveFitTerms(const CurveFitRequest& request)
     return TermColumns(request.index, linear, letters, n, y, x, request.lowerBranch, meanOfAll);
 }
 
+std::optional<std::vector<double>> CurveTermRow(int index, LinearTerm linearTerm, double x)
+{
+    if (index < 0 || index >= CurveCount) {
+        return std::nullopt;
+    }
+    std::vector<double> row{1.0};
+    switch (CurveCatalogue(index).shape) {
+    case CurveShape::Constant:
+        return row;
+    case CurveShape::StraightLine:
+        row.push_back(x);
+        return row;
+    case CurveShape::TermsOnBase:
+        break;
+    }
+    FaultWatch step;
+    const TermPair u = CurveTerms(index, x, true, step);
+    if (step.faulted()) {
+        return std::nullopt;
+    }
+    if (linearTerm == LinearTerm::On) {
+        row.push_back(x);
+    }
+    row.push_back(u.u1);
+    if (LetterCount(index) == 2) {
+        row.push_back(u.u2);
+    }
+    return row;
+}
+
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline)
 {
     FitResult result;

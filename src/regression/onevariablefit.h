@@ -6,6 +6,7 @@
 #include "core/types.h"
 
 #include <optional>
+#include <vector>
 
 namespace tabulix {
 
@@ -73,6 +74,11 @@ FitResult FitCurveFunction(const CurveFitRequest& request, FitWorkings* workings
 // [, u2] for the other functions. nullopt for the constant, a single point, or terms that
 // cannot be formed.
 std::optional<TermMatrix> CurveFitTerms(const CurveFitRequest& request);
+
+// The term row of function index at x, in the order of its parameters (CurveParameterNames):
+// 1 for A, [x for B], u1(x) for C, [u2(x) for D], with +√x for the functions with two
+// branches (the formula as printed). nullopt outside the function's domain.
+std::optional<std::vector<double>> CurveTermRow(int index, LinearTerm linearTerm, double x);
 
 // Function 0, the constant A = mean of Y. R is 0.7 for data that vary and 1 for constant data.
 FitResult FitHorizontalLine(int n, const Vector& y, double errorBaseline);

@@ -7,10 +7,13 @@
 #include "core/keysort.h"
 #include "core/numbertext.h"
 #include "regression/fitaccuracy.h"
+#include "regression/fitreview.h"
 #include "regression/onevariablefit.h"
+#include "regression/rankingstatistics.h"
 #include "workspace/textrules.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -37,7 +40,9 @@ QString PaddedFigure(double v)
     return Figure(v).leftJustified(20, QLatin1Char(' '));
 }
 
-QString FormulaText(int index, LinearTerm linearTerm, bool failed)
+} // namespace
+
+QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed)
 {
     QString formula;
     if (CurveCatalogue(index).shape == CurveShape::StraightLine) {
@@ -51,6 +56,8 @@ QString FormulaText(int index, LinearTerm linearTerm, bool failed)
     return formula;
 }
 
+namespace {
+
 // "第01个函数：线性函数"
 QString FunctionHeading(int index)
 {
@@ -63,8 +70,8 @@ QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
 {
     QString block;
     const QString between = Texts::tr("；", "between the figures of a line");
-    block +=
-        FunctionHeading(index) + QStringLiteral("  ") + FormulaText(index, linearTerm, !fit.usable()) + CrLf;
+    block += FunctionHeading(index) + QStringLiteral("  ") +
+             RankedFormulaText(index, linearTerm, !fit.usable()) + CrLf;
     block += QStringLiteral("A= ") + PaddedFigure(fit.A) + between + QStringLiteral("B= ") +
              PaddedFigure(fit.B) + between + QStringLiteral("C= ") + Figure(fit.C) + CrLf;
     block += QStringLiteral("D= ") + PaddedFigure(fit.D) + between + QStringLiteral("R= ") +
@@ -111,9 +118,9 @@ QString ReferenceFigureLines(const AccuracyCheck& check, const QStringList& name
 }
 
 // The entry of the accuracy notes for fit i, or nothing when it has nothing to tell.
-QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit, const FitWorkings& workings)
+QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit,
+                      const std::optional<CurveFitCheck>& check)
 {
-    const auto check = CheckCurveFit(RankedFitRequest(request, i), fit, CheckDepth::Screen, &workings);
     if (!check || !Tells(*check))
         return {};
     QString note = FunctionHeading(i) + CrLf;
@@ -125,7 +132,49 @@ QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit
     return note;
 }
 
+// "第03、27个函数" for the functions listed.
+// "第01、05个函数"
+QString FunctionList(const std::vector<int>& indices)
+{
+    QStringList numbers;
+    for (int index : indices)
+        numbers << Format(index, QStringLiteral("#00"));
+    return Texts::tr("第%1个函数").arg(numbers.join(Texts::tr("、", "between the numbers of functions")));
+}
+
+// The heading of a block as FunctionHeading writes it in the language in use, its number
+// caught: "^第(\d\d)个函数：".
+QRegularExpression FunctionHeadingPattern()
+{
+    const QString heading = Texts::tr("第%1个函数：%2");
+    const qsizetype number = heading.indexOf(QStringLiteral("%1"));
+    const qsizetype name = heading.indexOf(QStringLiteral("%2"));
+    if (number < 0 || name < number)
+        return QRegularExpression(QStringLiteral("^$."));
+    return QRegularExpression(u'^' + QRegularExpression::escape(heading.left(number)) +
+                              QStringLiteral("(\\d\\d)") +
+                              QRegularExpression::escape(heading.mid(number + 2, name - number - 2)));
+}
+
 } // namespace
+
+std::vector<int> RankingOrder(const Vector& R)
+{
+    Vector keys = MakeVector(LastRanked);
+    Vector companions = MakeVector(LastRanked);
+    for (int i = FirstRanked; i <= LastRanked; ++i) {
+        At(keys, i) = static_cast<std::size_t>(i) < R.size() ? At(R, i) : -2.0;
+        At(companions, i) = i;
+    }
+    KeySort(keys, companions, FirstRanked, LastRanked);
+    std::vector<int> order;
+    for (int p = LastRanked; p >= FirstRanked; --p) {
+        const auto index = static_cast<int>(std::lround(At(companions, p)));
+        if (index >= FirstRanked && index <= LastRanked)
+            order.push_back(index);
+    }
+    return order;
+}
 
 QString RankingReport(const RankingRequest& request, const RankedFitObserver& observe)
 {
@@ -136,25 +185,19 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
 
     std::array<QString, LastRanked + 1> blocks;
     Vector keys = MakeVector(LastRanked);
-    Vector companions = MakeVector(LastRanked);
     FitWorkings workings;
     for (int i = FirstRanked; i <= LastRanked; ++i) {
         const FitResult fit = FitCurveFunction(RankedFitRequest(request, i), observe ? &workings : nullptr);
         if (observe)
             observe(i, fit, workings);
         At(keys, i) = fit.R;
-        At(companions, i) = i;
         At(blocks, i) = FunctionBlock(i, request.linearTerm, fit, request.errorBaselineText);
         text += At(blocks, i);
     }
 
     text += Texts::tr("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
-    KeySort(keys, companions, FirstRanked, LastRanked);
-    for (int p = LastRanked; p >= FirstRanked; --p) {
-        const auto index = static_cast<std::size_t>(std::lround(At(companions, p)));
-        if (index >= FirstRanked && index <= LastRanked)
-            text += blocks[index];
-    }
+    for (const int index : RankingOrder(keys))
+        text += At(blocks, index);
 
     text += Texts::tr("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
     text += Texts::tr("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
@@ -163,16 +206,34 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
     return text;
 }
 
-CheckedRanking CheckedRankingReport(const RankingRequest& request)
+CheckedRanking CheckedRankingReport(const RankingRequest& request, RankingStatistics statistics)
 {
     QString notes;
-    const RankedFitObserver check = [&](int i, const FitResult& fit, const FitWorkings& workings) {
-        notes += RankedFitNote(request, i, fit, workings);
-    };
     CheckedRanking ranking;
-    ranking.report = RankingReport(request, check);
+    const RankedFitObserver review = [&](int i, const FitResult& fit, const FitWorkings& workings) {
+        const CurveFitRequest fitRequest = RankedFitRequest(request, i);
+        RankedFit ranked;
+        ranked.index = i;
+        ranked.fit = fit;
+        std::optional<CurveFitCheck> check;
+        if (statistics == RankingStatistics::On) {
+            ReviewedCurveFit reviewed =
+                ReviewCurveFit(fitRequest, fit, CheckDepth::Screen, &workings, StatisticsDetail::Summary);
+            check = std::move(reviewed.accuracy);
+            ranked.statistics = std::move(reviewed.statistics);
+        } else {
+            check = CheckCurveFit(fitRequest, fit, CheckDepth::Screen, &workings);
+        }
+        ranked.branchesMixed = check && check->branchesMixed;
+        ranked.untrusted = check && check->accuracy.warns;
+        notes += RankedFitNote(request, i, fit, check);
+        ranking.fits.push_back(std::move(ranked));
+    };
+    ranking.report = RankingReport(request, review);
     if (!notes.isEmpty())
         ranking.notes = CrLf + Texts::tr("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
+    if (statistics == RankingStatistics::On)
+        ranking.statistics = RankingStatisticsBlock(ranking.fits, request.linearTerm);
     return ranking;
 }
 
@@ -182,10 +243,65 @@ QString RankingConfirmationQuestion()
         "当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！");
 }
 
-QString RankingAccuracyWarningLine()
+QString CheckedRanking::text(const RankingTextParts& parts) const
 {
-    return Texts::tr(
-        "精度警告：有的函数的拟合数值不可信，或所列公式与拟合所用的分支不同；--accurate 列出这些函数。");
+    const QString block = parts.statistics ? statistics : QString();
+    const QString added = parts.notes ? notes : QString();
+    if (parts.statisticsFirst)
+        return block + report + added;
+    return report + added + block;
+}
+
+std::vector<FlaggedLine> RankingFlaggedLines(const CheckedRanking& ranking)
+{
+    std::array<std::optional<RankingFlag>, LastRanked + 1> flags;
+    for (const RankedFit& fit : ranking.fits) {
+        if (fit.index < FirstRanked || fit.index > LastRanked)
+            continue;
+        if (fit.untrusted)
+            At(flags, fit.index) = RankingFlag::Untrusted;
+        else if (fit.branchesMixed)
+            At(flags, fit.index) = RankingFlag::BranchesMixed;
+    }
+    std::vector<FlaggedLine> lines;
+    const QStringList reportLines = ranking.report.split(CrLf);
+    constexpr int BlockLines = 4; // a block's empty fifth line is not marked
+    const QRegularExpression heading = FunctionHeadingPattern();
+    for (qsizetype k = 0; k < reportLines.size(); ++k) {
+        const QRegularExpressionMatch match = heading.match(reportLines.at(k));
+        if (!match.hasMatch())
+            continue;
+        const int index = match.captured(1).toInt();
+        if (index < FirstRanked || index > LastRanked || !At(flags, index))
+            continue;
+        for (int l = 0; l < BlockLines && k + l < reportLines.size(); ++l)
+            lines.push_back({static_cast<int>(k + l), *At(flags, index)});
+    }
+    return lines;
+}
+
+QStringList RankingWarningLines(const CheckedRanking& ranking)
+{
+    std::vector<int> untrusted;
+    std::vector<int> mixed;
+    for (const RankedFit& fit : ranking.fits) {
+        if (fit.untrusted)
+            untrusted.push_back(fit.index);
+        if (fit.branchesMixed)
+            mixed.push_back(fit.index);
+    }
+    QStringList lines;
+    if (!untrusted.empty())
+        lines << Texts::tr(
+                     "精度警告：%1的拟合数值只保留不到 6 位有效数字，不可信；--accurate 列出稳定解法（QR "
+                     "分解）的结果。")
+                     .arg(FunctionList(untrusted));
+    if (!mixed.empty())
+        lines << Texts::tr(
+                     "双值提示：%1的各点分别取了 ±√ 的较近一支，所列公式（取 + 号）的 R 与所示的不同；--"
+                     "accurate 列出这些 R。")
+                     .arg(FunctionList(mixed));
+    return lines;
 }
 
 QString RankingElapsedText(double elapsedDays)

@@ -4,11 +4,13 @@
 #include "ui/widgets/toolwindow.h"
 
 #include "core/crlf.h"
+#include "regression/statisticstexts.h"
 #include "terms/termkinds.h"
 #include "ui/platform/prompts.h"
 #include "ui/widgets/accuracystrip.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/pushbutton.h"
+#include "ui/widgets/statisticspanel.h"
 #include "workspace/datamatrix.h"
 
 #include <QCheckBox>
@@ -102,6 +104,8 @@ void FormXgHunYuan::buildControls()
     titleRow->addSpacing(24);
     titleRow->addWidget(m_textA0);
     titleRow->addStretch();
+    m_statistics = new StatisticsPanel(m_prompts, this);
+    titleRow->addWidget(m_statistics->toggleButton(this));
 
     auto* frames = new QHBoxLayout;
     for (int frame = 0; frame < FrameCount; ++frame)
@@ -114,6 +118,8 @@ void FormXgHunYuan::buildControls()
     whole->addLayout(buildRunArea());
     m_accuracy = new AccuracyStrip(this);
     whole->addWidget(m_accuracy);
+    // The statistics panel opens below everything else, so that it covers nothing.
+    whole->addWidget(m_statistics);
 }
 
 QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
@@ -341,6 +347,7 @@ void FormXgHunYuan::clearResults()
     for (QLineEdit* box : {m_textC1, m_textC2, m_textC3})
         box->clear();
     m_accuracy->showNotice({});
+    m_statistics->showStatistics(std::nullopt, NoStatisticsWithoutTerms());
 }
 
 // Only the box of the group that changed differs; rewriting all four shows the same.
@@ -406,6 +413,7 @@ void FormXgHunYuan::runClicked()
     const CombinedRun run = RunCombined(m_data, choices, m_settings.ErrorBaseline);
     showRun(run);
     m_accuracy->showNotice(LinearFitNotice(run.accuracy, CombinedCoefficientNames(choices)));
+    m_statistics->showStatistics(run.statistics, NoStatisticsWithoutTerms());
     if (run.message)
         m_prompts.inform(this, *run.message);
 }

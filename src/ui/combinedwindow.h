@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/combined.h"
+#include "analysis/windowchoices.h"
 
 #include <QDialog>
 
@@ -18,6 +19,7 @@ class QPushButton;
 namespace tabulix {
 
 class AccuracyStrip;
+class StatisticsPanel;
 class Prompts;
 struct DataMatrix;
 struct SharedSettings;
@@ -31,6 +33,11 @@ public:
     // data is read, never written; settings gets the error baseline chosen in the window.
     FormXgHunYuan(Prompts& prompts, const DataMatrix& data, SharedSettings& settings,
                   QWidget* parent = nullptr);
+
+    // What the user chose, kept for the next opening and the project file; and such choices
+    // put back when they were made on data of the same shape.
+    CombinedWindowChoices choices() const;
+    void applyChoices(const CombinedWindowChoices& choices);
 
 private:
     static constexpr int FrameCount = 4; // Y, U, V, W
@@ -74,6 +81,7 @@ private:
     QComboBox* m_comboWCX = nullptr;
     QPushButton* m_dcButFenXi = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
 };
 
 } // namespace tabulix

@@ -107,7 +107,8 @@ void FormWuCha::decimalsChosen()
 {
     const QString item = m_comboWei->currentText();
     if (TrimBlanks(item).isEmpty()) {
-        m_comboWei->setCurrentIndex(DefaultErrorReportDecimalsIndex); // chooses, and so reports
+        m_comboWei->setCurrentIndex(m_firstItem >= 0 ? m_firstItem
+                                                     : DefaultErrorReportDecimalsIndex); // reports
         return;
     }
     m_decimals = ErrorReportDecimals(item);

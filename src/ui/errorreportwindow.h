@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/windowchoices.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -26,6 +28,11 @@ public:
     FormWuCha(Prompts& prompts, const SharedSettings& settings, QWidget* parent = nullptr,
               std::function<QDate()> today = &QDate::currentDate);
 
+    // The decimals chosen, kept for the next opening and the project file; and such a choice
+    // made the one the first report takes.
+    DecimalsChoices choices() const;
+    void applyChoices(const DecimalsChoices& choices);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -37,7 +44,8 @@ private:
     const SharedSettings& m_settings;
     Prompts& m_prompts;
     std::function<QDate()> m_today;
-    int m_decimals = 0; // 0 until the first report
+    int m_decimals = 0;   // 0 until the first report
+    int m_firstItem = -1; // the decimals the first report takes; -1: the default
 
     QComboBox* m_comboWei = nullptr;
     QPlainTextEdit* m_textB = nullptr;

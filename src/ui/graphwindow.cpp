@@ -2,18 +2,23 @@
 #include "ui/graphwindow.h"
 
 #include "analysis/graphcontrols.h"
+#include "analysis/graphsigma.h"
 #include "analysis/mainwindowrules.h"
 #include "core/crlf.h"
+#include "drawing/graphfigure.h"
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
+#include "regression/statisticstexts.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/widgets/accuracystrip.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/figurecontrols.h"
 #include "ui/widgets/graphexport.h"
 #include "ui/widgets/graphview.h"
 #include "ui/widgets/pushbutton.h"
 #include "ui/widgets/reportexport.h"
+#include "ui/widgets/statisticspanel.h"
 #include "ui/widgets/toolwindow.h"
 
 #include <QCheckBox>
@@ -27,6 +32,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -34,6 +42,11 @@
 
 namespace tabulix {
 namespace {
+
+// The colours that mark the report's flagged blocks: a fit whose figures cannot be trusted,
+// and a two-branch fit whose printed formula gives another R.
+const QColor UntrustedColour(0xC0, 0x50, 0x00);
+const QColor BranchesColour(0x70, 0x30, 0xB0);
 
 // The picture box: the picture's size in pixels at the design's 15 twips a pixel.
 const QSize PictureSize(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
@@ -92,6 +105,21 @@ QComboBox* MakeItemList(const QString& name, const QString& tooltip, const QStri
     return list;
 }
 
+// The lines of the flagged fits in their colour; the text stays as it is.
+void MarkFlaggedLines(QPlainTextEdit& text, const std::vector<FlaggedLine>& lines)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    for (const FlaggedLine& line : lines) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(text.document()->findBlockByNumber(line.line));
+        selection.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        selection.format.setForeground(line.flag == RankingFlag::Untrusted ? UntrustedColour
+                                                                           : BranchesColour);
+        selections.append(selection);
+    }
+    text.setExtraSelections(selections);
+}
+
 void SetLocked(QLineEdit& box, bool locked)
 {
     box.setReadOnly(locked);
@@ -116,8 +144,14 @@ const GraphPicture& FormXgFenXi::picture() const
     return m_pictSC->picture();
 }
 
+const Figure& FormXgFenXi::figure() const
+{
+    return m_pictSC->figure();
+}
+
 void FormXgFenXi::buildControls()
 {
+    m_statistics = new StatisticsPanel(m_prompts, this);
     auto* left = new QVBoxLayout;
     left->addLayout(buildTitleRow());
     left->addWidget(buildPicture());
@@ -135,11 +169,18 @@ void FormXgFenXi::buildControls()
     right->addStretch(1);
     right->addLayout(buildButtons());
 
-    auto* whole = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(10);
+    columns->addLayout(right);
+    // The program's own controls in a row of their own under the window's, which keep their
+    // places; the statistics panel opens below everything else, so that it covers nothing.
+    m_figureControls = new FigureControls(this);
+    auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(12, 10, 12, 10);
-    whole->addLayout(left);
-    whole->addSpacing(10);
-    whole->addLayout(right);
+    whole->addLayout(columns);
+    whole->addWidget(m_figureControls);
+    whole->addWidget(m_statistics);
 }
 
 QLayout* FormXgFenXi::buildTitleRow()
@@ -159,6 +200,8 @@ QLayout* FormXgFenXi::buildTitleRow()
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelName);
+    row->addSpacing(16);
+    row->addWidget(m_statistics->toggleButton(this));
     row->addStretch(1);
     row->addWidget(MakeLabel(QStringLiteral("LabelZSB"), tr("绘图标题："), this));
     row->addWidget(m_textBT);
@@ -185,6 +228,15 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
     bold.setBold(true);
     caption->setFont(bold);
 
+    m_rankingTable = new QPlainTextEdit(frame);
+    m_rankingTable->setObjectName(QStringLiteral("RankingAiccTable"));
+    m_rankingTable->setReadOnly(true);
+    m_rankingTable->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_rankingTable->setToolTip(tr("本程序附加的统计排序：各函数按所列公式的 AICc 排列，不属于下面的报告"));
+    QLabel* legend = MakeLabel(
+        QStringLiteral("RankingColourLegend"),
+        tr("下面的报告中，本程序以颜色标出：橙色 ⚠ 拟合数值不可信；紫色 ± 所列公式的 R 与所示不同。"), frame);
+
     m_textRead = new QPlainTextEdit(frame);
     m_textRead->setObjectName(QStringLiteral("TextRead"));
     m_textRead->setReadOnly(true);
@@ -193,6 +245,7 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
     QFont reportFont = m_textRead->font();
     reportFont.setFamily(ReportFontFamily());
     m_textRead->setFont(reportFont);
+    m_rankingTable->setFont(reportFont);
 
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
     m_dcButPrRead = new PushButton(QStringLiteral("dcButPrRead"), tr("打印--相关分析报告"), frame);
@@ -207,7 +260,9 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
 
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(caption);
-    layout->addWidget(m_textRead, 1);
+    layout->addWidget(m_rankingTable, 2);
+    layout->addWidget(legend);
+    layout->addWidget(m_textRead, 3);
     layout->addLayout(bottom);
     return frame;
 }
@@ -384,7 +439,11 @@ void FormXgFenXi::connectControls()
     connect(m_dcButRead, &QPushButton::clicked, this, &FormXgFenXi::rankingClicked);
     connect(m_dcButYinCang, &QPushButton::clicked, m_frameRead, &QWidget::hide);
     connect(m_dcButExit, &QPushButton::clicked, this, &QDialog::close);
-    AttachPictureExport(*m_dcButPrint, m_prompts, [this]() -> const GraphPicture& { return picture(); });
+    AttachFigureExport(*m_dcButPrint, m_prompts,
+                       {[this]() -> const Figure& { return figure(); },
+                        [this](const FigureExportChoice& choice) { return exportedFigure(choice); },
+                        [this] { return proposedExport(); }, [this] { return exportOffer(); }});
+    connect(m_figureControls, &FigureControls::changed, this, &FormXgFenXi::showFigure);
     AttachReportExport(
         *m_dcButPrRead, m_prompts, [this] { return m_report; }, tr("相关分析报告.txt"));
 
@@ -433,6 +492,10 @@ void FormXgFenXi::load()
     const OneVariableSelection& selection = m_settings.Selection;
     if (selection.PointCount > 0) {
         m_dataMode = true;
+        std::vector<std::pair<int, QString>> columns;
+        for (const SelectionColumn& column : selection.Columns)
+            columns.emplace_back(column.column, column.name);
+        m_figureControls->setSigmaColumns(columns);
         m_dcButFenXi->setText(tr("执行数据分析"));
         m_dcButRead->setEnabled(true);
         m_labelQn->setText(QString::number(m_points.n));
@@ -442,6 +505,7 @@ void FormXgFenXi::load()
         m_dataMode = false;
         m_dcButFenXi->setText(tr("显示函数图形"));
         m_dcButRead->setEnabled(false);
+        m_statistics->toggleButton(this)->setEnabled(false);
         m_labelQn->setText(QStringLiteral("0"));
         m_labelName->setText(tr("图解一元函数"));
         m_textBT->setText(ViewerTitle(selection.AnalysisTitle));
@@ -578,12 +642,68 @@ void FormXgFenXi::draw()
 {
     m_frameRead->hide();
     std::optional<WaitPointer> wait(std::in_place);
-    const GraphDrawing drawing = DrawGraph(readDrawing());
-    showDrawing(drawing);
+    // The figure is drawn again from this drawing whenever the program's own controls change,
+    // with the points as they were drawn.
+    m_drawnPoints = m_points;
+    m_drawnSwapped = m_checkShunXu->isChecked();
+    m_drawnRequest = readDrawing();
+    m_drawnRequest.points = m_dataMode ? &m_drawnPoints : nullptr;
+    m_drawing = DrawGraph(m_drawnRequest);
+    showDrawing(m_drawing);
     // The boxes come after the hourglass: the drawing is complete when they show.
     wait.reset();
-    for (const UserMessage& message : drawing.messages)
+    for (const UserMessage& message : m_drawing.messages)
         m_prompts.inform(this, message);
+}
+
+std::optional<FigureSigma> FormXgFenXi::sigmaOf(int column) const
+{
+    const SelectionColumn* found = FindSelectionColumn(m_settings.Selection, column);
+    if (!m_dataMode || !found)
+        return std::nullopt;
+    return FigureSigma{SigmaInPointOrder(m_settings.Selection, m_drawnSwapped, *found), found->name};
+}
+
+FigureChoices FormXgFenXi::figureChoices() const
+{
+    FigureChoices choices;
+    choices.style = m_figureControls->style();
+    choices.overlays = m_figureControls->overlays();
+    choices.ySigma = sigmaOf(m_figureControls->ySigmaColumn());
+    choices.xSigma = sigmaOf(m_figureControls->xSigmaColumn());
+    return choices;
+}
+
+void FormXgFenXi::showFigure()
+{
+    const FigureChoices choices = figureChoices();
+    const Figure figure = MakeGraphFigure(m_drawnRequest, m_drawing, choices);
+    m_pictSC->setFigure(figure);
+    m_figureControls->showNote(MissingOverlaysNote(choices.overlays, figure, m_drawing).value_or(QString()));
+}
+
+Figure FormXgFenXi::exportedFigure(const FigureExportChoice& choice) const
+{
+    FigureChoices choices = figureChoices();
+    choices.style = choice.style;
+    choices.look = choice.look;
+    choices.overlays = choice.overlays;
+    return MakeGraphFigure(m_drawnRequest, m_drawing, choices);
+}
+
+FigureExportChoice FormXgFenXi::proposedExport() const
+{
+    // The export is for a report: the publication style, with what the window shows on.
+    FigureExportChoice choice;
+    choice.style = FigureStyle::Publication;
+    choice.file = ProposedExport(PictureFormat::Pdf, choice.style);
+    choice.overlays = m_figureControls->overlays();
+    return choice;
+}
+
+FigureExportOffer FormXgFenXi::exportOffer() const
+{
+    return GraphExportOffer(m_drawing, figureChoices());
 }
 
 void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
@@ -607,8 +727,10 @@ void FormXgFenXi::showDrawing(const GraphDrawing& drawing)
     if (drawing.fit)
         m_T = drawing.fit->T;
     m_textShow->setText(drawing.show);
-    m_pictSC->setPicture(drawing.picture);
+    showFigure();
     m_accuracy->showNotice(drawing.fit ? FitAccuracyNotice(*drawing.fit) : AccuracyNotice{});
+    m_statistics->showStatistics(drawing.fit ? drawing.fit->statistics : std::nullopt,
+                                 NoStatisticsForHandSetParameters());
 }
 
 void FormXgFenXi::rankingClicked()
@@ -627,8 +749,10 @@ void FormXgFenXi::rankingClicked()
     const CheckedRanking ranking =
         CheckedRankingReport(GraphRankingRequest(m_points, LinearTermOfItem(m_comboDieJia->currentIndex()),
                                                  m_checkShunXu->isChecked(), m_settings, m_today()));
-    m_report = ranking.report + ranking.notes;
-    m_textRead->setPlainText(ToLf(m_report));
+    m_report = ranking.text({.notes = true, .statistics = true, .statisticsFirst = true});
+    m_rankingTable->setPlainText(ToLf(ranking.statistics).trimmed());
+    m_textRead->setPlainText(ToLf(ranking.text({.notes = true, .statistics = false})));
+    MarkFlaggedLines(*m_textRead, RankingFlaggedLines(ranking));
     m_labelMiao->setText(RankingElapsedText(m_clock() - start));
     m_dcButPrRead->setEnabled(true);
 }

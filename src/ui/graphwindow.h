@@ -3,7 +3,10 @@
 
 #include "analysis/graphdrawing.h"
 #include "analysis/graphpoints.h"
+#include "analysis/windowchoices.h"
 #include "core/dayclock.h"
+#include "drawing/figureexport.h"
+#include "drawing/graphfigure.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,6 +26,8 @@ class QGridLayout;
 namespace tabulix {
 
 class AccuracyStrip;
+class FigureControls;
+class StatisticsPanel;
 class GraphView;
 class Prompts;
 
@@ -39,6 +44,13 @@ public:
                 DayClock clock = SystemDayClock, std::function<QDate()> today = &QDate::currentDate);
 
     const GraphPicture& picture() const;
+    // The picture as shown, with the program's overlays or in the publication style.
+    const Figure& figure() const;
+
+    // What the user chose, kept for the next opening and the project file; and such choices
+    // put back (when they were made on the same points), followed by a drawing.
+    GraphChoices choices() const;
+    void applyChoices(const GraphChoices& choices);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +81,12 @@ private:
     void functionChosen();
     void draw();
     void showDrawing(const GraphDrawing& drawing);
+    void showFigure();
+    std::optional<FigureSigma> sigmaOf(int column) const;
+    FigureChoices figureChoices() const;
+    Figure exportedFigure(const FigureExportChoice& choice) const;
+    FigureExportChoice proposedExport() const;
+    FigureExportOffer exportOffer() const;
     GraphDrawingRequest readDrawing() const;
     void rankingClicked();
     void backgroundClicked();
@@ -83,14 +101,22 @@ private:
     GraphPoints m_points;
     double m_T = 0; // the window's T, which a failed measurement keeps
     GraphBackground m_background = GraphBackground::LightOrange;
-    QString m_report; // TextRead's text with its CR LF line ends
+    QString m_report; // what the report's export takes: our AICc table, the report, the notes
 
     QLabel* m_labelName = nullptr;
     QLineEdit* m_textBT = nullptr;
     GraphView* m_pictSC = nullptr;
     QLineEdit* m_textShow = nullptr;
+    FigureControls* m_figureControls = nullptr;
+    // The last drawing, what it was drawn from and with which points.
+    GraphPoints m_drawnPoints;
+    bool m_drawnSwapped = false;
+    GraphDrawingRequest m_drawnRequest;
+    GraphDrawing m_drawing;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
     QFrame* m_frameRead = nullptr;
+    QPlainTextEdit* m_rankingTable = nullptr; // ours: the functions by AICc, above the report
     QPlainTextEdit* m_textRead = nullptr;
     QLabel* m_labelMiao = nullptr;
     QPushButton* m_dcButPrRead = nullptr;

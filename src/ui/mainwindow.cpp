@@ -5,6 +5,7 @@
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "analysis/mainwindowrules.h"
+#include "project/recovery.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
@@ -174,6 +175,7 @@ QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
     row->addSpacing(16);
     row->addWidget(labelFgf2);
     row->addStretch();
+    row->addLayout(buildProjectButtons(parent));
     return row;
 }
 
@@ -333,6 +335,8 @@ void FormXgChuLi::connectControls()
     connect(m_dcButJiSuan, &QPushButton::clicked, this, [this] { ShowToolWindow(new FormHanShuJSQ(this)); });
     connect(m_dcButZhiShi, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormZhiShi(m_prompts, this)); });
+    connect(m_saveProject, &QPushButton::clicked, this, &FormXgChuLi::saveProjectClicked);
+    connect(m_openProject, &QPushButton::clicked, this, &FormXgChuLi::openProjectClicked);
 }
 
 void FormXgChuLi::load()
@@ -345,6 +349,7 @@ void FormXgChuLi::load()
     m_history.clear();
     showHistory();
     ResetDataMatrix(TheDataMatrix());
+    markSaved(DocumentKind::None, {});
 }
 
 void FormXgChuLi::editGrid(const QString& undoText, const std::function<void()>& writes)
@@ -360,9 +365,11 @@ void FormXgChuLi::ReadData()
     const bool labelsFlag = m_checkIdF->isChecked();
     const bool storeLabels = m_checkPId->isChecked();
     ReadSummary summary;
+    const bool wasSaved = !hasUnsavedWork();
     editGrid(tr("读取数据"), [&] {
         summary = ReadDataFromGrid(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
     });
+    keepSavedAcrossWriteBack(wasSaved);
     showHistory();
     showReadSummary(summary);
     showNotice(summary.notice);
@@ -428,6 +435,7 @@ void FormXgChuLi::gridChanged()
     // Any change of the grid after a read makes the read data stale.
     if (m_dcBut002Yuan->isEnabled())
         ResetReadState();
+    scheduleRecovery();
 }
 
 void FormXgChuLi::applyErrorBaseline()
@@ -435,35 +443,43 @@ void FormXgChuLi::applyErrorBaseline()
     SetErrorBaseline(TheSettings(), m_comboWCX->currentText());
 }
 
-void FormXgChuLi::saveClicked()
+FlowStatus FormXgChuLi::saveData()
 {
     const bool labelsFlag = m_checkIdF->isChecked();
     const bool storeLabels = m_checkPId->isChecked();
     SaveText save;
     {
         WaitPointer wait;
+        const bool wasSaved = !hasUnsavedWork();
         editGrid(tr("读取数据"), [&] {
             save = PrepareSaveText(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
         });
+        keepSavedAcrossWriteBack(wasSaved);
         showHistory();
         showReadSummary(save.summary);
         showNotice(save.summary.notice);
     }
     if (!save.text) {
         m_prompts.inform(this, *save.refusal);
-        return;
+        return FlowStatus::Failed;
     }
     const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;
-    const FlowOutcome outcome = SaveDataFile(fileName, *save.text, [this] {
-        return m_prompts.askYesNo(this, {OverwriteTitle(), OverwriteQuestion()});
+    const FlowOutcome outcome = SaveDataFile(fileName, *save.text, [this, &fileName] {
+        return m_prompts.askYesNo(this, {OverwriteTitle(), OverwriteQuestion(),
+                                         m_saved.changedOnDisk(fileName).value_or(QString())});
     });
+    if (outcome.status == FlowStatus::Done)
+        markSaved(DocumentKind::DataFile, fileName);
     showFlowMessage(outcome);
+    return outcome.status;
 }
 
 void FormXgChuLi::loadClicked()
 {
+    if (!confirmUnsavedWork())
+        return;
     const QString fileName =
         m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilter()));
     if (fileName.isEmpty())
@@ -486,6 +502,8 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         });
         showHistory();
     }
+    if (outcome.status == FlowStatus::Done)
+        markSaved(DocumentKind::DataFile, fileName);
     showNotice(outcome.notice);
     showFlowMessage(outcome);
 }
@@ -520,7 +538,7 @@ void FormXgChuLi::oneVariableClicked()
         return;
     }
     PrepareGraphSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
+    showWithChoices(new FormXgFenXi(m_prompts, TheSettings(), this), GraphChoicesName, &GraphChoicesFrom);
 }
 
 void FormXgChuLi::errorAnalysisClicked()
@@ -533,7 +551,8 @@ void FormXgChuLi::errorAnalysisClicked()
         return;
     }
     PrepareErrorSelection(TheSettings(), TheDataMatrix(), yColumn, xColumn);
-    ShowToolWindow(new FormWuCha(m_prompts, TheSettings(), this));
+    showWithChoices(new FormWuCha(m_prompts, TheSettings(), this), ErrorReportChoicesName,
+                    &DecimalsChoicesFrom);
 }
 
 void FormXgChuLi::multivariateClicked()
@@ -543,7 +562,8 @@ void FormXgChuLi::multivariateClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), TheSettings(), this));
+    showWithChoices(new FormXgDuoYuan(m_prompts, PrepareMultivariate(TheDataMatrix()), TheSettings(), this),
+                    MultivariateChoicesName, &MultivariateChoicesFrom);
 }
 
 void FormXgChuLi::combinedClicked()
@@ -553,13 +573,15 @@ void FormXgChuLi::combinedClicked()
         m_prompts.inform(this, *refusal);
         return;
     }
-    ShowToolWindow(new FormXgHunYuan(m_prompts, TheDataMatrix(), TheSettings(), this));
+    showWithChoices(new FormXgHunYuan(m_prompts, TheDataMatrix(), TheSettings(), this), CombinedChoicesName,
+                    &CombinedChoicesFrom);
 }
 
 void FormXgChuLi::statisticsClicked()
 {
     applyErrorBaseline();
-    ShowToolWindow(new FormTongJi(m_prompts, TheDataMatrix(), this));
+    showWithChoices(new FormTongJi(m_prompts, TheDataMatrix(), this), StatisticsChoicesName,
+                    &DecimalsChoicesFrom);
 }
 
 void FormXgChuLi::determinantClicked(int button)
@@ -572,7 +594,8 @@ void FormXgChuLi::determinantClicked(int button)
 void FormXgChuLi::functionViewClicked()
 {
     PrepareFunctionView(TheSettings());
-    ShowToolWindow(new FormXgFenXi(m_prompts, TheSettings(), this));
+    showWithChoices(new FormXgFenXi(m_prompts, TheSettings(), this), FunctionViewChoicesName,
+                    &GraphChoicesFrom);
 }
 
 bool FormXgChuLi::eventFilter(QObject* watched, QEvent* event)
@@ -596,8 +619,7 @@ void FormXgChuLi::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    m_dataFileName = fileName;
-    loadDataFile(fileName);
+    openFile(fileName);
 }
 
 } // namespace tabulix

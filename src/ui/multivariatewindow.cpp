@@ -2,12 +2,14 @@
 #include "ui/multivariatewindow.h"
 
 #include "core/format.h"
+#include "regression/statisticstexts.h"
 #include "terms/termkinds.h"
 #include "ui/platform/prompts.h"
 #include "ui/widgets/accuracystrip.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/pushbutton.h"
 #include "ui/widgets/reportexport.h"
+#include "ui/widgets/statisticspanel.h"
 #include "ui/widgets/toolwindow.h"
 #include "workspace/datamatrix.h"
 
@@ -109,8 +111,12 @@ void FormXgDuoYuan::buildControls()
     m_labelRead->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_columnArea = buildColumnArea();
-
-    auto* whole = new QVBoxLayout(this);
+    // The window is nearly as tall as a screen: the statistics panel opens beside it.
+    m_statistics = new StatisticsPanel(m_prompts, this, StatisticsPanel::Placement::Beside);
+    auto* sides = new QHBoxLayout(this);
+    auto* whole = new QVBoxLayout;
+    sides->addLayout(whole);
+    sides->addWidget(m_statistics);
     whole->addWidget(labelName);
     whole->addWidget(m_labelRead);
     whole->addWidget(m_columnArea);
@@ -264,6 +270,8 @@ QLayout* FormXgDuoYuan::buildCommandRow()
     row->addWidget(m_label02);
     row->addWidget(m_label04);
     row->addStretch();
+    row->addWidget(m_statistics->toggleButton(this));
+    row->addSpacing(12);
     row->addWidget(m_dcButMoRen);
     row->addWidget(m_dcButFenXi);
     row->addWidget(m_dcButCancel);
@@ -336,6 +344,7 @@ FormXgDuoYuan::ResultDisplay FormXgDuoYuan::readResultDisplay() const
     display.reportShown = m_frameRead->isVisibleTo(this);
     display.exportEnabled = m_dcButPrint->isEnabled();
     display.accuracy = m_accuracyShown;
+    display.statistics = m_statistics->statistics();
     return display;
 }
 
@@ -353,6 +362,7 @@ void FormXgDuoYuan::showResultDisplay(const ResultDisplay& display)
     m_dcButPrint->setEnabled(display.exportEnabled);
     m_accuracyShown = display.accuracy;
     m_accuracy->showNotice(display.accuracy);
+    m_statistics->showStatistics(display.statistics, NoStatisticsWithoutTerms());
 }
 
 // Every change of the choices makes the shown result stale; the coefficient boxes stay until
@@ -369,6 +379,7 @@ void FormXgDuoYuan::resetResult()
     display.reportShown = false;
     display.exportEnabled = false;
     display.accuracy = {};
+    display.statistics.reset();
     showResultDisplay(display);
 }
 
@@ -521,6 +532,7 @@ void FormXgDuoYuan::showRun()
     m_labelMiao->setText(MultivariateElapsedText(m_runStart, m_clock()));
     m_accuracyShown = LinearFitNotice(run.accuracy, MultivariateCoefficientNames(m_workspace, run));
     m_accuracy->showNotice(m_accuracyShown);
+    m_statistics->showStatistics(run.statistics, NoStatisticsWithoutTerms());
     if (run.status == MultivariateStatus::Ok) {
         m_textRR->setText(run.rText);
         m_textQQ->setText(run.sText);

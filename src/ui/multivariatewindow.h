@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/multivariate.h"
+#include "analysis/windowchoices.h"
 #include "core/dayclock.h"
 #include "ui/widgets/backgroundrun.h"
 
@@ -23,6 +24,7 @@ class QWidget;
 namespace tabulix {
 
 class AccuracyStrip;
+class StatisticsPanel;
 class Prompts;
 struct SharedSettings;
 
@@ -40,6 +42,12 @@ public:
                   std::function<QDate()> today = &QDate::currentDate);
 
     bool isRunning() const;
+
+    // What the user chose, kept for the next opening and the project file; and such choices
+    // put back when they were made on data of the same shape (a kind the data refuses now
+    // stays linear).
+    MultivariateWindowChoices choices() const;
+    void applyChoices(const MultivariateWindowChoices& choices);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +76,8 @@ private:
         QString time;   // LabelMiao
         bool reportShown = false;
         bool exportEnabled = false;
-        AccuracyNotice accuracy; // the strip under the figures
+        AccuracyNotice accuracy;                 // the strip under the figures
+        std::optional<FitStatistics> statistics; // the panel 统计详情
     };
 
     void buildControls();
@@ -132,6 +141,7 @@ private:
     QPushButton* m_dcButYinCang = nullptr;
     QPushButton* m_dcButPrint = nullptr;
     AccuracyStrip* m_accuracy = nullptr;
+    StatisticsPanel* m_statistics = nullptr;
     AccuracyNotice m_accuracyShown; // what m_accuracy shows, for a cancelled run to put back
     BackgroundRun<MultivariateRun> m_run{*this, [this] { showRun(); }}; // last member
 };

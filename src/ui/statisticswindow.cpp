@@ -168,7 +168,7 @@ void FormTongJi::decimalsChosen()
 {
     const QString item = m_comboWei->currentText();
     if (TrimBlanks(item).isEmpty()) {
-        m_comboWei->setCurrentIndex(DefaultStatisticsDecimalsIndex); // chooses, and so fills
+        m_comboWei->setCurrentIndex(m_firstItem >= 0 ? m_firstItem : DefaultStatisticsDecimalsIndex); // fills
         return;
     }
     m_pattern = StatisticsPattern(item);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/windowchoices.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -21,6 +23,11 @@ public:
     // data is read at every fill; it cannot change while this modal window is open.
     FormTongJi(Prompts& prompts, const DataMatrix& data, QWidget* parent = nullptr);
 
+    // The decimals chosen, kept for the next opening and the project file; and such a choice
+    // made the one the first fill takes.
+    DecimalsChoices choices() const;
+    void applyChoices(const DecimalsChoices& choices);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -34,7 +41,8 @@ private:
 
     const DataMatrix& m_data;
     Prompts& m_prompts;
-    QString m_pattern; // the current number pattern, "0" for the most digits
+    QString m_pattern;    // the current number pattern, "0" for the most digits
+    int m_firstItem = -1; // the decimals the first fill takes; -1: the default
 
     QComboBox* m_comboWei = nullptr;
     GridModel* m_model = nullptr;

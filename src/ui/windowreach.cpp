@@ -143,6 +143,14 @@ void NameParameters(const Controls& c)
     }
 }
 
+// The statistics panel that the graph, the multivariate and the combined window open.
+void NameStatisticsPanel(const Controls& c)
+{
+    c.label(QStringLiteral("StatisticsLevelLabel"), QStringLiteral("StatisticsLevel"));
+    c.name(QStringLiteral("StatisticsTable"), Texts::tr("统计详情的参数表"));
+    c.name(QStringLiteral("StatisticsFigures"), Texts::tr("统计详情的拟合数值"));
+}
+
 void GraphWindow(const Controls& c)
 {
     c.keys(QStringLiteral("dcButFenXi"), Qt::Key_F5);
@@ -170,6 +178,11 @@ void GraphWindow(const Controls& c)
     c.name(QStringLiteral("ComboFx"), Texts::tr("拟合函数"));
     c.name(QStringLiteral("ComboDieJia"), Texts::tr("线性项"));
     NameParameters(c);
+    c.name(QStringLiteral("FigureLevel"), Texts::tr("置信带与预测带的置信水平"));
+    c.name(QStringLiteral("FigureResidualKind"), Texts::tr("残差的种类"));
+    c.name(QStringLiteral("FigureSigmaY"), Texts::tr("竖轴误差棒的 σ 列"));
+    c.name(QStringLiteral("FigureSigmaX"), Texts::tr("横轴误差棒的 σ 列"));
+    NameStatisticsPanel(c);
     c.clickableByKeys(QStringLiteral("LabelName"));
 }
 
@@ -194,6 +207,7 @@ void MultivariateWindow(const Controls& c)
     c.name(QStringLiteral("ComboWCX"), Texts::tr("误差基线"));
     c.name(QStringLiteral("ComboWei"), Texts::tr("系数的小数格式"));
     c.name(QStringLiteral("TextRead"), Texts::tr("分析成果"));
+    NameStatisticsPanel(c);
     c.clickableByKeys(QStringLiteral("LabelXgShow"));
 }
 
@@ -223,6 +237,7 @@ void CombinedWindow(const Controls& c)
     c.name(QStringLiteral("ComboWCX"), Texts::tr("误差基线"));
     c.name(QStringLiteral("TextRead"), Texts::tr("操作提示"));
     c.name(QStringLiteral("TextRead2"), Texts::tr("使用说明"));
+    NameStatisticsPanel(c);
 }
 
 void EquationWindow(const Controls& c)
@@ -273,6 +288,15 @@ void KnowledgeWindow(const Controls& c)
 
 } // namespace
 
+// The export of a picture for a report, from the graph window and any other that draws a fit.
+void FigureExportDialog(const Controls& c)
+{
+    c.name(QStringLiteral("ExportWidth"), Texts::tr("宽"));
+    c.name(QStringLiteral("ExportHeight"), Texts::tr("高"));
+    c.name(QStringLiteral("ExportLevel"), Texts::tr("置信带与预测带的置信水平"));
+    c.name(QStringLiteral("ExportResidualKind"), Texts::tr("残差的种类"));
+}
+
 void MakeReachable(QWidget& window)
 {
     static const std::pair<const char*, void (*)(const Controls&)> windows[] = {
@@ -286,6 +310,7 @@ void MakeReachable(QWidget& window)
         {"FormHanShuJSQ", CalculatorWindow},
         {"FormTest", TimingWindow},
         {"FormZhiShi", KnowledgeWindow},
+        {"FigureExportDialog", FigureExportDialog},
     };
     const Controls controls(window);
     for (const auto& [name, reach] : windows)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace tabulix {
 
@@ -30,6 +31,14 @@ struct DataMatrix {
     int RedundantColumnCount() const { return MaxColumnCount - ValidColumnCount; }
 };
 
+// A data column beside the one-variable selection, rows 1…PointCount at positions 1…: what
+// the graph may draw with its points, such as the σ of each for its error bars.
+struct SelectionColumn {
+    int column = 0;
+    QString name;
+    Vector values = MakeVector(0);
+};
+
 // The one-variable selection that the main window hands to the graph window and the
 // error report just before it opens them.
 struct OneVariableSelection {
@@ -41,6 +50,8 @@ struct OneVariableSelection {
     QString YName;
     QString XName;
     QString AnalysisTitle;
+    // Every valid data column of the same rows (the program's own addition).
+    std::vector<SelectionColumn> Columns;
 };
 
 struct SharedSettings {

@@ -72,6 +72,21 @@ const NistCase NistCases[] = {
 };
 // clang-format on
 
+// The multivariate run on the set's columns as a user would paste them: y, then the
+// predictors (x, x², … x⁵ for the polynomials).
+MultivariateRun RunOnColumns(const testing::NistProblem& problem)
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 1; i <= problem.n; ++i) {
+        rows.push_back({At(problem.Y, i)});
+        for (int j = 1; j <= problem.m; ++j)
+            rows.back().push_back(problem.T(i, j));
+    }
+    const auto data = MakeDataMatrix(rows);
+    return RunMultivariate(PrepareMultivariate(*data), DefaultMultivariateChoices(), BaselineSetting{},
+                           QDate(2024, 3, 5));
+}
+
 TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsTheyAre)
 {
     // Digits of the certified values kept: the worst coefficient, R and S (both shown to 10
@@ -83,18 +98,8 @@ TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsThey
         SCOPED_TRACE(c.name);
         const testing::NistSet set = testing::LoadNistSet(QString::fromLatin1(c.name));
         ASSERT_FALSE(set.rows.empty());
-        // The columns as a user would paste them: y, then the predictors (x, x², … x⁵ for
-        // the polynomials).
         const testing::NistProblem problem = testing::NistTerms(set);
-        std::vector<std::vector<double>> rows;
-        for (int i = 1; i <= problem.n; ++i) {
-            rows.push_back({At(problem.Y, i)});
-            for (int j = 1; j <= problem.m; ++j)
-                rows.back().push_back(problem.T(i, j));
-        }
-        const auto data = MakeDataMatrix(rows);
-        const MultivariateRun run = RunMultivariate(PrepareMultivariate(*data), DefaultMultivariateChoices(),
-                                                    BaselineSetting{}, QDate(2024, 3, 5));
+        const MultivariateRun run = RunOnColumns(problem);
         ASSERT_EQ(run.terms, problem.m);
 
         // The run's figures are the engine's, bit for bit, whatever the check found.
@@ -137,6 +142,24 @@ TEST(NistSets, TheCheckTellsWhereTheOwnSolveLosesDigitsAndLeavesItsFiguresAsThey
         table += row;
     }
     std::fputs(table.c_str(), stdout);
+}
+
+// The statistics record of the same runs: the certified standard deviations of Longley's
+// coefficients and its residual SD, where the run's own figures keep none of their digits.
+TEST(NistSets, TheRunsStatisticsRecordKeepsLongleysCertifiedStandardDeviations)
+{
+    const testing::NistSet set = testing::LoadNistSet(QStringLiteral("Longley"));
+    const MultivariateRun run = RunOnColumns(testing::NistTerms(set));
+    ASSERT_TRUE(run.statistics);
+    const FitStatistics& s = *run.statistics;
+    ASSERT_EQ(s.parameters.size(), set.certifiedSd.size());
+    for (std::size_t j = 0; j < s.parameters.size(); ++j) {
+        ASSERT_TRUE(s.parameters[j].standardError);
+        EXPECT_GE(DigitsKept(*s.parameters[j].standardError, set.certifiedSd[j]), 10) << "B" << j;
+        EXPECT_GE(DigitsKept(s.parameters[j].value, set.certified[j]), 10) << "B" << j;
+    }
+    ASSERT_TRUE(s.residualSd);
+    EXPECT_GE(DigitsKept(*s.residualSd, set.residualSd), 10);
 }
 
 } // namespace

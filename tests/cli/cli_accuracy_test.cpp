@@ -2,10 +2,9 @@
 // The accuracy warning and the --accurate block of tabulix-cli, on Longley's table (public
 // NIST reference data), whose certified coefficients are the independent expectation.
 
-#include "support/clienvironment.h"
+#include "cliprocess.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -15,21 +14,8 @@
 
 namespace {
 
-struct Output {
-    QString out;
-    QString err;
-    int exit = -1;
-};
-
-Output RunCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(tabulix::testing::CliTestEnvironment());
-    process.start(QStringLiteral(TABULIX_CLI), arguments);
-    process.waitForFinished(60'000);
-    return {QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
-}
+using Output = tabulix::testing::CliRun;
+using tabulix::testing::RunCli;
 
 const QString Longley = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/longley.txt");
 const QString StartupSample = QStringLiteral(TABULIX_TEST_DATA "/cli/inputs/startup_sample.txt");

@@ -147,4 +147,89 @@ TEST(CliPlot, SaysSoWhenThePlotProgramIsMissing)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("fit.png"))));
 }
 
+// The start-up sample's third column holds the σ of its first.
+const QStringList ReportOptions = {
+    QStringLiteral("--style"),     QStringLiteral("publication"),  QStringLiteral("--band"),
+    QStringLiteral("95"),          QStringLiteral("--prediction"), QStringLiteral("95"),
+    QStringLiteral("--residuals"), QStringLiteral("--errors"),     QStringLiteral("3"),
+    QStringLiteral("--size"),      QStringLiteral("160x100mm"),    QStringLiteral("--dpi"),
+    QStringLiteral("300")};
+
+TEST(CliPlot, DrawsTheFigureForAReportAtItsPrintSize)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("fit.png"));
+    PlotRun run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), png} + ReportOptions);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+    const QByteArray image = ReadAll(png);
+    ASSERT_GT(image.size(), 33);
+    // 160 × 100 mm at 300 dpi, and the 11811 dots a metre recorded.
+    EXPECT_EQ(BigEndian32(image, 16), 1890u);
+    EXPECT_EQ(BigEndian32(image, 20), 1181u);
+    const qsizetype phys = image.indexOf("pHYs");
+    ASSERT_GE(phys, 0);
+    EXPECT_EQ(BigEndian32(image, static_cast<int>(phys) + 4), 11811u);
+
+    const QString svg = folder.filePath(QStringLiteral("fit.svg"));
+    run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), svg} + ReportOptions);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QString text = QString::fromUtf8(ReadAll(svg));
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"160mm\" height=\"100mm\"")));
+    for (const char* shown : {"Y = A + B*X", "R² = 0.979", "n = 10", "95% 置信带", "95% 预测带", "数据点"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+
+    const QString pdf = folder.filePath(QStringLiteral("fit.pdf"));
+    run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), pdf} + ReportOptions);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray document = ReadAll(pdf);
+    EXPECT_TRUE(document.startsWith("%PDF-"));
+    EXPECT_TRUE(document.contains("/FontFile2") || document.contains("/FontFile3"));
+}
+
+// Every option reaches the command: Qt's own are unknown, and a value outside what can be drawn
+// is refused before anything is written.
+TEST(CliPlot, RefusesOptionsItCannotDraw)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("fit.png"));
+    // clang-format off
+    const QStringList refused[] = {
+        {QStringLiteral("--style"), QStringLiteral("foo")},
+        {QStringLiteral("--reverse")},
+        {QStringLiteral("-platform"), QStringLiteral("x")},
+        {QStringLiteral("--band"), QStringLiteral("120")},
+        {QStringLiteral("--prediction"), QStringLiteral("many")},
+        {QStringLiteral("--size"), QStringLiteral("5x5mm")},
+        {QStringLiteral("--size"), QStringLiteral("160x100cm")},
+        {QStringLiteral("--dpi"), QStringLiteral("5000")},
+        {QStringLiteral("--size"), QStringLiteral("900x900mm"), QStringLiteral("--dpi"), QStringLiteral("600")},
+        {QStringLiteral("--errors"), QStringLiteral("99")},
+        {QStringLiteral("--marker"), QStringLiteral("0")},
+    };
+    // clang-format on
+    for (const QStringList& options : refused) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const PlotRun run = Plot(QStringList{StartUpSample, QStringLiteral("-o"), out} + options);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(QString::fromUtf8(run.standardError).contains(options.front()))
+            << run.standardError.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST(CliPlot, SaysWhyItDrawsNoBandForHandSetParameters)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("fit.svg"));
+    const PlotRun run =
+        Plot({StartUpSample, QStringLiteral("-o"), out, QStringLiteral("--params"),
+              QStringLiteral("-2.6,0.078,0,0"), QStringLiteral("--band"), QStringLiteral("95")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QString message = QString::fromUtf8(run.standardError);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("注意："))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("手调"))) << message.toStdString();
+    EXPECT_TRUE(ReadAll(out).contains("<svg"));
+}
+
 } // namespace

@@ -89,6 +89,54 @@ TEST(CheckCurveFit, SaysWhenThePrintedFormulaIsNotTheFittedOne)
     EXPECT_FALSE(CheckCurveFit(line, FitCurveFunction(line))->branchesMixed);
 }
 
+TEST(CheckCurveFit, WarnsWhereTanOrCotReachesAPole)
+{
+    // X = 0°, 10°, … 180°: tan 90° is the rounding error of the angle, −2.6E+15, and cot at
+    // 0° and 180° the same; both solves follow that one point alike.
+    const Points p = Sampled(19, 0, 10, [](double x) { return 1.0 + 0.01 * x; });
+    // clang-format off
+    const struct { int index; int observation; } poles[] = {{27, 10}, {28, 1}};
+    // clang-format on
+    for (const auto& pole : poles) {
+        SCOPED_TRACE(pole.index);
+        const CurveFitRequest request = Request(pole.index, LinearTerm::Off, p);
+        const auto check = CheckCurveFit(request, FitCurveFunction(request), CheckDepth::Screen);
+        ASSERT_TRUE(check);
+        EXPECT_TRUE(check->accuracy.warns);
+        EXPECT_EQ(check->accuracy.digits, 0.0);
+        ASSERT_TRUE(check->accuracy.extremeTerm);
+        EXPECT_EQ(check->accuracy.extremeTerm->observation, pole.observation);
+        EXPECT_GT(std::fabs(check->accuracy.extremeTerm->value), 1E+15);
+        EXPECT_TRUE(AccuracyWarningLine(check->accuracy).contains(QStringLiteral("超过 1E+12")));
+    }
+    // Off the poles (5°, 15°, …) the same fits keep their digits; a column of large values
+    // all alike (X³ of X near 1E+5) is no pole.
+    const Points offPole = Sampled(18, 5, 10, [](double x) { return 1.0 + 0.01 * x; });
+    const CurveFitRequest tan = Request(27, LinearTerm::Off, offPole);
+    EXPECT_FALSE(CheckCurveFit(tan, FitCurveFunction(tan))->accuracy.extremeTerm);
+    TermMatrix cubes(5, 1);
+    for (int i = 1; i <= 5; ++i)
+        cubes(i, 1) = std::pow(1E+5 + i, 3);
+    EXPECT_FALSE(FindExtremeTerm(5, 1, cubes));
+    cubes(3, 1) = 2.0; // now the others are beside an ordinary value, but most are not ordinary
+    EXPECT_FALSE(FindExtremeTerm(5, 1, cubes));
+}
+
+TEST(CheckLinearFit, WarnsOnATermBeyond1E12BesideOrdinaryValues)
+{
+    TermMatrix T(6, 2);
+    Vector y = MakeVector(6);
+    for (int i = 1; i <= 6; ++i) {
+        T(i, 1) = i;
+        T(i, 2) = i == 4 ? 3E+13 : 1.0 / i;
+        At(y, i) = 2 * i + 1;
+    }
+    const auto check = CheckLinearFit(6, 2, y, T, nullptr, -2.0, 0.0);
+    ASSERT_TRUE(check && check->extremeTerm);
+    EXPECT_EQ(check->extremeTerm->column, 2);
+    EXPECT_EQ(check->extremeTerm->observation, 4);
+}
+
 TEST(CheckCurveFit, SolvesNothingForTheConstantOrASinglePoint)
 {
     const Points p{3, OneBased({1, 2, 3}), OneBased({1, 2, 3})};

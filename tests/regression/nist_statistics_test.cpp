@@ -5,6 +5,7 @@
 //   regression_tests --gtest_filter='NistStatistics.*'
 
 #include "core/referencefit.h"
+#include "regression/fitreview.h"
 #include "regression/fitstatistics.h"
 #include "support/nistdata.h"
 
@@ -62,6 +63,39 @@ TEST(NistStatistics, TheRecordKeepsTheCertifiedStandardDeviations)
         EXPECT_GE(f, RequiredDigits);
     }
     std::printf("%s", table.c_str());
+}
+
+// Norris (a line) and Pontius (a quadratic) as a user fits them in the graph window: 线性函数,
+// and 平方函数 with the linear term, A + B·X + C·X².
+TEST(NistStatistics, TheOneVariableFitsKeepTheCertifiedStandardDeviations)
+{
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {{"Norris", 1}, {"Pontius", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::NistSet set = testing::LoadNistSet(QString::fromLatin1(c.name));
+        const int n = static_cast<int>(set.rows.size());
+        Vector Y = MakeVector(n);
+        Vector X = MakeVector(n);
+        for (int i = 1; i <= n; ++i) {
+            At(Y, i) = At(set.rows, i - 1)[0];
+            At(X, i) = At(set.rows, i - 1)[1];
+        }
+        const CurveFitRequest request{
+            .index = c.index, .linearTerm = LinearTerm::On, .n = n, .y = &Y, .x = &X};
+        FitWorkings workings;
+        const FitResult fit = FitCurveFunction(request, &workings);
+        const FitStatistics s = ReviewCurveFit(request, fit, CheckDepth::Full, &workings).statistics;
+        ASSERT_EQ(s.parameters.size(), set.certifiedSd.size());
+        for (std::size_t j = 0; j < s.parameters.size(); ++j) {
+            EXPECT_GE(DigitsKept(s.parameters[j].value, set.certified[j]), RequiredDigits) << j;
+            EXPECT_GE(DigitsKept(s.parameters[j].standardError, set.certifiedSd[j]), RequiredDigits) << j;
+        }
+        EXPECT_GE(DigitsKept(s.residualSd, set.residualSd), RequiredDigits);
+        EXPECT_GE(DigitsKept(s.rSquared, set.rSquared), RequiredDigits);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "regression/rankingreport.h"
 
 #include "regression/fitaccuracy.h"
+#include "support/curvepoints.h"
 #include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,11 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-struct Points {
-    Vector Y;
-    Vector X;
-};
+using Points = testing::CurvePoints;
 
 Points MakePoints(const std::vector<double>& x, const std::vector<double>& y)
 {
-    Points p{MakeVector(static_cast<int>(y.size())), MakeVector(static_cast<int>(x.size()))};
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        p.X[i + 1] = x[i];
-        p.Y[i + 1] = y[i];
-    }
-    return p;
+    return testing::MakeCurvePoints(x, y);
 }
 
 RankingRequest MakeRequest(const Points& points, int mode)

@@ -10,6 +10,7 @@
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QMap>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,10 @@ TEST_P(AccessibilityTest, EveryControlHasANameOfItsOwn)
     ReadMainWindow scene;
     QWidget* window = GetParam().open(scene);
     window->show();
+    // A window's statistics panel opens, so that its controls are heard too.
+    if (auto* toggle = window->findChild<QPushButton*>(QStringLiteral("StatisticsToggle"));
+        toggle && toggle->isEnabled())
+        toggle->click();
     QList<Named> controls;
     CollectControls(QAccessible::queryAccessibleInterface(window), controls);
     ASSERT_FALSE(controls.isEmpty());

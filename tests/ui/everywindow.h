@@ -20,6 +20,7 @@
 #include "ui/multivariatewindow.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
+#include "ui/widgets/figureexportdialog.h"
 #include "workspace/datamatrix.h"
 
 #include <QApplication>
@@ -91,6 +92,12 @@ inline std::vector<WindowCase> EveryWindow()
         {"FormTest", [](ReadMainWindow& scene) -> QWidget* { return new FormTest(scene.main.get()); }},
         {"FormZhiShi",
          [](ReadMainWindow& scene) -> QWidget* { return new FormZhiShi(scene.prompts, scene.main.get()); }},
+        {"FigureExportDialog",
+         [](ReadMainWindow& scene) -> QWidget* {
+             FigureExportChoice proposed;
+             proposed.file = ProposedExport(PictureFormat::Png, FigureStyle::Publication);
+             return new FigureExportDialog(proposed, FigureExportOffer{}, scene.main.get());
+         }},
     };
 }
 

@@ -532,7 +532,9 @@ TEST_F(GraphWindowTest, PictureAndReportLeaveTheProgramThroughTheirMenus)
     QString shown = control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText();
     if (!shown.endsWith(u'\n'))
         shown += u'\n';
-    EXPECT_EQ(QString::fromUtf8(report.readAll()), shown);
+    // The program's table by AICc comes first, as the panel shows it above the report.
+    const QString table = control<QPlainTextEdit>(QStringLiteral("RankingAiccTable"))->toPlainText();
+    EXPECT_EQ(QString::fromUtf8(report.readAll()), u'\n' + table + u'\n' + shown);
 }
 
 // What tabulix-cli prints for arguments on the start-up sample's file, LF line ends.

@@ -37,6 +37,15 @@ public:
         answers.pop_front();
         return answer;
     }
+    int askChoice(QWidget*, const UserMessage& question, const QStringList& buttonTexts) override
+    {
+        boxes.push_back({question, buttonTexts, WaitPointerShown()});
+        if (choices.empty())
+            return static_cast<int>(buttonTexts.size()) - 1;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
     QString openFileName(QWidget*, const FileDialogRequest& request) override
     {
         dialogs.push_back(request);
@@ -58,11 +67,19 @@ public:
         pictureSizeProposals.push_back(proposed);
         return pictureSizeAnswer;
     }
+    std::optional<FigureExportChoice> askFigureExport(QWidget*, const FigureExportChoice& proposed,
+                                                      const FigureExportOffer& offer) override
+    {
+        figureExportProposals.push_back(proposed);
+        figureExportOffers.push_back(offer);
+        return figureExportAnswer;
+    }
     void openDocument(const QString& target) override { openedDocuments << target; }
 
     std::vector<Box> boxes;
     std::vector<FileDialogRequest> dialogs;
     std::deque<bool> answers;
+    std::deque<int> choices; // button indexes for askChoice; none queued: the last (cancel)
     QString openAnswer;
     QString saveAnswer;
     QStringList openedDocuments;
@@ -70,6 +87,9 @@ public:
     std::vector<QPageLayout> printerLayouts; // as each print dialog was offered
     std::vector<QSize> pictureSizeProposals;
     std::optional<QSize> pictureSizeAnswer; // nothing: the user cancelled
+    std::vector<FigureExportChoice> figureExportProposals;
+    std::vector<FigureExportOffer> figureExportOffers;
+    std::optional<FigureExportChoice> figureExportAnswer; // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }

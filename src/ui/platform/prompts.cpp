@@ -2,8 +2,10 @@
 #include "ui/platform/prompts.h"
 
 #include "ui/platform/shellopen.h"
+#include "ui/widgets/figureexportdialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace tabulix {
@@ -96,6 +99,27 @@ bool WidgetPrompts::askYesNo(QWidget* parent, const UserMessage& question)
     return ShowBox(parent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+int WidgetPrompts::askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, question.title, MessageText(question), QMessageBox::NoButton,
+                    parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    std::vector<QPushButton*> added;
+    for (qsizetype k = 0; k < buttons.size(); ++k) {
+        const bool last = k + 1 == buttons.size();
+        added.push_back(
+            box.addButton(buttons.at(k), last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (!added.empty()) {
+        box.setDefaultButton(added.front());
+        box.setEscapeButton(added.back());
+    }
+    box.exec();
+    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+    return chosen == added.end() ? static_cast<int>(buttons.size()) - 1
+                                 : static_cast<int>(chosen - added.begin());
+}
+
 QString WidgetPrompts::openFileName(QWidget* parent, const FileDialogRequest& request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
@@ -129,6 +153,29 @@ std::optional<QSize> WidgetPrompts::askPictureSize(QWidget* parent, QSize propos
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QSize(width->value(), height->value());
+}
+
+std::optional<FigureExportChoice> WidgetPrompts::askFigureExport(QWidget* parent,
+                                                                 const FigureExportChoice& proposed,
+                                                                 const FigureExportOffer& offer)
+{
+    FigureExportDialog dialog(proposed, offer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<FigureExportChoice> Prompts::askFigureExport(QWidget*, const FigureExportChoice&,
+                                                           const FigureExportOffer&)
+{
+    return std::nullopt;
+}
+
+int Prompts::askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons)
+{
+    Q_UNUSED(parent);
+    Q_UNUSED(question);
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 void Prompts::openDocument(const QString& target)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/usermessage.h"
+#include "drawing/figureexport.h"
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -33,6 +35,10 @@ public:
     virtual void inform(QWidget* parent, const UserMessage& message) = 0;
     // Yes: true.
     virtual bool askYesNo(QWidget* parent, const UserMessage& question) = 0;
+    // A question with buttons of its own, in order, the last one cancelling: the index of the
+    // button chosen; closing the box without one chooses the last. Unless replaced, every
+    // question is cancelled, so that a program that asks nobody never loses work by it.
+    virtual int askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons);
     // The chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -41,6 +47,11 @@ public:
     // Width and height in pixels for a picture that leaves the program, starting at proposed;
     // nothing when the user cancelled.
     virtual std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) = 0;
+    // The format, size, style and overlays of a figure for a report, starting at proposed and
+    // offering what offer says; nothing when the user cancelled (as prompts that never wait for
+    // a person answer unless they say otherwise).
+    virtual std::optional<FigureExportChoice>
+    askFigureExport(QWidget* parent, const FigureExportChoice& proposed, const FigureExportOffer& offer);
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
 };
@@ -50,10 +61,13 @@ class WidgetPrompts final : public Prompts {
 public:
     void inform(QWidget* parent, const UserMessage& message) override;
     bool askYesNo(QWidget* parent, const UserMessage& question) override;
+    int askChoice(QWidget* parent, const UserMessage& question, const QStringList& buttons) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
+    std::optional<FigureExportChoice> askFigureExport(QWidget* parent, const FigureExportChoice& proposed,
+                                                      const FigureExportOffer& offer) override;
 };
 
 // Prompts for programs that never wait for a person (the screenshot tool, the benchmarks):

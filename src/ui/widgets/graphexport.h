@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/figureexport.h"
+
 #include <functional>
 
 class QPushButton;
@@ -11,10 +13,6 @@ namespace tabulix {
 class Prompts;
 struct GraphPicture;
 
-// The size a saved or copied picture starts from.
-inline constexpr int ExportPictureWidth = 1200;
-inline constexpr int ExportPictureHeight = 800;
-
 // A picture of the fit graph leaves the program as a PNG, SVG or PDF file at a size the user
 // picks, through the clipboard, or on a printer (landscape A4 proposed).
 void SaveGraphPicture(QWidget* parent, Prompts& prompts, const GraphPicture& picture);
@@ -24,5 +22,18 @@ void PrintGraphPicture(QWidget* parent, Prompts& prompts, const GraphPicture& pi
 // Gives button a menu with those three actions (objectNames "SavePicture", "CopyPicture" and
 // "PrintPicture"); picture is asked for the picture when an action is chosen.
 void AttachPictureExport(QPushButton& button, Prompts& prompts, std::function<const GraphPicture&()> picture);
+
+// A window's figure of a fit: as it shows it, and as an export asks for it.
+struct FigureSource {
+    std::function<const Figure&()> shown;
+    std::function<Figure(const FigureExportChoice&)> make;
+    std::function<FigureExportChoice()> proposal; // what the export dialog starts from
+    std::function<FigureExportOffer()> offer;
+};
+
+// The same three actions on the figure as shown, and "ExportPicture" ("导出图片（报告用）…"):
+// the export dialog, then the file's name, then the figure as the dialog asked for it.
+void AttachFigureExport(QPushButton& button, Prompts& prompts, FigureSource source);
+void ExportFigure(QWidget* parent, Prompts& prompts, const FigureSource& source);
 
 } // namespace tabulix

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/graphview.h"
 
-#include "drawing/graphpainter.h"
+#include "drawing/figurepainter.h"
 
 #include <QPainter>
 
@@ -16,7 +16,14 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent)
 
 void GraphView::setPicture(GraphPicture picture)
 {
-    m_picture = std::move(picture);
+    Figure figure;
+    figure.windowPicture = std::move(picture);
+    setFigure(std::move(figure));
+}
+
+void GraphView::setFigure(Figure figure)
+{
+    m_figure = std::move(figure);
     renderPixmap();
     update();
 }
@@ -27,7 +34,10 @@ void GraphView::renderPixmap()
     m_pixmap = QPixmap(size() * ratio);
     m_pixmap.setDevicePixelRatio(ratio);
     QPainter painter(&m_pixmap);
-    PaintGraph(painter, m_picture, QRectF(QPointF(0, 0), QSizeF(size())));
+    // The publication style sets its texts at their print size on a page as large as the view
+    // at the screen's nominal 96 dots an inch.
+    constexpr double PointsPerPixel = 72.0 / 96.0;
+    PaintFigure(painter, m_figure, QRectF(QPointF(0, 0), QSizeF(size())), QSizeF(size()) * PointsPerPixel);
 }
 
 void GraphView::paintEvent(QPaintEvent*)

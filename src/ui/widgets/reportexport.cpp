@@ -77,16 +77,16 @@ void PrintReportText(QWidget* parent, Prompts& prompts, const QString& report)
 }
 
 void AttachReportExport(QPushButton& button, Prompts& prompts, std::function<QString()> report,
-                        const QString& fileName)
+                        const QString& fileName, const QString& actionPrefix)
 {
     auto* menu = new QMenu(&button);
     menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
     QWidget* parent = button.window();
-    AddAction(*menu, QStringLiteral("SaveReport"), Texts::tr("保存为文本文件…"),
+    AddAction(*menu, actionPrefix + QStringLiteral("SaveReport"), Texts::tr("保存为文本文件…"),
               [parent, &prompts, report, fileName] { SaveReportText(parent, prompts, report(), fileName); });
-    AddAction(*menu, QStringLiteral("CopyReport"), Texts::tr("复制到剪贴板"),
+    AddAction(*menu, actionPrefix + QStringLiteral("CopyReport"), Texts::tr("复制到剪贴板"),
               [report] { CopyReportText(report()); });
-    AddAction(*menu, QStringLiteral("PrintReport"), Texts::tr("打印…"),
+    AddAction(*menu, actionPrefix + QStringLiteral("PrintReport"), Texts::tr("打印…"),
               [parent, &prompts, report] { PrintReportText(parent, prompts, report()); });
     button.setMenu(menu);
 }

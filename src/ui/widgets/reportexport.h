@@ -19,9 +19,9 @@ void CopyReportText(const QString& report);
 void PrintReportText(QWidget* parent, Prompts& prompts, const QString& report);
 
 // Gives button a menu with those three actions (objectNames "SaveReport", "CopyReport" and
-// "PrintReport"). report is asked for the text when an action is chosen; the save dialog
-// proposes fileName.
+// "PrintReport", after actionPrefix when a window has more than one such menu). report is
+// asked for the text when an action is chosen; the save dialog proposes fileName.
 void AttachReportExport(QPushButton& button, Prompts& prompts, std::function<QString()> report,
-                        const QString& fileName);
+                        const QString& fileName, const QString& actionPrefix = {});
 
 } // namespace tabulix

@@ -7,10 +7,18 @@
 
 #include <QDialog>
 #include <QLayout>
+#include <QScreen>
+#include <QVariant>
 
 #include <algorithm>
 
 namespace tabulix {
+namespace {
+
+// The minimum width the window's layout asked for when the window was last sized.
+const char* const MinimumWidthKey = "tabulixMinimumWidth";
+
+} // namespace
 
 void SetUpToolWindow(QDialog& window, const QString& objectName, const QString& caption)
 {
@@ -25,14 +33,30 @@ void FinishToolWindow(QDialog& window)
 {
     MakeReachable(window);
     window.adjustSize();
+    if (const QLayout* layout = window.layout())
+        window.setProperty(MinimumWidthKey, layout->totalMinimumSize().width());
     FitToScreen(window, window.size());
     PlaceOnScreen(window, false);
     PublishObjectNames(window);
 }
 
+void KeepToolWindowOnScreen(QDialog& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        window.move(window.pos() + QPoint(x - frame.left(), y - frame.top()));
+}
+
 // The width stays, so that a text that wraps takes more lines rather than a wider window;
-// the height is what the layout asks for at that width. Not adjustSize(): with the minimum
-// released it caps a window at two thirds of the screen, which squeezed the graph window's
+// a panel that opens beside the controls adds its own width, as far as the screen has room,
+// so that the controls keep theirs; the height is what the layout asks for at that width. Not adjustSize():
+// with the minimum released it caps a window at two thirds of the screen, which squeezed the graph window's
 // controls over each other once its accuracy strip was shown.
 void RefitToolWindow(QDialog& window)
 {
@@ -51,7 +75,14 @@ void RefitToolWindow(QDialog& window)
     }
     layout->invalidate();
     const QSize minimum = layout->totalMinimumSize();
-    const int width = std::max(content.width(), minimum.width());
+    int width = std::max(content.width(), minimum.width());
+    const QVariant previous = window.property(MinimumWidthKey);
+    if (previous.isValid()) {
+        // What the window was wider than its layout needed, kept where the screen allows.
+        const int spare = std::max(0, content.width() - previous.toInt());
+        width = std::max(minimum.width(), std::min(minimum.width() + spare, ScreenRoom(window).width()));
+    }
+    window.setProperty(MinimumWidthKey, minimum.width());
     const int height =
         layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
     FitToScreen(window, QSize(width, std::max(height, minimum.height())));

@@ -19,6 +19,10 @@ void FinishToolWindow(QDialog& window);
 // shown or hidden; within the room of its screen, as FinishToolWindow does.
 void RefitToolWindow(QDialog& window);
 
+// Moves a tool window that grew beyond its screen's free area back into it, as far as it fits
+// (its top left corner stays on the screen).
+void KeepToolWindowOnScreen(QDialog& window);
+
 // Shows a new tool window without waiting for it: modal, it blocks the other windows while
 // it is open, and it deletes itself when closed.
 void ShowToolWindow(QDialog* window);
