@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
+#include "workspace/gridreader.h"
+#include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
+#include "workspace/readdata.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -51,5 +56,45 @@ BENCHMARK(BM_NormaliseTextBlankRuns)
     ->Range(1 << 16, 1 << 22)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+// A data file of 1000 rows of 24 values as the program saves it (labels, blank-padded fields),
+// values of up to six digits as measurements have.
+QString SavedDataFile()
+{
+    auto data = std::make_unique<DataMatrix>();
+    ResetDataMatrix(*data);
+    std::mt19937_64 random(26);
+    std::uniform_int_distribution<int> digits(-999999, 999999);
+    std::uniform_int_distribution<int> scale(0, 4);
+    const double powers[] = {1, 10, 100, 1000, 10000};
+    data->RowCount = MaxRows;
+    for (int i = 1; i <= MaxRows; ++i) {
+        data->RowValueCount[i] = MaxColumns;
+        for (int j = 1; j <= MaxColumns; ++j)
+            data->V[i][j] = digits(random) / powers[scale(random)];
+    }
+    SummariseRows(*data);
+    MeasureDataWidths(*data);
+    return WriteDataText(*data, true, QStringLiteral(","));
+}
+
+// What loading a data file and pressing the read button do, as tabulix-cli does it: the
+// raw-text reader, the write-back into the grid, the grid reader and its write-back.
+void BM_ReadDataFileIntoDataMatrix(benchmark::State& state)
+{
+    const QString text = SavedDataFile();
+    auto data = std::make_unique<DataMatrix>();
+    for (auto _ : state) {
+        ResetDataMatrix(*data);
+        MemoryGrid grid;
+        ReadNotice notice;
+        ReadRawText(*data, text, true, QStringLiteral(","), &notice);
+        WriteBackLoadedData(grid, *data, true, notice);
+        ReadDataFromGrid(grid, *data, nullptr, true, true);
+        if (data->RowCount != MaxRows || data->ValidColumnCount != MaxColumns)
+            state.SkipWithError("the file did not read back whole");
+    }
+}
+BENCHMARK(BM_ReadDataFileIntoDataMatrix)->Unit(benchmark::kMillisecond);
 
 } // namespace

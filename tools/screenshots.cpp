@@ -20,12 +20,14 @@
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 #include "ui/multivariatewindow.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/prompts.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
 #include "ui/widgets/figureexportdialog.h"
 #include "ui/widgets/gridmodel.h"
+#include "ui/widgets/spreadsheetview.h"
 #include "workspace/datamatrix.h"
 
 #include <QApplication>
@@ -39,10 +41,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -126,6 +130,21 @@ QWidget* MainWindowWithNotice(Scene& scene)
 {
     if (auto* grid = scene.main.findChild<tabulix::GridModel*>())
         grid->setCell(14, 2, 5.0);
+    Click(scene.main, QStringLiteral("dcButDuQv"));
+    return &scene.main;
+}
+
+// The main window after the read of a pasted table that holds a missing value, a unit and a
+// decimal comma: the notice names each, where the grid shows it.
+QWidget* MainWindowWithPasteNotice(Scene& scene)
+{
+    if (auto* grid = scene.main.findChild<tabulix::GridModel*>())
+        grid->clearMainRange();
+    if (auto* sheet = scene.main.findChild<tabulix::SpreadsheetView*>(QStringLiteral("SheetA"))) {
+        sheet->setCurrentIndex(sheet->model()->index(0, 0));
+        sheet->pasteText(
+            QStringLiteral("样品\t电压\t电流\nA\t2.6V\t1,5\nB\tn/a\t2,25\nC\t3.1\t2,5\nD\t2.9\t3,75\n"));
+    }
     Click(scene.main, QStringLiteral("dcButDuQv"));
     return &scene.main;
 }
@@ -273,6 +292,55 @@ QWidget* CombinedWarning(Scene& scene)
     return Clicked(window, "dcButFenXi");
 }
 
+// A decay towards a plateau with a little noise and σ of each point: time, signal, σ.
+std::shared_ptr<const tabulix::DataMatrix> DecayData()
+{
+    auto decay = std::make_shared<tabulix::DataMatrix>();
+    const double noise[] = {0.03, -0.05, 0.02, 0.04,  -0.03, 0.01, -0.02, 0.05, -0.04, 0.02,
+                            0.0,  -0.01, 0.03, -0.02, 0.01,  0.02, -0.03, 0.01, 0.0,   -0.01};
+    decay->RowCount = 20;
+    decay->ValidColumnCount = decay->MaxColumnCount = 3;
+    for (int i = 1; i <= 20; ++i) {
+        const double t = 0.5 * (i - 1);
+        decay->V[i] = {0, t, 1.2 + 4.0 * std::exp(-0.45 * t) + 4 * noise[i - 1], 0.2};
+        decay->RowValueCount[i] = 3;
+        decay->RowLabels[i] = QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    decay->ColumnNames = {QStringLiteral("*ID"), QStringLiteral("时间"), QStringLiteral("信号"),
+                          QStringLiteral("σ")};
+    return decay;
+}
+
+// The nonlinear window on the decay, Y the signal and X the time: fitted with the model of a
+// decay with offset, or with a formula typed wrong, or after the comparison of every model.
+enum class NonlinearState { Fitted, FormulaError, Compared, Overlays };
+
+QWidget* NonlinearWindow(Scene& scene, NonlinearState state)
+{
+    auto* window = new tabulix::FormNonlinearFit(scene.prompts, DecayData(), 2, 1, &scene.main);
+    window->show();
+    Settle();
+    if (state == NonlinearState::Fitted || state == NonlinearState::Overlays) {
+        if (auto* list = window->findChild<QComboBox*>(QStringLiteral("ModelList")))
+            list->setCurrentIndex(3); // 指数衰减（带偏移）
+        if (state == NonlinearState::Overlays)
+            for (const char* name : {"FigureConfidence", "FigureResiduals"})
+                if (auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name)))
+                    box->setChecked(true);
+        Click(*window, QStringLiteral("FitButton"));
+    } else if (state == NonlinearState::FormulaError) {
+        if (auto* formula = window->findChild<QRadioButton*>(QStringLiteral("FormulaChoice")))
+            formula->click();
+        if (auto* box = window->findChild<QLineEdit*>(QStringLiteral("FormulaBox")))
+            box->setText(QStringLiteral("a*exp(-k*x + c"));
+        Settle();
+    } else {
+        Click(*window, QStringLiteral("CompareButton"));
+    }
+    SettleWhile([window] { return window->isRunning(); });
+    return window;
+}
+
 // The program's panel 统计详情 opened by its toggle, at the level chosen (0 90 %, 1 95 %, 2 99 %).
 QWidget* WithStatisticsPanel(QWidget* window, int level = 1)
 {
@@ -325,6 +393,11 @@ const Shot Shots[] = {
     {"statisticswindow.png", [](Scene& scene) -> QWidget* { return AfterFirstComputation(new tabulix::FormTongJi(scene.prompts, tabulix::TheDataMatrix(), &scene.main)); }},
     {"errorreportwindow.png", ErrorReportOfFirstColumns},
     {"mainwindow_notice.png", MainWindowWithNotice},
+    {"mainwindow_paste_notice.png", MainWindowWithPasteNotice},
+    {"nonlinearwindow.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Fitted); }},
+    {"nonlinearwindow_formula_error.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::FormulaError); }},
+    {"nonlinearwindow_compare.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Compared); }},
+    {"nonlinearwindow_overlays.png", [](Scene& scene) { return NonlinearWindow(scene, NonlinearState::Overlays); }},
 };
 // clang-format on
 

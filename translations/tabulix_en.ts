@@ -381,6 +381,38 @@
         <source>没有保存</source>
         <translation>Not saved</translation>
     </message>
+    <message>
+        <source>保存的文件再提取时</source>
+        <translation>When the saved file is loaded again, </translation>
+    </message>
+    <message>
+        <source>会读成 %1 行、%2 个有效列（现在是 %3 行、%4 个有效列）</source>
+        <translation>it reads as %1 rows and %2 valid columns (now %3 rows and %4 valid columns)</translation>
+    </message>
+    <message>
+        <source>第 %1 列的列名“%2”会成为“%3”</source>
+        <translation>the name “%2” of column %1 becomes “%3”</translation>
+    </message>
+    <message>
+        <source>第 %1 行的序号“%2”会成为“%3”</source>
+        <translation>the label “%2” of row %1 becomes “%3”</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 个数会不同</source>
+        <translation>value %2 of row %1 differs</translation>
+    </message>
+    <message>
+        <source>保存后会有改变</source>
+        <translation>The save changes the data</translation>
+    </message>
+    <message>
+        <source>。仍然保存吗？</source>
+        <translation>. Save anyway?</translation>
+    </message>
+    <message>
+        <source>请补全或删去有缺失值（空单元格、NA 等）的行，再保存。</source>
+        <translation>Complete or delete the rows with missing values (empty cells, NA and the like), then save.</translation>
+    </message>
 </context>
 <context>
     <name>Equations</name>
@@ -887,6 +919,93 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>公式第 %1 个字符的左括号没有对应的右括号。</source>
+        <translation>The left bracket at character %1 of the formula has no matching right bracket.</translation>
+    </message>
+    <message>
+        <source>公式中没有要拟合的参数。</source>
+        <translation>The formula has no parameter to fit.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符“%2”不能识别。</source>
+        <translation>Character %1 of the formula, “%2”, is not understood.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符的“&amp;”后应是 H 和十六进制数字，或 O 和八进制数字。</source>
+        <translation>The “&amp;” at character %1 of the formula must be followed by H and hexadecimal digits, or O and octal digits.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符起的数“%2”超出了数的范围。</source>
+        <translation>The number “%2” from character %1 of the formula is out of range.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符起的函数“%2”后面缺少括号。</source>
+        <translation>The function “%2” from character %1 of the formula lacks its bracket.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符起的“%2”不是可用的函数。</source>
+        <translation>“%2” from character %1 of the formula is not an available function.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符的“%2”：选了 %3 个 X 列，请写 x1…x%3。</source>
+        <translation>“%2” at character %1 of the formula: %3 X columns are chosen, write x1…x%3.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符起的“%2”没有对应的 X 列（选了 %3 列）。</source>
+        <translation>“%2” from character %1 of the formula has no X column (%3 chosen).</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符的“%2”：x 和 x1 是同一列，请只用一种写法。</source>
+        <translation>“%2” at character %1 of the formula: x and x1 are the same column; use one of them.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符的右括号没有对应的左括号。</source>
+        <translation>The right bracket at character %1 of the formula has no matching left bracket.</translation>
+    </message>
+    <message>
+        <source>公式在第 %1 个字符处不完整。</source>
+        <translation>The formula is incomplete at character %1.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处不应有运算符“%2”。</source>
+        <translation>No operator “%2” is allowed at character %1 of the formula.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处不应有逗号。</source>
+        <translation>No comma is allowed at character %1 of the formula.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处缺少运算符。</source>
+        <translation>An operator is missing at character %1 of the formula.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处不应有括号。</source>
+        <translation>No bracket is allowed at character %1 of the formula.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处缺少右括号。</source>
+        <translation>A right bracket is missing at character %1 of the formula.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处：函数“%2”只取一个参数。</source>
+        <translation>At character %1 of the formula: the function “%2” takes one argument.</translation>
+    </message>
+    <message>
+        <source>公式第 %1 个字符处有错误。</source>
+        <translation>The formula has an error at character %1.</translation>
+    </message>
+    <message>
+        <source>公式是空的。</source>
+        <translation>The formula is empty.</translation>
+    </message>
+    <message>
+        <source>公式太长：最多 %1 个字符。</source>
+        <translation>The formula is too long: %1 characters at most.</translation>
+    </message>
+</context>
+<context>
     <name>GraphAxes</name>
     <message>
         <source>竖格高：%1 ；  横格宽：%2</source>
@@ -1034,6 +1153,30 @@
         <source>不带序号列的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数），所以连序号列一起写入表格</source>
         <translation>a grid without its label column, read again, would take the column names of row 1 for a row of data (a single column, or names that all look like numbers), so the label column is written too</translation>
     </message>
+    <message>
+        <source>为 </source>
+        <translation> read as </translation>
+    </message>
+    <message>
+        <source>%1 个单元格除了数还有别的字，按开头的数读入：%2</source>
+        <translation>cells with more than a number, read by their leading number: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 列的数用小数逗号，按小数逗号读入：%2</source>
+        <translation>columns with decimal commas, read as such: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 行有缺失值（空单元格、NA 等），没有读入：%2</source>
+        <translation>rows with missing values (empty cells, NA and the like), not read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>A 列的 %1 个数按序号读入，没有作为数据（“读取数据是否有序号”没有勾选）</source>
+        <translation>numbers of column A read as row labels, not as data (“Read row labels” is not ticked): %1</translation>
+    </message>
+    <message>
+        <source>A 列是日期，按序号读入，没有作为数据</source>
+        <translation>column A holds dates, read as row labels, not as data</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -1137,6 +1280,21 @@
     </message>
 </context>
 <context>
+    <name>LoadFile</name>
+    <message>
+        <source>|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|电子表格( .xlsx .ods)|*.xlsx;*.ods|所有文件|*</source>
+        <translation>|Tables (.csv .tsv .tab)|*.csv;*.tsv;*.tab|Spreadsheets (.xlsx .ods)|*.xlsx;*.ods|All files|*</translation>
+    </message>
+    <message>
+        <source>选择工作表</source>
+        <translation>Choose a sheet</translation>
+    </message>
+    <message>
+        <source>文件中有几个工作表，读入哪一个？</source>
+        <translation>The file has several sheets. Which one is read?</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowRules</name>
     <message>
         <source>欢迎使用 Tabulix！  </source>
@@ -1165,6 +1323,81 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>查看函数图形</source>
         <translation>Function plot</translation>
+    </message>
+</context>
+<context>
+    <name>ModelCatalogue</name>
+    <message>
+        <source>指数增长</source>
+        <translation>Exponential growth</translation>
+    </message>
+    <message>
+        <source>指数衰减</source>
+        <translation>Exponential decay</translation>
+    </message>
+    <message>
+        <source>指数增长（带偏移）</source>
+        <translation>Exponential growth with offset</translation>
+    </message>
+    <message>
+        <source>指数衰减（带偏移）</source>
+        <translation>Exponential decay with offset</translation>
+    </message>
+    <message>
+        <source>双相指数衰减</source>
+        <translation>Two-phase exponential decay</translation>
+    </message>
+    <message>
+        <source>幂函数</source>
+        <translation>Power law</translation>
+    </message>
+    <message>
+        <source>米氏方程</source>
+        <translation>Michaelis–Menten</translation>
+    </message>
+    <message>
+        <source>希尔方程</source>
+        <translation>Hill equation</translation>
+    </message>
+    <message>
+        <source>三参数逻辑斯谛</source>
+        <translation>Three-parameter logistic</translation>
+    </message>
+    <message>
+        <source>四参数逻辑斯谛（剂量反应）</source>
+        <translation>Four-parameter logistic (dose response)</translation>
+    </message>
+    <message>
+        <source>冈珀茨增长</source>
+        <translation>Gompertz growth</translation>
+    </message>
+    <message>
+        <source>玻尔兹曼 S 形</source>
+        <translation>Boltzmann sigmoid</translation>
+    </message>
+    <message>
+        <source>高斯峰</source>
+        <translation>Gaussian peak</translation>
+    </message>
+    <message>
+        <source>洛伦兹峰</source>
+        <translation>Lorentzian peak</translation>
+    </message>
+    <message>
+        <source>对数正态峰</source>
+        <translation>Log-normal peak</translation>
+    </message>
+    <message>
+        <source>韦布尔增长</source>
+        <translation>Weibull growth</translation>
+    </message>
+    <message>
+        <source>有理函数 1/1</source>
+        <translation>Rational 1/1</translation>
+    </message>
+    <message>
+        <source>有理函数 2/2</source>
+        <translation>Rational 2/2</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1468,459 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>多元回归%1拟合概率 T= %2  (此数越接近100％越好)</source>
         <translation>Regression %1 fit probability T= %2  (the nearer to 100%, the better)</translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearCompare</name>
+    <message>
+        <source>未收敛：%1</source>
+        <translation>Not converged: %1</translation>
+    </message>
+    <message>
+        <source>AICc 无法形成。</source>
+        <translation>AICc cannot be formed.</translation>
+    </message>
+    <message>
+        <source>模型要求 X &gt; 0。</source>
+        <translation>The model needs X &gt; 0.</translation>
+    </message>
+    <message>
+        <source>模型要求 X ≥ 0。</source>
+        <translation>The model needs X ≥ 0.</translation>
+    </message>
+    <message>
+        <source>比较所有模型</source>
+        <translation>Compare all models</translation>
+    </message>
+    <message>
+        <source>没有数据点。</source>
+        <translation>There are no data points.</translation>
+    </message>
+    <message>
+        <source>目录中的模型只用一个 X 列，请只选一个 X 列。</source>
+        <translation>The catalogue models take one X column; choose a single X column.</translation>
+    </message>
+    <message>
+        <source>【按 AICc 排序的非线性模型（本程序附加）】</source>
+        <translation>[Nonlinear models by AICc (added by this program)]</translation>
+    </message>
+    <message>
+        <source>数据：n = %1，权重：%2</source>
+        <translation>Data: n = %1, weights: %2</translation>
+    </message>
+    <message>
+        <source>序</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>n − p</source>
+        <translation>n − p</translation>
+    </message>
+    <message>
+        <source>RSS</source>
+        <translation>RSS</translation>
+    </message>
+    <message>
+        <source>R²</source>
+        <translation>R²</translation>
+    </message>
+    <message>
+        <source>AICc</source>
+        <translation>AICc</translation>
+    </message>
+    <message>
+        <source>ΔAICc</source>
+        <translation>ΔAICc</translation>
+    </message>
+    <message>
+        <source>没有可以排序的模型。</source>
+        <translation>No model can be ranked.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>不参加排序的模型：</source>
+        <translation>Models not ranked:</translation>
+    </message>
+    <message>
+        <source>比较被取消：只列出了取消前拟合的模型。</source>
+        <translation>The comparison was cancelled: only the models fitted before are listed.</translation>
+    </message>
+    <message>
+        <source>说明：AICc 越小越好；ΔAICc 小于 2 的模型与最好的模型相差不大。</source>
+        <translation>Notes: the smaller AICc the better; models with ΔAICc below 2 differ little from the best.</translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearFigure</name>
+    <message>
+        <source>还没有拟合。</source>
+        <translation>Not fitted yet.</translation>
+    </message>
+    <message>
+        <source>有几个 X 列时没有一条曲线可画。</source>
+        <translation>With several X columns there is no single curve to draw.</translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearFit</name>
+    <message>
+        <source>计算被取消。</source>
+        <translation>The computation was cancelled.</translation>
+    </message>
+    <message>
+        <source>找不到能再减小残差平方和的步长。</source>
+        <translation>No step reduces the residual sum of squares any further.</translation>
+    </message>
+    <message>
+        <source>求解器出错：%1。</source>
+        <translation>Solver error: %1.</translation>
+    </message>
+    <message>
+        <source>残差平方和在 %1 次迭代中几乎不再减小。</source>
+        <translation>The residual sum of squares hardly decreased in %1 iterations.</translation>
+    </message>
+    <message>
+        <source>参数的变化已小于其 1E-14。</source>
+        <translation>The parameters change by less than 1E-14 of their values.</translation>
+    </message>
+    <message>
+        <source>残差平方和的梯度已为零。</source>
+        <translation>The gradient of the residual sum of squares is zero.</translation>
+    </message>
+    <message>
+        <source>迭代 %1 次仍未收敛。</source>
+        <translation>Not converged after %1 iterations.</translation>
+    </message>
+    <message>
+        <source>拟合的输入不完整。</source>
+        <translation>The input of the fit is incomplete.</translation>
+    </message>
+    <message>
+        <source>所有参数都已固定，没有要拟合的参数。</source>
+        <translation>Every parameter is fixed; there is nothing to fit.</translation>
+    </message>
+    <message>
+        <source>数据点（%1 个）少于要拟合的参数（%2 个），不能拟合。</source>
+        <translation>Fewer data points (%1) than parameters to fit (%2): no fit.</translation>
+    </message>
+    <message>
+        <source>数据或初值中有不是有限数的值。</source>
+        <translation>The data or the starting values hold values that are not finite.</translation>
+    </message>
+    <message>
+        <source>参数 %1 的范围不对：下限应小于上限。</source>
+        <translation>The range of parameter %1 is wrong: the lower limit must be below the upper.</translation>
+    </message>
+    <message>
+        <source>参数 %1 的初值不在它的范围内。</source>
+        <translation>The starting value of parameter %1 lies outside its range.</translation>
+    </message>
+    <message>
+        <source>第 %1 个点的 σ 不是可用的正数，不能按 1/σ² 加权。</source>
+        <translation>σ of point %1 is not a usable positive number; no 1/σ² weight.</translation>
+    </message>
+    <message>
+        <source>第 %1 个点的 Y 不是正数，不能按 1/Y 加权。</source>
+        <translation>Y of point %1 is not positive; no 1/Y weight.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>再走一步高斯-牛顿步也不足参数标准误差的十万分之一。</source>
+        <translation>One more Gauss–Newton step would move the parameters by less than 1E-5 of their standard errors.</translation>
+    </message>
+    <message>
+        <source>再走一步高斯-牛顿步也不足参数的 1E-10。</source>
+        <translation>One more Gauss–Newton step would move the parameters by less than 1E-10 of their values.</translation>
+    </message>
+    <message>
+        <source>已在范围边界上取到最小：%1 停在边界上。</source>
+        <translation>Minimum reached on the bounds: %1 stopped at a bound.</translation>
+    </message>
+    <message>
+        <source>模型在初值处不能在第 %1 个点求值（溢出、除以零或超出定义域），请换一组初值。</source>
+        <translation>The model cannot be evaluated at point %1 from the starting values (overflow, division by zero or outside the domain); try other starting values.</translation>
+    </message>
+    <message>
+        <source>雅可比矩阵奇异：极小点不唯一，有的参数不能由数据确定。</source>
+        <translation>Singular Jacobian: the minimum is not unique, some parameters are not determined by the data.</translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearPicture</name>
+    <message>
+        <source>非线性拟合</source>
+        <translation>Nonlinear fit</translation>
+    </message>
+    <message>
+        <source>非线性拟合：%1</source>
+        <translation>Nonlinear fit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearReport</name>
+    <message>
+        <source>%1（第 %2 列）</source>
+        <translation>%1 (column %2)</translation>
+    </message>
+    <message>
+        <source>行号 N</source>
+        <translation>row number N</translation>
+    </message>
+    <message>
+        <source>数据：Y = %1，%2，n = %3</source>
+        <translation>Data: Y = %1, %2, n = %3</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>%1 = %2（%3）</source>
+        <translation>%1 = %2 (%3)</translation>
+    </message>
+    <message>
+        <source>初值：</source>
+        <translation>Starting values: </translation>
+    </message>
+    <message>
+        <source>（固定）</source>
+        <translation> (fixed)</translation>
+    </message>
+    <message>
+        <source>不加权（默认）</source>
+        <translation>Unweighted (default)</translation>
+    </message>
+    <message>
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message>
+        <source>1/σ²（σ 取 %1）</source>
+        <translation>1/σ² (σ from %1)</translation>
+    </message>
+    <message>
+        <source>没有拟合：%1</source>
+        <translation>Not fitted: %1</translation>
+    </message>
+    <message>
+        <source>迭代 %1 次。</source>
+        <translation> %1 iterations.</translation>
+    </message>
+    <message>
+        <source>已收敛：%1</source>
+        <translation>Converged: %1</translation>
+    </message>
+    <message>
+        <source>未收敛：%1</source>
+        <translation>Not converged: %1</translation>
+    </message>
+    <message>
+        <source>已取消：以下是取消前找到的最好的点。</source>
+        <translation>Cancelled: the best point found before is shown.</translation>
+    </message>
+    <message>
+        <source>【非线性拟合（本程序附加）】</source>
+        <translation>[Nonlinear fit (added by this program)]</translation>
+    </message>
+    <message>
+        <source>模型：%1&#x3000;y = %2</source>
+        <translation>Model: %1  y = %2</translation>
+    </message>
+    <message>
+        <source>权重：%1</source>
+        <translation>Weights: %1</translation>
+    </message>
+    <message>
+        <source>结果：</source>
+        <translation>Result: </translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearRun</name>
+    <message>
+        <source>非线性拟合</source>
+        <translation>Nonlinear fit</translation>
+    </message>
+    <message>
+        <source>X &gt; 0</source>
+        <translation>X &gt; 0</translation>
+    </message>
+    <message>
+        <source>X ≥ 0</source>
+        <translation>X ≥ 0</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的模型。</source>
+        <translation>There is no model named “%1”.</translation>
+    </message>
+    <message>
+        <source>模型“%1”只用一个 X 列（选了 %2 列）。</source>
+        <translation>The model “%1” takes one X column (%2 chosen).</translation>
+    </message>
+    <message>
+        <source>模型“%1”要求 %2，所选 X 列中有不满足的值。</source>
+        <translation>The model “%1” needs %2; the chosen X columns hold values that do not.</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>公式有误</source>
+        <translation>Formula error</translation>
+    </message>
+    <message>
+        <source>没有数据点。</source>
+        <translation>There are no data points.</translation>
+    </message>
+    <message>
+        <source>没有选 X 列。</source>
+        <translation>No X column is chosen.</translation>
+    </message>
+    <message>
+        <source>X 列与 Y 列的点数不同。</source>
+        <translation>The X and Y columns have different numbers of points.</translation>
+    </message>
+    <message>
+        <source>参数“%1”不在模型中（模型的参数：%2）。</source>
+        <translation>The parameter “%1” is not in the model (its parameters: %2).</translation>
+    </message>
+    <message>
+        <source>参数“%1”的初值不是有限数。</source>
+        <translation>The starting value of the parameter “%1” is not finite.</translation>
+    </message>
+    <message>
+        <source>不能从这些数据求出模型的自动初值（可用的点太少），请给参数“%1”输入初值。</source>
+        <translation>No automatic starting values can be found from these data (too few usable points); type a starting value for the parameter “%1”.</translation>
+    </message>
+    <message>
+        <source>不加权（每个点的权重都是 1）。标准误按残差缩放：SE = √(σ̂²·[(JᵀJ)⁻¹]ⱼⱼ)，σ̂² = RSS/(n − p)。</source>
+        <translation>Unweighted (every point has weight 1). Standard errors scaled by the residuals: SE = √(σ̂²·[(JᵀJ)⁻¹]ⱼⱼ), σ̂² = RSS/(n − p).</translation>
+    </message>
+    <message>
+        <source>按 1/y 加权（wᵢ = 1/yᵢ）。标准误按残差缩放：SE = √(σ̂²·[(JᵀWJ)⁻¹]ⱼⱼ)，σ̂² = Σwᵢeᵢ²/(n − p)。</source>
+        <translation>Weighted by 1/y (wᵢ = 1/yᵢ). Standard errors scaled by the residuals: SE = √(σ̂²·[(JᵀWJ)⁻¹]ⱼⱼ), σ̂² = Σwᵢeᵢ²/(n − p).</translation>
+    </message>
+    <message>
+        <source>按已知 σ 加权（wᵢ = 1/σᵢ²）。标准误按已知 σ 计算，不按残差缩放：SE = √[(JᵀWJ)⁻¹]ⱼⱼ；若按残差缩放，各标准误乘以 √(χ²/ν) = %1。</source>
+        <translation>Weighted by known σ (wᵢ = 1/σᵢ²). Standard errors from the known σ, not scaled by the residuals: SE = √[(JᵀWJ)⁻¹]ⱼⱼ; scaled by the residuals, each would be multiplied by √(χ²/ν) = %1.</translation>
+    </message>
+    <message>
+        <source>残差、RSS、R² 与信息准则都按加权残差 √wᵢ·(yᵢ − ŷᵢ) 计算。</source>
+        <translation>Residuals, RSS, R² and the information criteria are of the weighted residuals √wᵢ·(yᵢ − ŷᵢ).</translation>
+    </message>
+    <message>
+        <source>固定的参数（%1）不参与拟合，不计入参数个数。</source>
+        <translation>The fixed parameters (%1) are not fitted and not counted as parameters.</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>F 检验按线性模型的公式计算，对非线性模型只是近似。</source>
+        <translation>The F test uses the formula of a linear model; for a nonlinear model it is only an approximation.</translation>
+    </message>
+    <message>
+        <source>雅可比矩阵奇异：数据不能确定参数 %1。</source>
+        <translation>Singular Jacobian: the data do not determine the parameters %1.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>未收敛（%1）：以下是找到的残差平方和最小的点。</source>
+        <translation>Not converged (%1): the point with the smallest residual sum of squares found is shown.</translation>
+    </message>
+    <message>
+        <source>计算被取消：以下是取消前找到的最好的点。</source>
+        <translation>The computation was cancelled: the best point found before is shown.</translation>
+    </message>
+    <message>
+        <source>按 1/σ² 加权需要一个 σ 列。</source>
+        <translation>Weighting by 1/σ² needs a σ column.</translation>
+    </message>
+</context>
+<context>
+    <name>NonlinearWindow</name>
+    <message>
+        <source>比较被取消。</source>
+        <translation>The comparison was cancelled.</translation>
+    </message>
+    <message>
+        <source>比较完毕：按 AICc 最好的是%1。</source>
+        <translation>Comparison done: by AICc the best is %1.</translation>
+    </message>
+    <message>
+        <source>比较完毕：没有可以排序的模型。</source>
+        <translation>Comparison done: no model can be ranked.</translation>
+    </message>
+    <message>
+        <source>%1. %2  ΔAICc = %3</source>
+        <translation>%1. %2  ΔAICc = %3</translation>
+    </message>
+    <message>
+        <source>非线性拟合</source>
+        <translation>Nonlinear fit</translation>
+    </message>
+    <message>
+        <source>角度用弧度；sind、cosd、tand 用度</source>
+        <translation>Radians; sind, cosd, tand: degrees</translation>
+    </message>
+    <message>
+        <source>不加权（默认）</source>
+        <translation>Unweighted (default)</translation>
+    </message>
+    <message>
+        <source>1/y</source>
+        <translation>1/y</translation>
+    </message>
+    <message>
+        <source>1/σ²，σ 取右边的列</source>
+        <translation>1/σ², σ from the column at the right</translation>
+    </message>
+    <message>
+        <source>%1（第 %2 列）</source>
+        <translation>%1 (column %2)</translation>
+    </message>
+    <message>
+        <source>正在拟合：第 %1 次迭代，残差平方和 RSS = %2</source>
+        <translation>Fitting: iteration %1, residual sum of squares RSS = %2</translation>
+    </message>
+    <message>
+        <source>正在比较所有模型：第 %1/%2 个，%3</source>
+        <translation>Comparing all models: %1 of %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +2199,14 @@ Enter and read the data before a multivariate analysis!</translation>
         <source>只读入前 %1 行数据，其后 %2 行没有读入</source>
         <translation>Only the first %1 rows of data were read; rows not read after them: %2</translation>
     </message>
+    <message>
+        <source>为 </source>
+        <translation> read as </translation>
+    </message>
+    <message>
+        <source>%1 个值除了数还有别的字，按开头的数读入：%2</source>
+        <translation>values with more than a number, read by their leading number: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ReadData</name>
@@ -1535,6 +2229,10 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>，所以表格保持原样，没有整理</source>
         <translation>; so the grid was left as it was, not tidied</translation>
+    </message>
+    <message>
+        <source>表格保持原样，没有整理，以免丢掉这些行</source>
+        <translation>The grid stays as it is, not tidied, so that these rows are not lost</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +2258,10 @@ Enter and read the data before a multivariate analysis!</translation>
     <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>注意：保存会被拒绝，所以没有列出保存的文本：</source>
+        <translation>Note: the save would be refused, so the saved text is not listed: </translation>
     </message>
 </context>
 <context>
@@ -1633,6 +2335,61 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>恢复前值</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>文件大于 64 MB，没有读取。</source>
+        <translation>The file is larger than 64 MB and was not read.</translation>
+    </message>
+    <message>
+        <source>文件已损坏，无法读取。</source>
+        <translation>The file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>工作表超过 %1 行，远多于表格的 %2 行，没有读取。</source>
+        <translation>The sheet has more than %1 rows, far more than the %2 rows of the grid, and was not read.</translation>
+    </message>
+    <message>
+        <source>文件中没有工作表。</source>
+        <translation>The file has no sheet.</translation>
+    </message>
+    <message>
+        <source>文件读取超过 %1 秒仍未读完，没有读取。</source>
+        <translation>Reading the file took more than %1 seconds without finishing; it was not read.</translation>
+    </message>
+    <message>
+        <source>文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。</source>
+        <translation>The file is protected by a password (encrypted) and cannot be read. Remove the password in the spreadsheet program, then load it.</translation>
+    </message>
+    <message>
+        <source>这是旧的 .xls 格式，无法读取。请在电子表格程序中另存为 .xlsx 或 .ods 后再提取。</source>
+        <translation>This is the old .xls format, which cannot be read. Save it as .xlsx or .ods in the spreadsheet program, then load it.</translation>
+    </message>
+    <message>
+        <source>文件已损坏，或不是 .xlsx / .ods 文件，无法读取。</source>
+        <translation>The file is damaged, or not a .xlsx / .ods file, and cannot be read.</translation>
+    </message>
+    <message>
+        <source>文件解压后大于 64 MB，没有读取。</source>
+        <translation>Unpacked, the file is larger than 64 MB and was not read.</translation>
+    </message>
+    <message>
+        <source>这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。</source>
+        <translation>This zip file is not a .xlsx / .ods spreadsheet and cannot be read.</translation>
+    </message>
+    <message>
+        <source>读入工作表“%1”（文件中共 %2 个工作表）</source>
+        <translation>Read sheet “%1” (of %2 sheets in the file)</translation>
+    </message>
+    <message>
+        <source>表格只有 %1 行，工作表中其后的 %2 行没有放入表格</source>
+        <translation>The grid has only %1 rows; rows of the sheet not put in it: %2</translation>
+    </message>
+    <message>
+        <source>表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格</source>
+        <translation>The grid has only %1 columns (A to Z); columns of the sheet not put in it: %2</translation>
     </message>
 </context>
 <context>
@@ -1871,20 +2628,8 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
 <context>
     <name>TableImport</name>
     <message>
-        <source>%1 行的字段数与表头的 %2 个不同：文件%3；多出的字段没有读入，缺少的算作缺失值</source>
-        <translation>rows whose field count differs from the %2 of the header: %1 (%3 of the file); fields beyond were not read, missing ones count as missing values</translation>
-    </message>
-    <message>
-        <source>%1 行的字段少于 %2 个：文件%3；缺少的算作缺失值</source>
-        <translation>rows with fewer than %2 fields: %1 (%3 of the file); the missing ones count as missing values</translation>
-    </message>
-    <message>
         <source>文件第 %1 行的引号没有配对，按普通字符读入</source>
         <translation>The quote in line %1 of the file has no partner and was read as a plain character</translation>
-    </message>
-    <message>
-        <source>%1 行有缺失值（空单元格、NA 等），没有读入：文件%2</source>
-        <translation>rows with missing values (empty cells, NA and the like), not read: %1 (%2 of the file)</translation>
     </message>
     <message>
         <source>第一列的行名都是数，读取时会被当作数据，所以没有放入表格</source>
@@ -1897,6 +2642,66 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格</source>
         <translation>The grid has only %1 columns (A to Z); columns of the file not put in it: %2</translation>
+    </message>
+    <message>
+        <source>为 </source>
+        <translation> read as </translation>
+    </message>
+    <message>
+        <source>逗号分隔</source>
+        <translation>comma-separated</translation>
+    </message>
+    <message>
+        <source>分号分隔</source>
+        <translation>semicolon-separated</translation>
+    </message>
+    <message>
+        <source>TAB 分隔</source>
+        <translation>tab-separated</translation>
+    </message>
+    <message>
+        <source>空格分隔</source>
+        <translation>blank-separated</translation>
+    </message>
+    <message>
+        <source>、小数逗号</source>
+        <translation>, decimal commas</translation>
+    </message>
+    <message>
+        <source>、第 1 行是列名</source>
+        <translation>, first row holds names</translation>
+    </message>
+    <message>
+        <source>、第 1 列是行名</source>
+        <translation>, first column holds row names</translation>
+    </message>
+    <message>
+        <source>文件用分号分隔、小数逗号，%1 个数按小数逗号读入（千位点去掉）：如 %2</source>
+        <translation>a semicolon-separated file with decimal commas; numbers read with decimal commas (thousands points dropped): %1 (e.g. %2)</translation>
+    </message>
+    <message>
+        <source>%1 个数带千位逗号，去掉逗号读入：如 %2</source>
+        <translation>numbers with thousands commas, read without them: %1 (e.g. %2)</translation>
+    </message>
+    <message>
+        <source>分号分隔、小数逗号</source>
+        <translation>semicolon-separated with decimal commas</translation>
+    </message>
+    <message>
+        <source>小数逗号</source>
+        <translation>decimal commas</translation>
+    </message>
+    <message>
+        <source>带引号的字段</source>
+        <translation>quoted fields</translation>
+    </message>
+    <message>
+        <source>缺失值</source>
+        <translation>missing values</translation>
+    </message>
+    <message>
+        <source>第 1 行是列名</source>
+        <translation>first row holds names</translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2908,33 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>取正奇数</source>
         <translation>Odd |X|</translation>
+    </message>
+</context>
+<context>
+    <name>TextRouting</name>
+    <message>
+        <source>漏掉空行下面的 %1 个数</source>
+        <translation>miss the numbers below a blank line (%1)</translation>
+    </message>
+    <message>
+        <source>把单元格里的几个数只读作一个，少读 %1 个数</source>
+        <translation>take several numbers in a cell for one (%1 fewer)</translation>
+    </message>
+    <message>
+        <source>读不到数据</source>
+        <translation>find no data</translation>
+    </message>
+    <message>
+        <source>多把 %1 个字读作 0</source>
+        <translation>read more words as 0 (%1)</translation>
+    </message>
+    <message>
+        <source>文件像表格（%1），但按表格读会%2，所以按原始文本读入</source>
+        <translation>The file looks like a table (%1), but reading it as one would %2, so it was read as raw text</translation>
+    </message>
+    <message>
+        <source>文件按表格读入（%1）</source>
+        <translation>The file was read as a table (%1)</translation>
     </message>
 </context>
 <context>
@@ -2338,20 +3170,40 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
         <source>高</source>
         <translation>Height</translation>
     </message>
+    <message>
+        <source>σ 所在的列</source>
+        <translation>Column of σ</translation>
+    </message>
+    <message>
+        <source>模型目录</source>
+        <translation>Model catalogue</translation>
+    </message>
+    <message>
+        <source>公式 y =</source>
+        <translation>Formula y =</translation>
+    </message>
+    <message>
+        <source>参数与初值</source>
+        <translation>Parameters and starting values</translation>
+    </message>
+    <message>
+        <source>按 AICc 排序的模型</source>
+        <translation>Models by AICc</translation>
+    </message>
+    <message>
+        <source>非线性拟合报告</source>
+        <translation>Nonlinear fit report</translation>
+    </message>
 </context>
 <context>
     <name>tabulix::FigureControls</name>
     <message>
         <source>图层（本程序增加）：</source>
-        <translation>Layers (added):</translation>
-    </message>
-    <message>
-        <source>这些选项不属于原程序，默认全部关闭</source>
-        <translation>These options are additions of this program, all off by default</translation>
+        <translation>Added:</translation>
     </message>
     <message>
         <source>出版样式</source>
-        <translation>Publication style</translation>
+        <translation>Publication</translation>
     </message>
     <message>
         <source>白底、整数刻度、图例与拟合式，供论文和报告使用</source>
@@ -2359,7 +3211,7 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     </message>
     <message>
         <source>置信带</source>
-        <translation>Confidence band</translation>
+        <translation>Confidence</translation>
     </message>
     <message>
         <source>拟合曲线（平均响应）的置信带</source>
@@ -2367,7 +3219,7 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     </message>
     <message>
         <source>预测带</source>
-        <translation>Prediction band</translation>
+        <translation>Prediction</translation>
     </message>
     <message>
         <source>单次新观测值的预测带</source>
@@ -2379,7 +3231,7 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     </message>
     <message>
         <source>残差图</source>
-        <translation>Residual plot</translation>
+        <translation>Residuals</translation>
     </message>
     <message>
         <source>在图下方画出各点的残差，与图共用横轴</source>
@@ -2391,7 +3243,7 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     </message>
     <message>
         <source>残差</source>
-        <translation>Residuals</translation>
+        <translation>Raw</translation>
     </message>
     <message>
         <source>标准化残差</source>
@@ -2399,7 +3251,7 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     </message>
     <message>
         <source>误差棒 σ：竖</source>
-        <translation>Error bars σ: Y</translation>
+        <translation>σ: Y</translation>
     </message>
     <message>
         <source>竖轴数据的 σ 所在的列</source>
@@ -2416,6 +3268,10 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>无</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>这些选项由本程序增加，默认全部关闭</source>
+        <translation>These options are additions of this program, all off by default</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +3398,141 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>粘贴</source>
         <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>tabulix::FormNonlinearFit</name>
+    <message>
+        <source>（本程序附加的功能）</source>
+        <translation>(a function added by this program)</translation>
+    </message>
+    <message>
+        <source>比较后按 AICc 排序的模型：选一个来画</source>
+        <translation>The models compared, by AICc: choose one to draw</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Y 取哪一列</source>
+        <translation>The column of Y</translation>
+    </message>
+    <message>
+        <source>勾上的列依次是公式中的 x1、x2…；模型只用一列</source>
+        <translation>The ticked columns are x1, x2… of the formula in turn; a model takes one</translation>
+    </message>
+    <message>
+        <source>行号 N（1, 2, 3…）</source>
+        <translation>Row number N (1, 2, 3…)</translation>
+    </message>
+    <message>
+        <source>Y 列</source>
+        <translation>Y column</translation>
+    </message>
+    <message>
+        <source>X 列</source>
+        <translation>X columns</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>目录中的模型</source>
+        <translation>Catalogue model</translation>
+    </message>
+    <message>
+        <source>输入公式 y =</source>
+        <translation>Formula y =</translation>
+    </message>
+    <message>
+        <source>选一个模型；初值由数据自动求出</source>
+        <translation>Choose a model; its starting values come from the data</translation>
+    </message>
+    <message>
+        <source>例如 a*exp(-k*x)+c；x 或 x1、x2… 是勾上的 X 列，其余的名字是参数</source>
+        <translation>For example a*exp(-k*x)+c; x or x1, x2… are the ticked X columns, every other name is a parameter</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>初值</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>初值可以改写（改写后不再自动）；勾上“固定”的参数保持初值，不参加拟合</source>
+        <translation>A starting value may be typed over (it is then no longer automatic); a parameter ticked “Fixed” keeps its start and is not fitted</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>误差平方和中各点的权重</source>
+        <translation>The weight of each point in the sum of squared errors</translation>
+    </message>
+    <message>
+        <source>置信区间和置信带的置信水平</source>
+        <translation>The confidence level of the intervals and the band</translation>
+    </message>
+    <message>
+        <source>按 1/σ² 加权时 σ 取哪一列</source>
+        <translation>The column of σ when weighting by 1/σ²</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>Weights</translation>
+    </message>
+    <message>
+        <source>置信水平</source>
+        <translation>Confidence</translation>
+    </message>
+    <message>
+        <source>拟 合</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>取 消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>比较所有模型</source>
+        <translation>Compare all models</translation>
+    </message>
+    <message>
+        <source>从自动初值拟合目录中适用的每个模型，按 AICc 排序，画出最好的</source>
+        <translation>Fit every catalogue model that applies from its automatic start, rank them by AICc and draw the best</translation>
+    </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>导出报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <source>非线性拟合报告.txt</source>
+        <translation>nonlinear fit report.txt</translation>
+    </message>
+    <message>
+        <source>参数 %1 的初值“%2”不是数。</source>
+        <translation>The starting value “%2” of parameter %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>
@@ -2850,6 +3841,14 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>文件无法读取。</source>
         <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>非线性拟合（本程序附加）</source>
+        <translation>Nonlinear fit (added)</translation>
+    </message>
+    <message>
+        <source>用模型目录或输入的公式做非线性最小二乘拟合（Y 轴和 X 轴取右边选的列）</source>
+        <translation>Nonlinear least-squares fit of a catalogue model or a typed formula (Y and X are the columns chosen at the right)</translation>
     </message>
 </context>
 <context>
@@ -3260,6 +4259,14 @@ Grid: %2 rows × %3 columns, %4 cells filled (recovery file of %5 bytes)</transl
     <message>
         <source>下面的报告中，本程序以颜色标出：橙色 ⚠ 拟合数值不可信；紫色 ± 所列公式的 R 与所示不同。</source>
         <translation>Colours added in the report below: orange ⚠ untrustworthy fitted values; purple ± R of the printed formula differs from R shown.</translation>
+    </message>
+    <message>
+        <source>非线性拟合…</source>
+        <translation>Nonlinear fit…</translation>
+    </message>
+    <message>
+        <source>本程序附加：用这些点做非线性最小二乘拟合</source>
+        <translation>Added by this program: a nonlinear least-squares fit of these points</translation>
     </message>
 </context>
 <context>

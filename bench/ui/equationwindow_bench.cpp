@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "longeststall.h"
 #include "ui/equationwindow.h"
 #include "ui/platform/prompts.h"
 
@@ -27,29 +28,6 @@ QString DenseSystem()
         "tests/data/equations/dense_24/equations.txt";
     QFile file(QString::fromStdString(path.string()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The longest time in milliseconds that the event loop goes without running a 1 ms timer,
-// from `start` (run from the loop) until `running` returns false.
-double LongestStall(const std::function<void()>& start, const std::function<bool()>& running)
-{
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    qint64 stall = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        stall = std::max(stall, now - lastTick);
-        lastTick = now;
-    });
-    clock.start();
-    ticker.start();
-    QTimer::singleShot(0, start);
-    QApplication::processEvents();
-    while (running() || lastTick == 0)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return static_cast<double>(stall) / 1e6;
 }
 
 // From the click on the solve button (its layout and read included) to the result shown.

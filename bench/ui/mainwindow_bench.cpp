@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/makezip.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/prompts.h"
 #include "ui/widgets/gridmodel.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace tabulix {
 namespace {
@@ -77,15 +80,15 @@ QByteArray LargestCsv()
     return text.toUtf8();
 }
 
-// The load button (or a drop) on a 1000 × 24 CSV: the file read and decoded, the importer,
-// and its cells into the window's grid as one undo step.
-void BM_LoadCsvIntoMainWindow(benchmark::State& state)
+// The load button on a file of bytes, again and again; arrived checks the cell X1001 after each.
+void LoadIntoMainWindow(benchmark::State& state, const QString& name, const QByteArray& bytes,
+                        const std::function<bool(const QString&)>& arrived)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("largest.csv"));
+    const QString path = folder.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(LargestCsv()) < 0) {
-        state.SkipWithError("cannot write the CSV");
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
+        state.SkipWithError("cannot write the file");
         return;
     }
     file.close();
@@ -97,13 +100,30 @@ void BM_LoadCsvIntoMainWindow(benchmark::State& state)
     for (auto _ : state) {
         form.loadDataFile(path);
         state.PauseTiming();
-        if (CellText(model->cell(1001, 24)).isEmpty())
+        if (!arrived(CellText(model->cell(1001, 24))))
             state.SkipWithError("the table did not arrive whole");
         model->undoStack().undo(); // the start-up sample again, so that every load does the same work
         state.ResumeTiming();
     }
 }
+
+// The load button (or a drop) on a 1000 × 24 CSV: the file read and decoded, the importer,
+// and its cells into the window's grid as one undo step.
+void BM_LoadCsvIntoMainWindow(benchmark::State& state)
+{
+    LoadIntoMainWindow(state, QStringLiteral("largest.csv"), LargestCsv(),
+                       [](const QString& cell) { return !cell.isEmpty(); });
+}
 BENCHMARK(BM_LoadCsvIntoMainWindow)->Unit(benchmark::kMillisecond);
+
+// The load button (or a drop) on a 1000 × 24 .xlsx: the file read, its archive checked and
+// unpacked, the sheet parsed by liborcus, and its cells into the window's grid as one undo step.
+void BM_LoadXlsxIntoMainWindow(benchmark::State& state)
+{
+    LoadIntoMainWindow(state, QStringLiteral("largest.xlsx"), testing::NumbersXlsx(1001, 24),
+                       [](const QString& cell) { return cell == QStringLiteral("1001.24"); });
+}
+BENCHMARK(BM_LoadXlsxIntoMainWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tabulix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/multivariate.h"
 #include "core/format.h"
+#include "longeststall.h"
 #include "ui/multivariatewindow.h"
 #include "ui/platform/prompts.h"
 
@@ -53,30 +54,12 @@ MultivariateChoices EveryColumn()
     return choices;
 }
 
-// Clicks the run button and turns the event loop until the report is shown, with a 1 ms
-// timer on the loop; returns the longest time the loop went without a tick, which is how long
-// the window could not repaint or take a click.
-qint64 RunAndMeasureLongestStall(FormXgDuoYuan& form)
+// Clicks the run button and turns the event loop until the report is shown; the longest
+// stall of the loop meanwhile.
+double RunAndMeasureLongestStall(FormXgDuoYuan& form)
 {
-    QEventLoop loop;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        if (!form.isRunning())
-            loop.quit();
-    });
-    clock.start();
-    tick.start();
-    form.findChild<QPushButton*>(QStringLiteral("dcButFenXi"))->click();
-    loop.exec();
-    return longest;
+    return LongestStall([&form] { form.findChild<QPushButton*>(QStringLiteral("dcButFenXi"))->click(); },
+                        [&form] { return form.isRunning(); });
 }
 
 // The window's run button on the largest data, timed from the click to the shown report.
@@ -90,10 +73,10 @@ void BM_MultivariateWindowRunOrder24(benchmark::State& state)
     for (int j = 11; j <= MaxColumns; ++j)
         form.findChild<QCheckBox*>(QStringLiteral("CheckCS_%1").arg(j))->click();
     QApplication::processEvents();
-    qint64 longestStall = 0;
+    double longestStall = 0;
     for (auto _ : state)
         longestStall = std::max(longestStall, RunAndMeasureLongestStall(form));
-    state.counters["longest_stall_ms"] = static_cast<double>(longestStall);
+    state.counters["longest_stall_ms"] = longestStall;
 }
 BENCHMARK(BM_MultivariateWindowRunOrder24)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -43,6 +43,14 @@ public:
             return fallback;
         return value.isString() ? value.toString() : fail(QString());
     }
+    // Missing: empty, and the defaults stand. A list of any length up to most.
+    QJsonArray list(const char* name, qsizetype most)
+    {
+        const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return {};
+        return value.isArray() && value.toArray().size() <= most ? value.toArray() : fail(QJsonArray());
+    }
     // Missing: empty, and the defaults stand.
     QJsonArray array(const char* name, qsizetype size)
     {
@@ -50,6 +58,14 @@ public:
         if (value.isUndefined())
             return {};
         return value.isArray() && value.toArray().size() == size ? value.toArray() : fail(QJsonArray());
+    }
+    // Missing: empty, and the defaults stand.
+    QJsonObject optionalObject(const char* name)
+    {
+        const QJsonValue value = m_object.value(QLatin1String(name));
+        if (value.isUndefined())
+            return {};
+        return value.isObject() ? value.toObject() : fail(QJsonObject());
     }
     // The shape is what the choices belong to: without it they belong to nothing.
     QJsonObject object(const char* name)
@@ -95,6 +111,36 @@ QJsonObject ShapeObject(const DataShape& shape)
 {
     return {{QStringLiteral("rows"), shape.rows},
             {QStringLiteral("names"), QJsonArray::fromStringList(shape.names)}};
+}
+
+QJsonObject FigureObject(const FigureControlChoices& choices)
+{
+    return {{QStringLiteral("publication"), choices.publication},
+            {QStringLiteral("confidence"), choices.confidence},
+            {QStringLiteral("prediction"), choices.prediction},
+            {QStringLiteral("levelItem"), choices.levelItem},
+            {QStringLiteral("residuals"), choices.residuals},
+            {QStringLiteral("residualKindItem"), choices.residualKindItem},
+            {QStringLiteral("ySigmaColumn"), choices.ySigmaColumn},
+            {QStringLiteral("xSigmaColumn"), choices.xSigmaColumn}};
+}
+
+// Files written before the picture controls were kept have no "figure": all stays off.
+FigureControlChoices FigureControlChoicesIn(Fields& outer)
+{
+    const QJsonObject object = outer.optionalObject("figure");
+    Fields fields(object);
+    FigureControlChoices choices;
+    choices.publication = fields.flag("publication", choices.publication);
+    choices.confidence = fields.flag("confidence", choices.confidence);
+    choices.prediction = fields.flag("prediction", choices.prediction);
+    choices.levelItem = fields.integer("levelItem", choices.levelItem);
+    choices.residuals = fields.flag("residuals", choices.residuals);
+    choices.residualKindItem = fields.integer("residualKindItem", choices.residualKindItem);
+    choices.ySigmaColumn = fields.integer("ySigmaColumn", choices.ySigmaColumn, 0, MaxColumns);
+    choices.xSigmaColumn = fields.integer("xSigmaColumn", choices.xSigmaColumn, 0, MaxColumns);
+    outer.require(fields.ok());
+    return choices;
 }
 
 DataShape NamedColumns(int rows, int columns, const auto& names)
@@ -152,6 +198,7 @@ QJsonObject ChoicesObject(const GraphChoices& choices)
         {QStringLiteral("centreCross"), choices.centreCross},
         {QStringLiteral("curve"), choices.curve},
         {QStringLiteral("whiteBackground"), choices.whiteBackground},
+        {QStringLiteral("figure"), FigureObject(choices.figure)},
     };
 }
 
@@ -185,6 +232,7 @@ std::optional<GraphChoices> GraphChoicesFrom(const QJsonObject& object)
     choices.centreCross = fields.flag("centreCross", choices.centreCross);
     choices.curve = fields.flag("curve", choices.curve);
     choices.whiteBackground = fields.flag("whiteBackground", choices.whiteBackground);
+    choices.figure = FigureControlChoicesIn(fields);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 
@@ -282,6 +330,65 @@ std::optional<DecimalsChoices> DecimalsChoicesFrom(const QJsonObject& object)
     Fields fields(object);
     DecimalsChoices choices{fields.integer("decimalsItem", -1)};
     fields.require(choices.decimalsItem >= 0);
+    return fields.ok() ? std::optional(choices) : std::nullopt;
+}
+
+QJsonObject ChoicesObject(const NonlinearWindowChoices& choices)
+{
+    QJsonArray xColumns;
+    for (int column : choices.xColumns)
+        xColumns.append(column);
+    QJsonArray parameters;
+    for (const NonlinearParameterChoice& parameter : choices.parameters)
+        parameters.append(QJsonObject{{QStringLiteral("name"), parameter.name},
+                                      {QStringLiteral("start"), parameter.start},
+                                      {QStringLiteral("automatic"), parameter.automatic},
+                                      {QStringLiteral("fixed"), parameter.fixed}});
+    return {{QStringLiteral("shape"), ShapeObject(choices.shape)},
+            {QStringLiteral("yColumn"), choices.yColumn},
+            {QStringLiteral("xColumns"), xColumns},
+            {QStringLiteral("formula"), choices.formula},
+            {QStringLiteral("modelItem"), choices.modelItem},
+            {QStringLiteral("formulaText"), choices.formulaText},
+            {QStringLiteral("parameters"), parameters},
+            {QStringLiteral("weightsItem"), choices.weightsItem},
+            {QStringLiteral("sigmaColumn"), choices.sigmaColumn},
+            {QStringLiteral("levelItem"), choices.levelItem},
+            {QStringLiteral("figure"), FigureObject(choices.figure)}};
+}
+
+std::optional<NonlinearWindowChoices> NonlinearChoicesFrom(const QJsonObject& object)
+{
+    // A formula has at most this many parameters that anyone types starts for.
+    constexpr qsizetype MostParameters = 1000;
+    Fields fields(object);
+    NonlinearWindowChoices choices;
+    choices.shape = fields.shape();
+    choices.yColumn = fields.integer("yColumn", choices.yColumn, 0, MaxColumns);
+    for (const QJsonValue& column : fields.list("xColumns", MaxColumns + 1)) {
+        fields.require(column.isDouble() && column.toDouble() == std::floor(column.toDouble()) &&
+                       column.toDouble() >= 0 && column.toDouble() <= MaxColumns);
+        choices.xColumns.push_back(column.toInt());
+    }
+    choices.formula = fields.flag("formula", choices.formula);
+    choices.modelItem = fields.integer("modelItem", choices.modelItem);
+    choices.formulaText = fields.text("formulaText", choices.formulaText);
+    for (const QJsonValue& entry : fields.list("parameters", MostParameters)) {
+        fields.require(entry.isObject());
+        const QJsonObject one = entry.toObject();
+        Fields parameter(one);
+        NonlinearParameterChoice choice;
+        choice.name = parameter.text("name", choice.name);
+        choice.start = parameter.text("start", choice.start);
+        choice.automatic = parameter.flag("automatic", choice.automatic);
+        choice.fixed = parameter.flag("fixed", choice.fixed);
+        fields.require(parameter.ok());
+        choices.parameters.push_back(choice);
+    }
+    choices.weightsItem = fields.integer("weightsItem", choices.weightsItem);
+    choices.sigmaColumn = fields.integer("sigmaColumn", choices.sigmaColumn);
+    choices.levelItem = fields.integer("levelItem", choices.levelItem);
+    choices.figure = FigureControlChoicesIn(fields);
     return fields.ok() ? std::optional(choices) : std::nullopt;
 }
 

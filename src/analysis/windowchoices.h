@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tabulix {
 
@@ -33,6 +34,7 @@ inline constexpr auto MultivariateChoicesName = "multivariate";
 inline constexpr auto CombinedChoicesName = "combined";
 inline constexpr auto StatisticsChoicesName = "statistics";
 inline constexpr auto ErrorReportChoicesName = "errorReport";
+inline constexpr auto NonlinearChoicesName = "nonlinear"; // our own window 非线性拟合
 
 // The rows and column names of the data a window's choices were made on.
 struct DataShape {
@@ -44,6 +46,22 @@ struct DataShape {
 DataShape ShapeOfData(const DataMatrix& data);                      // ValidColumnCount columns
 DataShape ShapeOfWorkspace(const MultivariateWorkspace& workspace); // the window's copy
 DataShape ShapeOfSelection(const OneVariableSelection& selection);  // Y and X with their columns
+
+// The program's own picture controls (FigureControls) of the graph and nonlinear windows:
+// the publication style, the bands and their level, the residual panel, the σ columns. All
+// off, as the windows open.
+struct FigureControlChoices {
+    bool publication = false; // FigurePublication
+    bool confidence = false;  // FigureConfidence
+    bool prediction = false;  // FigurePrediction
+    int levelItem = 1;        // FigureLevel: 90 %, 95 %, 99 %
+    bool residuals = false;   // FigureResiduals
+    int residualKindItem = 0; // FigureResidualKind: plain, standardised
+    int ySigmaColumn = 0;     // FigureSigmaY: a data column, 0 for none
+    int xSigmaColumn = 0;     // FigureSigmaX
+
+    bool operator==(const FigureControlChoices&) const = default;
+};
 
 // The fit graph window: list positions of its lists, its check boxes and its texts.
 struct GraphChoices {
@@ -66,6 +84,7 @@ struct GraphChoices {
     bool centreCross = false; // CheckLianXian
     bool curve = true;        // CheckHanShu
     bool whiteBackground = false;
+    FigureControlChoices figure;
 
     bool operator==(const GraphChoices&) const = default;
 };
@@ -101,5 +120,33 @@ std::optional<GraphChoices> GraphChoicesFrom(const QJsonObject& object);
 std::optional<MultivariateWindowChoices> MultivariateChoicesFrom(const QJsonObject& object);
 std::optional<CombinedWindowChoices> CombinedChoicesFrom(const QJsonObject& object);
 std::optional<DecimalsChoices> DecimalsChoicesFrom(const QJsonObject& object);
+
+// The window 非线性拟合 (our own): its columns, the model or the formula, the parameter
+// table as typed, the weights and the level.
+struct NonlinearParameterChoice {
+    QString name;
+    QString start;         // as typed
+    bool automatic = true; // the start is the model's automatic one
+    bool fixed = false;
+
+    bool operator==(const NonlinearParameterChoice&) const = default;
+};
+struct NonlinearWindowChoices {
+    DataShape shape; // ShapeOfData
+    int yColumn = 1;
+    std::vector<int> xColumns; // the ticked X columns in order (0: the row numbers)
+    bool formula = false;      // the formula box rather than the model list
+    int modelItem = 0;
+    QString formulaText = QStringLiteral("a*exp(-k*x)+c");
+    std::vector<NonlinearParameterChoice> parameters;
+    int weightsItem = 0;
+    int sigmaColumn = 0;
+    int levelItem = 1;
+    FigureControlChoices figure;
+
+    bool operator==(const NonlinearWindowChoices&) const = default;
+};
+QJsonObject ChoicesObject(const NonlinearWindowChoices& choices);
+std::optional<NonlinearWindowChoices> NonlinearChoicesFrom(const QJsonObject& object);
 
 } // namespace tabulix

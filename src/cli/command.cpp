@@ -7,12 +7,13 @@
 #include "core/crlf.h"
 #include "core/numbertext.h"
 #include "project/projectfile.h"
+#include "sheets/spreadsheetfile.h"
 #include "workspace/datafile.h"
 #include "workspace/gridreader.h"
 #include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
-#include "workspace/tableimport.h"
+#include "workspace/textrouting.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -220,6 +221,11 @@ std::optional<QString> Context::inputText()
     // The main window's load refuses such a file too: read as text it would fill the grid
     // with rubbish.
     const auto decode = [&](const QByteArray& bytes) -> std::optional<QString> {
+        if (m_loadTried && (IsSpreadsheetFileName(path) || LooksLikeSpreadsheetBytes(bytes))) {
+            m_spreadsheetBytes = bytes; // for loadFile; no text
+            m_inputText = QString();
+            return m_inputText;
+        }
         if (LooksBinary(bytes)) {
             printError(QStringLiteral("tabulix-cli %1: %2 is not a text file; refused")
                            .arg(m_command.name, InputName(path)));
@@ -256,26 +262,61 @@ std::optional<QString> Context::inputText()
     return cannotRead(file.reason);
 }
 
+bool Context::loadSpreadsheet(const QByteArray& bytes)
+{
+    const WorkbookResult read = ReadWorkbook(bytes);
+    if (read.failure) {
+        printError(QStringLiteral("tabulix-cli %1: cannot read %2: %3")
+                       .arg(m_command.name, InputName(operand(0)), read.failure->detail));
+        return false;
+    }
+    const std::optional<int> sheet = FindSheet(*read.workbook, value(QStringLiteral("--sheet")));
+    if (!sheet) {
+        QStringList names;
+        for (const SheetCells& cells : read.workbook->sheets)
+            names.append(QLatin1Char('\'') + cells.name + QLatin1Char('\''));
+        usageError(QStringLiteral("--sheet: '%1' is neither a sheet's name nor its number; the sheets are %2")
+                       .arg(value(QStringLiteral("--sheet")), names.join(QStringLiteral(", "))));
+        return false;
+    }
+    DataMatrix& data = TheDataMatrix();
+    ResetDataMatrix(data);
+    auto grid = std::make_unique<MemoryGrid>();
+    ReadNotice notice = PlaceSheetInGrid(*grid, read.workbook->sheets[static_cast<std::size_t>(*sheet)],
+                                         static_cast<int>(read.workbook->sheets.size()));
+    notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);
+    m_grid = std::move(grid);
+    for (const QString& line : NoticeLines(notice))
+        printError(line);
+    return true;
+}
+
 bool Context::loadFile()
 {
     const std::optional<QString> input = inputText();
     if (!input)
         return false;
+    if (m_spreadsheetBytes)
+        return loadSpreadsheet(*m_spreadsheetBytes);
     if (LooksLikeProject(m_inputBytes))
         return loadProject();
+    if (has(QStringLiteral("--sheet"))) {
+        usageError(
+            QStringLiteral("--sheet: %1 is not a spreadsheet (.xlsx, .ods)").arg(InputName(operand(0))));
+        return false;
+    }
     // Lines end as the main window's load ends them, so that a line break inside a quoted
     // field reaches the grid as it does there.
     const QString text = JoinLinesCrLf(*input);
     DataMatrix& data = TheDataMatrix();
-    ResetDataMatrix(data);
     auto grid = std::make_unique<MemoryGrid>();
     ReadNotice notice;
-    if (!m_raw && !m_asText && ChooseTextReader(operand(0), text) == TextReaderKind::Importer) {
-        notice = PlaceTableInGrid(*grid, ImportTable(text), m_labelsFlag);
-    } else {
+    const TextReadSettings settings{m_labelsFlag, m_storeLabelsFlag, m_separatorItem};
+    if (m_raw) {
+        ResetDataMatrix(data);
         ReadRawText(data, text, m_labelsFlag, m_separatorItem, &notice);
-        if (!m_raw)
-            WriteBackLoadedData(*grid, data, m_storeLabelsFlag, notice);
+    } else {
+        notice = LoadTextIntoGrid(text, *grid, data, settings, m_asText).notice;
     }
     if (!m_raw) {
         notice.append(ReadDataFromGrid(*grid, data, nullptr, m_labelsFlag, m_storeLabelsFlag).notice);

@@ -19,6 +19,7 @@
 #include "workspace/datamatrix.h"
 #include "workspace/spreadsheetgrid.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QJsonObject>
 #include <QString>
@@ -56,7 +57,7 @@ struct Command {
     QStringList operands;                 // fixed operands, e.g. {"FILE"}, {"FILE", "OUT"}, {"FUNC", "X"}
     std::vector<OptionSpec> options = {}; // options of this command
     std::function<int(Context&)> run = {};
-    // Adds --no-labels, --no-store-labels, --separator, --baseline, --date, --raw and --as-text.
+    // Adds --no-labels, --no-store-labels, --separator, --baseline, --date, --raw, --as-text and --sheet.
     bool commonOptions = true;
     QString details = {}; // optional paragraph printed by COMMAND --help after the options
     // Adds --format text|json|tsv: json and tsv print the record the command fills
@@ -155,6 +156,7 @@ public:
 
 private:
     bool loadFile();
+    bool loadSpreadsheet(const QByteArray& bytes);
     // FILE is a project file: its grid is read as the main window reads it after opening
     // the project, with the project's check boxes and error baseline unless the command line
     // says otherwise.
@@ -173,7 +175,8 @@ private:
     bool m_loadTried = false;
     bool m_loaded = false;
     std::optional<QString> m_inputText;
-    QByteArray m_inputBytes; // as read, before decoding
+    std::optional<QByteArray> m_spreadsheetBytes; // FILE is a spreadsheet: its bytes, and no text
+    QByteArray m_inputBytes;                      // as read, before decoding
     bool m_inputTried = false;
     std::unique_ptr<SpreadsheetGrid> m_grid;
     QString m_output;

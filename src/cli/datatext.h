@@ -15,6 +15,7 @@ namespace tabulix::cli {
 struct SavedData {
     std::optional<QString> text;
     QString refusal;
+    std::optional<QString> changes; // what a load of the saved file would read otherwise
 };
 SavedData SavedDataText(Context& context, DataMatrix& data);
 

@@ -30,6 +30,8 @@ const std::vector<OptionSpec>& CommonOptions()
          .help = QStringLiteral("take the raw-text reader's data, without the grid round trip")},
         {.name = QStringLiteral("--as-text"),
          .help = QStringLiteral("read FILE with the raw-text reader even when it is a .csv or another table")},
+        {.name = QStringLiteral("--sheet"), .valueName = QStringLiteral("NAME|N"),
+         .help = QStringLiteral("the sheet of a .xlsx or .ods FILE, by name or number from 1 (default the first)")},
     };
     // clang-format on
     return options;

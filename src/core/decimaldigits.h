@@ -18,6 +18,9 @@ struct Digits15 {
 // x must be finite (see FiniteForText).
 Digits15 SignificantDigits15(double x);
 
+// Whether a decimal of at most 15 significant digits reads back as x (x finite and not 0).
+bool ReadsBackFromFifteenDigits(double x);
+
 // What the text functions show for a value that should never reach them: infinities as
 // ±OverflowSentinel (the failure value the rest of the program shows), NaN as OverflowSentinel.
 double FiniteForText(double x);

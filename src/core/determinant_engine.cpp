@@ -2,14 +2,17 @@
 #include "core/determinant_engine.h"
 
 #include "core/rankedset.h"
+#include "core/workerteam.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -462,19 +465,143 @@ struct LowMultipliers {
     bool noZeros = true;
 };
 
-// Every minor of order k ≥ 4 over n columns, in rank order, from those of order k − 1 (of
-// which some failed when lowerFailed). True when one of them failed.
-bool ExpandLevel(const Elements& e, int n, int k, const double* lower, bool lowerFailed, double* out)
+// Up to this order the solves run on the calling thread alone: handing the levels out would
+// cost more than it saves.
+constexpr int SingleThreadOrder = 12;
+
+// A part of a level holds at least this many minors, some 50 µs of work: handing out less
+// costs more than it saves. A level of fewer than twice as many stays on one thread, and no
+// more threads take part than the widest level has parts.
+constexpr std::size_t MinorsPerPart = 8192;
+
+// The parts a level is cut into per thread of a team, so that a thread that finishes early
+// takes another part instead of waiting for the slowest.
+constexpr int PartsPerThread = 6;
+
+// Where the levels of one evaluation are worked on: the calling thread alone, or a team of
+// threads. A level is cut into parts that each write their own entries of the level and read
+// only the levels below; each minor is evaluated by the same operations whichever thread
+// takes it, so every result is the same to the bit on any number of threads. Each thread has
+// one scratch of its own, the only memory that grows with the number of threads.
+class LevelRunner {
+public:
+    explicit LevelRunner(int order) : m_threads(order > SingleThreadOrder ? UsefulThreads(order) : 1) {}
+
+    // part(p, scratch) for p = 0 … parts − 1; true when one of them returned true. The team
+    // starts with the first level that is shared out.
+    template <class Part> bool run(int parts, const Part& part)
+    {
+        if (m_threads < 2 || parts < 2)
+            return runAlone(parts, part);
+        startTeam();
+        std::atomic<bool> any{false};
+        m_team->run(parts, [&](int p, int thread) {
+            if (part(p, thread == 0 ? m_scratch : *m_helperScratch[static_cast<std::size_t>(thread - 1)]))
+                any.store(true, std::memory_order_relaxed);
+        });
+        return any.load(std::memory_order_relaxed);
+    }
+
+    // How many parts a level of `minors` minors made of `units` independent units is cut into.
+    int partsFor(std::size_t minors, std::size_t units) const
+    {
+        if (m_threads < 2)
+            return 1;
+        return static_cast<int>(std::max<std::size_t>(
+            1, std::min({units, std::size_t(m_threads) * PartsPerThread, minors / MinorsPerPart})));
+    }
+
+    // part(begin, end, scratch) over spans of the units 0 … units − 1, a level of `minors` minors.
+    template <class Part> bool spans(Rank units, std::size_t minors, const Part& part)
+    {
+        const int parts = partsFor(minors, units);
+        return run(parts, [&](int p, BlockScratch& scratch) {
+            return part(SpanStart(units, p, parts), SpanStart(units, p + 1, parts), scratch);
+        });
+    }
+
+    // part(begin, end, scratch) over spans of the blocks 0 … blocks − 1 of a level whose blocks
+    // write consecutive minors, cut so that each span writes about as many minors: the blocks
+    // are of very different sizes. blockOfMinor(r) is the block that writes minor r.
+    template <class BlockOf, class Part>
+    bool spansOfMinors(Rank blocks, Rank minors, const BlockOf& blockOfMinor, const Part& part)
+    {
+        const int parts = partsFor(minors, blocks);
+        return run(parts, [&](int p, BlockScratch& scratch) {
+            const Rank begin = p == 0 ? 0 : blockOfMinor(SpanStart(minors, p, parts));
+            const Rank end = p + 1 == parts ? blocks : blockOfMinor(SpanStart(minors, p + 1, parts));
+            return begin < end && part(begin, end, scratch);
+        });
+    }
+
+    // The start of span p of `parts` equal spans of `units` units.
+    static Rank SpanStart(Rank units, int p, int parts)
+    {
+        return static_cast<Rank>(std::uint64_t{units} * std::uint64_t(p) / std::uint64_t(parts));
+    }
+
+private:
+    static int UsefulThreads(int order)
+    {
+        const std::size_t widest = Choose(order, order / 2);
+        return static_cast<int>(std::min<std::size_t>(std::size_t(EngineThreads()), widest / MinorsPerPart));
+    }
+
+    void startTeam()
+    {
+        if (m_team)
+            return;
+        m_team.emplace(m_threads);
+        for (int thread = 1; thread < m_threads; ++thread)
+            m_helperScratch.push_back(std::make_unique<BlockScratch>());
+    }
+
+    template <class Part> bool runAlone(int parts, const Part& part)
+    {
+        bool any = false;
+        for (int p = 0; p < parts; ++p)
+            any = part(p, m_scratch) || any;
+        return any;
+    }
+
+    int m_threads;
+    BlockScratch m_scratch;
+    std::optional<WorkerTeam> m_team;
+    std::vector<std::unique_ptr<BlockScratch>> m_helperScratch;
+};
+
+// The index, in rank order, of the upper part (positions q and above) of the set of `size`
+// elements whose rank is `rank`, among the upper parts of all such sets: the block of a level
+// that holds the minor of that rank.
+Rank BlockOfMinor(Rank rank, int size, int q)
+{
+    int elements[MaxOrder + 1];
+    for (int i = size - 1; i >= 0; --i) {
+        int y = i;
+        while (Choose(y + 1, i + 1) <= rank)
+            ++y;
+        rank -= Choose(y, i + 1);
+        elements[i] = y;
+    }
+    Rank block = 0;
+    for (int i = q; i < size; ++i)
+        block += Choose(elements[i] - q, i - q + 1);
+    return block;
+}
+
+// The blocks of level k whose upper sets are the begin-th … (end − 1)-th in rank order.
+bool ExpandLevelPart(const Elements& e, int n, int k, const double* lower, bool lowerFailed,
+                     const LowMultipliers& lowRow, Rank begin, Rank end, BlockScratch& scratch, double* out)
 {
     const int q = LowCount;
     const double* row = e.row(k);
-    const LowMultipliers lowRow(row, n, 0, k - 1);
-    BlockScratch scratch;
     Term common[MaxOrder];
-    RankedSet upper(k - q, n, q);
+    RankedSet upper(k - q, n, q, q, begin);
     bool anyFailed = false;
     int changed = k - q - 1;
-    do {
+    for (Rank block = begin; block < end; ++block) {
+        if (block > begin)
+            changed = upper.next();
         for (int i = 0; i <= changed; ++i) {
             const int p = q + i;
             common[k - 1 - p] = {lower, upper.dropOffset(i), Signed(row[upper[i]], k - 1 - p)};
@@ -482,9 +609,22 @@ bool ExpandLevel(const Elements& e, int n, int k, const double* lower, bool lowe
         const LowColumns low{q, upper[0], lower, upper.shiftedAll(), lowRow.pointers(), lowRow.noZeros};
         anyFailed = ExpandBlock(lowerFailed, common, k - q, upper.rank(), low, scratch, out + upper.rank()) ||
                     anyFailed;
-        changed = upper.next();
-    } while (changed >= 0);
+    }
     return anyFailed;
+}
+
+// Every minor of order k ≥ 4 over n columns, in rank order, from those of order k − 1 (of
+// which some failed when lowerFailed). True when one of them failed.
+bool ExpandLevel(LevelRunner& runner, const Elements& e, int n, int k, const double* lower, bool lowerFailed,
+                 double* out)
+{
+    const LowMultipliers lowRow(e.row(k), n, 0, k - 1);
+    return runner.spansOfMinors(
+        Choose(n - LowCount, k - LowCount), Choose(n, k),
+        [k](Rank r) { return BlockOfMinor(r, k, LowCount); },
+        [&](Rank begin, Rank end, BlockScratch& scratch) {
+            return ExpandLevelPart(e, n, k, lower, lowerFailed, lowRow, begin, end, scratch, out);
+        });
 }
 
 DeterminantResult Finished(double value)
@@ -510,8 +650,9 @@ void Report(const CramerControl& control, int done, int total)
 class CramerEngine {
 public:
     CramerEngine(int order, const Matrix& a, const Vector& b, const CramerControl& control)
-        : m_n(order), m_elements(order, a, &b), m_control(control), m_plain(static_cast<std::size_t>(order)),
-          m_mixed(static_cast<std::size_t>(order)), m_plainFailed(static_cast<std::size_t>(order), false),
+        : m_n(order), m_elements(order, a, &b), m_control(control), m_runner(order),
+          m_plain(static_cast<std::size_t>(order)), m_mixed(static_cast<std::size_t>(order)),
+          m_plainFailed(static_cast<std::size_t>(order), false),
           m_mixedFailed(static_cast<std::size_t>(order), false)
     {
     }
@@ -545,6 +686,17 @@ public:
     }
 
 private:
+    // The sets of updateLevel whose L has a elements, whose H is one of the H-sets begin … end − 1
+    // and whose upper part of L is one of lowBegin … lowEnd − 1 (all of them when H spans
+    // several); every span in rank order.
+    struct UpdatePart {
+        int a;
+        Rank begin;
+        Rank end;
+        Rank lowBegin;
+        Rank lowEnd;
+    };
+
     static CramerNumeratorsResult cancelled(CramerNumeratorsResult& result)
     {
         result.status = CramerStatus::Cancelled;
@@ -563,7 +715,7 @@ private:
                 return false;
             m_plain[k].allocate(Choose(m_n, k));
             m_plainFailed[k] = k == 3 ? FillSarrusLevel(m_elements, m_n, m_plain[k].data())
-                                      : ExpandLevel(m_elements, m_n, k, m_plain[k - 1].data(),
+                                      : ExpandLevel(m_runner, m_elements, m_n, k, m_plain[k - 1].data(),
                                                     m_plainFailed[k - 1], m_plain[k].data());
         }
         return true;
@@ -597,16 +749,31 @@ private:
     {
         const int labels = k - 1;
         const int q = std::min(LowCount, labels - 1);
+        const LowMultipliers lowRow(m_elements.row(k), m_n - 1, 1, k - 2);
+        noteLevel(k, m_runner.spansOfMinors(
+                         Choose(m_n - 1 - q, labels - q), Choose(m_n - 1, k - 1),
+                         [labels, q](Rank r) { return BlockOfMinor(r, labels, q); },
+                         [&](Rank begin, Rank end, BlockScratch& scratch) {
+                             return buildMixedPart(k, lowRow, begin, end, scratch);
+                         }));
+    }
+
+    // The blocks whose upper labels are the begin-th … (end − 1)-th in rank order.
+    bool buildMixedPart(int k, const LowMultipliers& lowRow, Rank begin, Rank end, BlockScratch& scratch)
+    {
+        const int labels = k - 1;
+        const int q = std::min(LowCount, labels - 1);
         const double* row = m_elements.row(k);
         const double* plain = m_plain[k - 1].data();
         const double* mixed = m_mixed[k - 1].data();
-        const LowMultipliers lowRow(row, m_n - 1, 1, k - 2);
         const bool check = lowerMayFail(k);
-        BlockScratch scratch;
         Term common[MaxOrder];
-        RankedSet upper(labels - q, m_n - 1, q);
+        RankedSet upper(labels - q, m_n - 1, q, q, begin);
+        bool anyFailed = false;
         int changed = labels - q - 1;
-        do {
+        for (Rank block = begin; block < end; ++block) {
+            if (block > begin)
+                changed = upper.next();
             for (int i = 0; i <= changed; ++i) {
                 const int p = q + i + 1; // b is at position 0
                 common[k - 1 - p] = {mixed, upper.dropOffset(i), Signed(row[upper[i] + 1], k - 1 - p)};
@@ -616,10 +783,11 @@ private:
             low.bTable = plain;
             low.bConstant = upper.rank() + upper.shiftedAll();
             low.bMultiplier = Signed(row[m_n], k - 1);
-            noteLevel(k, ExpandBlock(check, common, labels - q, upper.rank(), low, scratch,
-                                     m_mixed[k].data() + upper.rank()));
-            changed = upper.next();
-        } while (changed >= 0);
+            anyFailed = ExpandBlock(check, common, labels - q, upper.rank(), low, scratch,
+                                    m_mixed[k].data() + upper.rank()) ||
+                        anyFailed;
+        }
+        return anyFailed;
     }
 
     // Mixed minors of numerator j ≥ 1 whose labels contain c = j − 1.
@@ -652,73 +820,113 @@ private:
     // columns are L, c, b, H + 1 in this order. Within one H, the sets and all their minors have
     // the rank of L plus a constant, so L runs through blocks like a plain level; the ranks
     // below are relative to that of H at its place, so that a step of H refreshes only the
-    // columns it changes.
+    // columns it changes. The sets of one size a of L are shared out by spans of their H.
     void updateLevel(int k, int c)
     {
+        const int above = m_n - 2 - c; // labels above c
+        const LowMultipliers lowRow(m_elements.row(k), c, 0, k - 1);
+        std::array<Rank, MaxOrder> highSets{};
+        std::size_t minors = 0;
+        for (int a = 0; a <= std::min(c, k - 2); ++a) {
+            const int h = k - 2 - a;
+            if (h <= above) {
+                highSets[static_cast<std::size_t>(a)] = Choose(above, h);
+                minors += std::size_t{Choose(above, h)} * Choose(c, a);
+            }
+        }
+        const int wanted = m_runner.partsFor(minors, minors);
+        m_parts.clear();
+        for (int a = 0; a <= std::min(c, k - 2); ++a) {
+            const Rank units = highSets[static_cast<std::size_t>(a)];
+            if (units == 0)
+                continue;
+            const std::size_t share = std::size_t{units} * Choose(c, a) * std::size_t(wanted) / minors;
+            const int q = std::min(LowCount, a);
+            const Rank lowUnits = a == q ? 1 : Choose(c - q, a - q);
+            if (share <= units || lowUnits == 1) {
+                const int parts = static_cast<int>(std::clamp<std::size_t>(share, 1, units));
+                for (int p = 0; p < parts; ++p)
+                    m_parts.push_back({a, LevelRunner::SpanStart(units, p, parts),
+                                       LevelRunner::SpanStart(units, p + 1, parts), 0, lowUnits});
+                continue;
+            }
+            // Few H-sets with many L each: each H-set is cut along its L.
+            const int lowParts =
+                static_cast<int>(std::min<std::size_t>((share + units - 1) / units, lowUnits));
+            for (Rank set = 0; set < units; ++set)
+                for (int p = 0; p < lowParts; ++p)
+                    m_parts.push_back({a, set, set + 1, LevelRunner::SpanStart(lowUnits, p, lowParts),
+                                       LevelRunner::SpanStart(lowUnits, p + 1, lowParts)});
+        }
+        noteLevel(k, m_runner.run(static_cast<int>(m_parts.size()), [&](int p, BlockScratch& scratch) {
+            return updatePart(k, c, m_parts[static_cast<std::size_t>(p)], lowRow, scratch);
+        }));
+    }
+
+    bool updatePart(int k, int c, const UpdatePart& part, const LowMultipliers& lowRow, BlockScratch& scratch)
+    {
+        const int a = part.a;
         const int b = m_n;
         const double* row = m_elements.row(k);
         const double* plain = m_plain[k - 1].data();
         const double* mixed = m_mixed[k - 1].data();
         double* out = m_mixed[k].data();
-        const LowMultipliers lowRow(row, c, 0, k - 1);
         const bool check = lowerMayFail(k);
-        BlockScratch scratch;
-        const int above = m_n - 2 - c; // labels above c
-        for (int a = 0; a <= std::min(c, k - 2); ++a) {
-            const int h = k - 2 - a;
-            if (h > above)
-                continue;
-            const int q = std::min(LowCount, a);
-            const Offset belowH = Choose(c, a + 1); // weight of c below H
-            RankedSet high(h, m_n - 1, a + 1, c + 1);
-            Term common[MaxOrder];
-            int changedH = h - 1;
-            do {
-                const Offset atPlace = high.rank();
-                const Offset oneLower = high.shiftedAll();
-                for (int m = 0; m <= changedH; ++m) {
-                    const int p = a + 2 + m;
-                    common[k - 1 - p] = {mixed, belowH + high.dropOffset(m),
-                                         Signed(row[high[m] + 1], k - 1 - p)};
-                }
-                // Without b: the columns of L, c and H + 1, where C(x + 1, i) = C(x, i) + C(x, i − 1).
-                common[k - 2 - a] = {plain, belowH + oneLower, Signed(row[b], k - 2 - a)};
-                common[k - 1 - a] = {mixed, oneLower - atPlace, Signed(row[c], k - 1 - a)};
-                const Offset lowConstant = Offset(Choose(c, a)) + oneLower;
-                double* self = out + (belowH + atPlace);
-                if (a == q) {
-                    const LowColumns low{q, c, mixed, lowConstant, lowRow.pointers(), lowRow.noZeros};
-                    noteLevel(k, ExpandBlock(check, common, k - a, atPlace, low, scratch, self));
-                } else {
-                    RankedSet upperL(a - q, c, q);
-                    int changedL = a - q - 1;
-                    do {
-                        for (int i = 0; i <= changedL; ++i) {
-                            const int p = q + i;
-                            common[k - 1 - p] = {mixed, upperL.dropOffset(i) + lowConstant - atPlace,
-                                                 Signed(row[upperL[i]], k - 1 - p)};
-                        }
-                        const LowColumns low{q,
-                                             upperL[0],
-                                             mixed,
-                                             upperL.shiftedAll() + lowConstant,
-                                             lowRow.pointers(),
-                                             lowRow.noZeros};
-                        noteLevel(k, ExpandBlock(check, common, k - q, atPlace + upperL.rank(), low, scratch,
-                                                 self + upperL.rank()));
-                        changedL = upperL.next();
-                    } while (changedL >= 0);
-                }
+        const int h = k - 2 - a;
+        const int q = std::min(LowCount, a);
+        const Offset belowH = Choose(c, a + 1); // weight of c below H
+        RankedSet high(h, m_n - 1, a + 1, c + 1, part.begin);
+        Term common[MaxOrder];
+        bool anyFailed = false;
+        int changedH = h - 1;
+        for (Rank set = part.begin; set < part.end; ++set) {
+            if (set > part.begin)
                 changedH = high.next();
-            } while (changedH >= 0);
+            const Offset atPlace = high.rank();
+            const Offset oneLower = high.shiftedAll();
+            for (int m = 0; m <= changedH; ++m) {
+                const int p = a + 2 + m;
+                common[k - 1 - p] = {mixed, belowH + high.dropOffset(m), Signed(row[high[m] + 1], k - 1 - p)};
+            }
+            // Without b: the columns of L, c and H + 1, where C(x + 1, i) = C(x, i) + C(x, i − 1).
+            common[k - 2 - a] = {plain, belowH + oneLower, Signed(row[b], k - 2 - a)};
+            common[k - 1 - a] = {mixed, oneLower - atPlace, Signed(row[c], k - 1 - a)};
+            const Offset lowConstant = Offset(Choose(c, a)) + oneLower;
+            double* self = out + (belowH + atPlace);
+            if (a == q) {
+                const LowColumns low{q, c, mixed, lowConstant, lowRow.pointers(), lowRow.noZeros};
+                anyFailed = ExpandBlock(check, common, k - a, atPlace, low, scratch, self) || anyFailed;
+                continue;
+            }
+            RankedSet upperL(a - q, c, q, q, part.lowBegin);
+            int changedL = a - q - 1;
+            for (Rank lowSet = part.lowBegin; lowSet < part.lowEnd; ++lowSet) {
+                if (lowSet > part.lowBegin)
+                    changedL = upperL.next();
+                for (int i = 0; i <= changedL; ++i) {
+                    const int p = q + i;
+                    common[k - 1 - p] = {mixed, upperL.dropOffset(i) + lowConstant - atPlace,
+                                         Signed(row[upperL[i]], k - 1 - p)};
+                }
+                const LowColumns low{q,
+                                     upperL[0],
+                                     mixed,
+                                     upperL.shiftedAll() + lowConstant,
+                                     lowRow.pointers(),
+                                     lowRow.noZeros};
+                anyFailed = ExpandBlock(check, common, k - q, atPlace + upperL.rank(), low, scratch,
+                                        self + upperL.rank()) ||
+                            anyFailed;
+            }
         }
+        return anyFailed;
     }
 
     // D: the last level of the plain minors, as the determinant alone evaluates it.
-    double topDeterminant() const
+    double topDeterminant()
     {
         double d = 0.0;
-        ExpandLevel(m_elements, m_n, m_n, m_plain[m_n - 1].data(), m_plainFailed[m_n - 1], &d);
+        ExpandLevel(m_runner, m_elements, m_n, m_n, m_plain[m_n - 1].data(), m_plainFailed[m_n - 1], &d);
         return d;
     }
 
@@ -750,10 +958,12 @@ private:
     int m_n;
     Elements m_elements;
     const CramerControl& m_control;
+    LevelRunner m_runner;
     std::vector<MinorTable> m_plain; // [k]: C(n, k) minors of order k
     std::vector<MinorTable> m_mixed; // [k]: C(n − 1, k − 1) minors of order k with b
     std::vector<bool> m_plainFailed;
     std::vector<bool> m_mixedFailed;
+    std::vector<UpdatePart> m_parts; // of one level of updateLevel
 };
 
 } // namespace
@@ -774,11 +984,12 @@ DeterminantResult SubsetDeterminant(int order, const Matrix& a, const CramerCont
         lower = large.data();
     }
     double* upper = lower + widest;
+    LevelRunner runner(order);
     bool failed = FillSarrusLevel(e, order, lower);
     for (int k = 4; k <= order; ++k) {
         if (control.cancelled())
             return {CramerStatus::Cancelled, 0.0};
-        failed = ExpandLevel(e, order, k, lower, failed, upper);
+        failed = ExpandLevel(runner, e, order, k, lower, failed, upper);
         std::swap(lower, upper);
     }
     return Finished(lower[0]);

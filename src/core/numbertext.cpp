@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tabulix {
 
@@ -65,12 +68,92 @@ bool IsGbkDoubleByte(char16_t unit)
     return unit <= range->last;
 }
 
-// Appends the digits d[from…to] (inclusive) to out.
-void AppendDigits(std::string& out, const Digits15& d, int from, int to)
-{
-    for (int i = from; i <= to; ++i)
-        out += d.digits[i];
-}
+// The characters of a number's text, on the stack: "-1.23456789012345E-308" is the longest.
+class ShortText {
+public:
+    void add(char c) { m_text[m_size++] = c; }
+    void add(const char* text)
+    {
+        while (*text != '\0')
+            add(*text++);
+    }
+    void addRepeated(char c, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            add(c);
+    }
+    // The digits d[from…to] (inclusive).
+    void addDigits(const Digits15& d, int from, int to)
+    {
+        for (int i = from; i <= to; ++i)
+            add(d.digits[i]);
+    }
+    QString text() const { return QString::fromLatin1(m_text, m_size); }
+    int size() const { return m_size; }
+
+private:
+    char m_text[32];
+    int m_size = 0;
+};
+
+// The digits of a mantissa as a whole number and the decimals among them. Where the number
+// and the power of ten that scales it are both doubles exactly, one product or quotient is the
+// correctly rounded value, the very double that from_chars gives.
+class WholeDigits {
+public:
+    void add(int digit, bool afterPoint)
+    {
+        if (m_value > Limit / 10) {
+            m_tooLong = true;
+            return;
+        }
+        m_value = m_value * 10 + static_cast<std::uint64_t>(digit);
+        m_decimals += afterPoint ? 1 : 0;
+    }
+
+    // The value with the decimal exponent `exponent`, when one double operation gives it.
+    std::optional<double> value(long long exponent) const
+    {
+        constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const long long scale = exponent - m_decimals;
+        if (m_tooLong || m_value > (std::uint64_t{1} << 53) || scale < -22 || scale > 22)
+            return std::nullopt;
+        const auto whole = static_cast<double>(m_value);
+        return scale >= 0 ? whole * Powers[scale] : whole / Powers[-scale];
+    }
+
+private:
+    static constexpr std::uint64_t Limit = std::uint64_t{1} << 60;
+    std::uint64_t m_value = 0;
+    long long m_decimals = 0;
+    bool m_tooLong = false;
+};
+
+// The characters of a number being read, on the stack unless it is very long.
+class NumberChars {
+public:
+    void add(char c)
+    {
+        if (m_size < Inline)
+            m_inline[m_size] = c;
+        else if (m_size == Inline)
+            m_long.assign(m_inline, Inline).push_back(c);
+        else
+            m_long.push_back(c);
+        ++m_size;
+    }
+    std::string_view view() const
+    {
+        return m_size <= Inline ? std::string_view(m_inline, m_size) : std::string_view(m_long);
+    }
+
+private:
+    static constexpr std::size_t Inline = 64;
+    char m_inline[Inline];
+    std::size_t m_size = 0;
+    std::string m_long;
+};
 
 bool IsBlank(char16_t c)
 {
@@ -127,10 +210,10 @@ std::optional<double> ReadRadixInteger(BlankSkippingReader& reader, int radix)
 }
 
 // The decimal exponent of the first significant digit of a mantissa such as "-0012.5".
-long long LeadingDigitExponent(const std::string& mantissa, long long exponent)
+long long LeadingDigitExponent(std::string_view mantissa, long long exponent)
 {
     const auto point = mantissa.find('.');
-    const auto integerEnd = point == std::string::npos ? mantissa.size() : point;
+    const auto integerEnd = point == std::string_view::npos ? mantissa.size() : point;
     const auto firstNonZero = mantissa.find_first_of("123456789");
     if (firstNonZero < integerEnd)
         return exponent + static_cast<long long>(integerEnd - firstNonZero) - 1;
@@ -147,47 +230,59 @@ void KeepReadable(Digits15& d)
         std::memcpy(d.digits, Largest, 15);
 }
 
+ShortText NumberCharacters(double x)
+{
+    ShortText text;
+    Digits15 d = SignificantDigits15(FiniteForText(x));
+    KeepReadable(d);
+    if (d.zero) {
+        text.add('0');
+        return text;
+    }
+    int last = 14; // the last digit that is not a trailing zero
+    while (last > 0 && d.digits[last] == '0')
+        --last;
+    if (d.negative)
+        text.add('-');
+    const int e = d.exponent;
+    if (e > -5 && e < 15) {
+        if (e >= 0) {
+            text.addDigits(d, 0, e);
+            if (last > e) {
+                text.add('.');
+                text.addDigits(d, e + 1, last);
+            }
+        } else {
+            text.add("0.");
+            text.addRepeated('0', -e - 1);
+            text.addDigits(d, 0, last);
+        }
+    } else {
+        text.add(d.digits[0]);
+        if (last > 0) {
+            text.add('.');
+            text.addDigits(d, 1, last);
+        }
+        text.add(e < 0 ? "E-" : "E+");
+        const int magnitude = e < 0 ? -e : e; // at most 308
+        if (magnitude >= 100)
+            text.add(static_cast<char>('0' + magnitude / 100));
+        text.add(static_cast<char>('0' + magnitude / 10 % 10));
+        text.add(static_cast<char>('0' + magnitude % 10));
+    }
+    return text;
+}
+
 } // namespace
 
 QString NumberText(double x)
 {
-    Digits15 d = SignificantDigits15(FiniteForText(x));
-    KeepReadable(d);
-    if (d.zero)
-        return QStringLiteral("0");
-    int last = 14; // the last digit that is not a trailing zero
-    while (last > 0 && d.digits[last] == '0')
-        --last;
-    std::string text;
-    text.reserve(24);
-    if (d.negative)
-        text += '-';
-    const int e = d.exponent;
-    if (e > -5 && e < 15) {
-        if (e >= 0) {
-            AppendDigits(text, d, 0, e);
-            if (last > e) {
-                text += '.';
-                AppendDigits(text, d, e + 1, last);
-            }
-        } else {
-            text += "0.";
-            text.append(static_cast<std::size_t>(-e - 1), '0');
-            AppendDigits(text, d, 0, last);
-        }
-    } else {
-        text += d.digits[0];
-        if (last > 0) {
-            text += '.';
-            AppendDigits(text, d, 1, last);
-        }
-        text += e < 0 ? "E-" : "E+";
-        const int magnitude = e < 0 ? -e : e;
-        if (magnitude < 10)
-            text += '0';
-        text += std::to_string(magnitude);
-    }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return NumberCharacters(x).text();
+}
+
+int NumberTextWidth(double x)
+{
+    return NumberCharacters(x).size();
 }
 
 std::optional<double> LeadingNumber(const QString& text)
@@ -205,18 +300,23 @@ std::optional<double> LeadingNumber(const QString& text)
         return 0.0;
     }
 
-    std::string mantissa;
+    NumberChars number;
     if (c == u'+' || c == u'-') {
         if (c == u'-')
-            mantissa += '-';
+            number.add('-');
         reader.advance();
     }
     bool hasDigit = false;
     bool hasPoint = false;
+    bool hasNonZero = false;
+    WholeDigits whole;
     for (c = reader.peek(); IsDigit(c) || (c == u'.' && !hasPoint); c = reader.peek()) {
         hasDigit = hasDigit || c != u'.';
         hasPoint = hasPoint || c == u'.';
-        mantissa += static_cast<char>(c);
+        hasNonZero = hasNonZero || (c >= u'1' && c <= u'9');
+        if (c != u'.')
+            whole.add(c - u'0', hasPoint);
+        number.add(static_cast<char>(c));
         reader.advance();
     }
     if (!hasDigit)
@@ -245,14 +345,22 @@ std::optional<double> LeadingNumber(const QString& text)
         }
     }
 
-    if (mantissa.find_first_of("123456789") == std::string::npos)
+    if (!hasNonZero)
         return 0.0;
-    const std::string number = mantissa + 'e' + std::to_string(exponent);
+    if (const std::optional<double> exact = whole.value(exponent))
+        return number.view().front() == '-' ? -*exact : *exact;
+    const std::size_t mantissaSize = number.view().size();
+    number.add('e');
+    char exponentDigits[24];
+    const auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, exponent);
+    for (const char* p = exponentDigits; p != written.ptr; ++p)
+        number.add(*p);
+    const std::string_view chars = number.view();
     double value = 0;
-    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto parsed = std::from_chars(chars.data(), chars.data() + chars.size(), value);
     if (parsed.ec == std::errc::result_out_of_range) {
         // Out of range either way: far too large is a fault, far too small is zero.
-        if (LeadingDigitExponent(mantissa, exponent) > 0)
+        if (LeadingDigitExponent(chars.substr(0, mantissaSize), exponent) > 0)
             return std::nullopt;
         return 0.0;
     }
@@ -284,6 +392,21 @@ bool StartsWithNumber(const QString& text)
 double ParseNumber(const QString& text)
 {
     return LeadingNumber(text).value_or(0.0);
+}
+
+double NumberTextValue(double x)
+{
+    // Digits that read back as x and number 15 or fewer are the 15 digits of its text, which
+    // therefore reads back as x. Values near the ends of the range take the long way: their
+    // texts are kept readable or read as 0.
+    constexpr double Low = 1e-300;
+    constexpr double High = 1e300;
+    if (x == 0)
+        return 0.0;
+    const double magnitude = std::fabs(x);
+    if (magnitude > Low && magnitude < High && ReadsBackFromFifteenDigits(x))
+        return x;
+    return ParseNumber(NumberText(x));
 }
 
 int DisplayWidth(const QString& text)

@@ -13,11 +13,18 @@ namespace tabulix {
 // ("1.79769313486231E+308"), NaN as OverflowSentinel — the failure value users know.
 QString NumberText(double x);
 
+// DisplayWidth(NumberText(x)) without making the text: the text is ASCII, one byte a character.
+int NumberTextWidth(double x);
+
 // The value of the longest number at the start of text (blanks, tabs and line feeds are
 // skipped anywhere; "E"/"D" exponents; "&H"/"&O" integers, read as non-negative values).
 // 0 when there is no number or when it is below the smallest double ("1E-999");
 // nullopt when the number is beyond the double range ("1E999"). Never gives −0.0.
 std::optional<double> LeadingNumber(const QString& text);
+
+// ParseNumber(NumberText(x)): the value a cell showing x holds for a reader of its text, found
+// without making and reading the text.
+double NumberTextValue(double x);
 
 // LeadingNumber, or 0 when that faults ("1E999" → 0).
 double ParseNumber(const QString& text);

@@ -46,11 +46,22 @@ public:
     {
         for (int i = 0; i < size; ++i)
             m_x[i] = first + i;
-        m_x[size] = from;
-        m_suffix[size] = 0;
-        m_shifted[size] = 0;
-        if (size > 0)
-            update(size - 1);
+        setUpperBound(from);
+    }
+
+    // The same sequence from its index-th set on (0-based, index below C(from − first, size)):
+    // a part of the sequence can be stepped through on its own.
+    RankedSet(int size, int from, int place, int first, Rank index)
+        : m_size(size), m_place(place), m_first(first)
+    {
+        for (int i = size - 1; i >= 0; --i) {
+            int y = i;
+            while (Choose(y + 1, i + 1) <= index)
+                ++y;
+            index -= Choose(y, i + 1);
+            m_x[i] = first + y;
+        }
+        setUpperBound(from);
     }
 
     int operator[](int i) const { return m_x[i]; }
@@ -85,6 +96,16 @@ public:
     }
 
 private:
+    // The end marker above the elements, and the weights of them all.
+    void setUpperBound(int from)
+    {
+        m_x[m_size] = from;
+        m_suffix[m_size] = 0;
+        m_shifted[m_size] = 0;
+        if (m_size > 0)
+            update(m_size - 1);
+    }
+
     void update(int top)
     {
         for (int i = top; i >= 0; --i) {

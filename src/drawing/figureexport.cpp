@@ -100,6 +100,15 @@ FigureExport ProposedExport(PictureFormat format, FigureStyle style)
     return WithFormat({PictureFormat::Pdf, QSizeF(160, 100), SizeUnit::Millimetres, ReportDpi}, format);
 }
 
+FigureExportChoice ReportExportChoice(const FigureOverlays& shown)
+{
+    FigureExportChoice choice;
+    choice.style = FigureStyle::Publication;
+    choice.file = ProposedExport(PictureFormat::Pdf, choice.style);
+    choice.overlays = shown;
+    return choice;
+}
+
 QSizeF ExportSizeInPoints(const FigureExport& file)
 {
     const double perUnit =

@@ -50,6 +50,10 @@ struct FigureExportOffer {
 // 300 dpi), the window's 1200 × 800 pixels at 96 dpi in any format for its own.
 FigureExport ProposedExport(PictureFormat format, FigureStyle style);
 
+// What a window's export dialog starts from: a PDF for a report, in the publication style,
+// with the overlays the window shows.
+FigureExportChoice ReportExportChoice(const FigureOverlays& shown);
+
 // The size in points (1/72 inch) and, for a PNG, in whole pixels.
 QSizeF ExportSizeInPoints(const FigureExport& file);
 QSize ExportSizeInPixels(const FigureExport& file);

@@ -3,8 +3,14 @@
 
 #include "regression/fitstatistics.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Figure)
+};
 
 FigureBand BandOf(std::shared_ptr<const FitStatistics> statistics, double level, bool prediction)
 {
@@ -52,6 +58,32 @@ void AddStatisticsToFigure(FigureData& data, std::shared_ptr<const FitStatistics
     }
     if (overlays.residuals)
         data.residuals = ResidualsOf(*statistics, *overlays.residuals, data.x.size());
+}
+
+MissingOverlays MissingOverlaysOf(const FigureOverlays& asked, const FigureData& data)
+{
+    MissingOverlays missing;
+    missing.band = (asked.confidenceLevel && !data.confidence) || (asked.predictionLevel && !data.prediction);
+    missing.residuals = asked.residuals && !data.residuals;
+    return missing;
+}
+
+QString MissingOverlaysText(const QString& reason)
+{
+    return Texts::tr("画不出所选的置信带、预测带或残差：") + reason;
+}
+
+QString RecordReasonForMissing(const FitStatistics& statistics, const MissingOverlays& missing,
+                               const FigureOverlays& asked)
+{
+    if (missing.band)
+        if (const std::optional<QString> reason = statistics.reasonUnformed(StatisticsFigure::Band))
+            return *reason;
+    if (missing.residuals && asked.residuals == ResidualKind::Standardised)
+        if (const std::optional<QString> reason =
+                statistics.reasonUnformed(StatisticsFigure::StandardisedResiduals))
+            return *reason;
+    return Texts::tr("统计记录没有给出这些数值。");
 }
 
 } // namespace tabulix

@@ -107,33 +107,22 @@ Figure MakeGraphFigure(const GraphDrawingRequest& request, const GraphDrawing& d
 std::optional<QString> MissingOverlaysNote(const FigureOverlays& asked, const Figure& figure,
                                            const GraphDrawing& drawing)
 {
-    const FigureData& data = figure.data;
-    const bool bandMissing =
-        (asked.confidenceLevel && !data.confidence) || (asked.predictionLevel && !data.prediction);
-    const bool residualsMissing = asked.residuals && !data.residuals;
-    if (!bandMissing && !residualsMissing)
+    const MissingOverlays missing = MissingOverlaysOf(asked, figure.data);
+    if (!missing.any())
         return std::nullopt;
-    const QString what = Texts::tr("画不出所选的置信带、预测带或残差：");
     if (!drawing.fit)
-        return what + Texts::tr("没有数据，也就没有拟合。");
+        return MissingOverlaysText(Texts::tr("没有数据，也就没有拟合。"));
     const std::optional<FitStatistics>& statistics = drawing.fit->statistics;
     if (!statistics)
-        return what + Texts::tr("手调的参数不是拟合的结果，没有统计记录。");
+        return MissingOverlaysText(Texts::tr("手调的参数不是拟合的结果，没有统计记录。"));
     if (!drawing.fit->ok)
-        return what + Texts::tr("拟合没有成功。");
+        return MissingOverlaysText(Texts::tr("拟合没有成功。"));
     if (!statistics->solved() && !statistics->unformed.empty())
-        return what + statistics->unformed.front().reason;
+        return MissingOverlaysText(statistics->unformed.front().reason);
     if (drawing.fit->accuracy && drawing.fit->accuracy->branchesMixed)
-        return what +
-               Texts::tr("拟合把部分点放在 −√X 一支上，统计记录描述的是按 +√X 印出的公式，与所画曲线不同。");
-    if (bandMissing)
-        if (const std::optional<QString> reason = statistics->reasonUnformed(StatisticsFigure::Band))
-            return what + *reason;
-    if (residualsMissing && asked.residuals == ResidualKind::Standardised)
-        if (const std::optional<QString> reason =
-                statistics->reasonUnformed(StatisticsFigure::StandardisedResiduals))
-            return what + *reason;
-    return what + Texts::tr("统计记录没有给出这些数值。");
+        return MissingOverlaysText(
+            Texts::tr("拟合把部分点放在 −√X 一支上，统计记录描述的是按 +√X 印出的公式，与所画曲线不同。"));
+    return MissingOverlaysText(RecordReasonForMissing(*statistics, missing, asked));
 }
 
 FigureExportOffer GraphExportOffer(const GraphDrawing& drawing, const FigureChoices& choices)

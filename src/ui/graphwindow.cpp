@@ -9,6 +9,7 @@
 #include "drawing/graphpainter.h"
 #include "regression/rankingreport.h"
 #include "regression/statisticstexts.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/widgets/accuracystrip.h"
@@ -198,11 +199,18 @@ QLayout* FormXgFenXi::buildTitleRow()
     m_textBT->setMaxLength(50);
     m_textBT->setMinimumWidth(320);
 
+    // Our own button sits in the row's free middle, so that nothing given moves.
+    m_nonlinearFit = new PushButton(QStringLiteral("NonlinearFitButton"), tr("非线性拟合…"), this);
+    m_nonlinearFit->setToolTip(tr("本程序附加：用这些点做非线性最小二乘拟合"));
+    m_nonlinearFit->setAutoDefault(false);
+
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelName);
     row->addSpacing(16);
     row->addWidget(m_statistics->toggleButton(this));
     row->addStretch(1);
+    row->addWidget(m_nonlinearFit);
+    row->addSpacing(16);
     row->addWidget(MakeLabel(QStringLiteral("LabelZSB"), tr("绘图标题："), this));
     row->addWidget(m_textBT);
     return row;
@@ -439,6 +447,7 @@ void FormXgFenXi::connectControls()
     connect(m_dcButRead, &QPushButton::clicked, this, &FormXgFenXi::rankingClicked);
     connect(m_dcButYinCang, &QPushButton::clicked, m_frameRead, &QWidget::hide);
     connect(m_dcButExit, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_nonlinearFit, &QPushButton::clicked, this, &FormXgFenXi::nonlinearFitClicked);
     AttachFigureExport(*m_dcButPrint, m_prompts,
                        {[this]() -> const Figure& { return figure(); },
                         [this](const FigureExportChoice& choice) { return exportedFigure(choice); },
@@ -503,6 +512,7 @@ void FormXgFenXi::load()
         m_textBT->setText(DataModeTitle(selection.AnalysisTitle));
     } else {
         m_dataMode = false;
+        m_nonlinearFit->setEnabled(false);
         m_dcButFenXi->setText(tr("显示函数图形"));
         m_dcButRead->setEnabled(false);
         m_statistics->toggleButton(this)->setEnabled(false);
@@ -526,6 +536,17 @@ void FormXgFenXi::load()
     }
     m_dcButFenXi->setFocus();
     draw();
+}
+
+void FormXgFenXi::nonlinearFitClicked()
+{
+    const OneVariableSelection& selection = m_settings.Selection;
+    const bool swapped = m_checkShunXu->isChecked();
+    ShowToolWindow(
+        new FormNonlinearFit(m_prompts,
+                             NonlinearDataOfPoints(m_points, swapped ? selection.XColumn : selection.YColumn,
+                                                   swapped ? selection.YColumn : selection.XColumn),
+                             this));
 }
 
 void FormXgFenXi::loadPoints()
@@ -693,12 +714,7 @@ Figure FormXgFenXi::exportedFigure(const FigureExportChoice& choice) const
 
 FigureExportChoice FormXgFenXi::proposedExport() const
 {
-    // The export is for a report: the publication style, with what the window shows on.
-    FigureExportChoice choice;
-    choice.style = FigureStyle::Publication;
-    choice.file = ProposedExport(PictureFormat::Pdf, choice.style);
-    choice.overlays = m_figureControls->overlays();
-    return choice;
+    return ReportExportChoice(m_figureControls->overlays());
 }
 
 FigureExportOffer FormXgFenXi::exportOffer() const

@@ -92,6 +92,7 @@ private:
     void backgroundClicked();
     void customAxisToggled(bool vertical);
     void handSetToggled();
+    void nonlinearFitClicked();
 
     Prompts& m_prompts;
     const SharedSettings& m_settings;
@@ -150,6 +151,7 @@ private:
     QPushButton* m_dcButRead = nullptr;
     QPushButton* m_dcButPrint = nullptr;
     QPushButton* m_dcButExit = nullptr;
+    QPushButton* m_nonlinearFit = nullptr; // our own: the window 非线性拟合 on these points
 };
 
 } // namespace tabulix

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/graphwindow.h"
+#include "ui/widgets/figurecontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +51,7 @@ GraphChoices FormXgFenXi::choices() const
     choices.centreCross = drawing.centreCross;
     choices.curve = drawing.curve;
     choices.whiteBackground = drawing.background == GraphBackground::White;
+    choices.figure = m_figureControls->choices();
     return choices;
 }
 
@@ -83,6 +85,7 @@ void FormXgFenXi::applyChoices(const GraphChoices& choices)
     m_checkHanShu->setChecked(choices.curve);
     m_background = choices.whiteBackground ? GraphBackground::White : GraphBackground::LightOrange;
     draw();
+    m_figureControls->applyChoices(choices.figure);
 }
 
 } // namespace tabulix

@@ -6,6 +6,7 @@
 #include "analysis/leadingminors.h"
 #include "analysis/mainwindowrules.h"
 #include "project/recovery.h"
+#include "sheets/loadfile.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
 #include "ui/equationwindow.h"
@@ -13,6 +14,7 @@
 #include "ui/graphwindow.h"
 #include "ui/knowledgewindow.h"
 #include "ui/multivariatewindow.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/platform/accessibleids.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
@@ -141,10 +143,16 @@ QLayout* FormXgChuLi::buildTitleRow(QWidget* parent)
     m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, parent);
     m_comboWCX->addItems(ErrorBaselineItems());
     m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), tr("基础知识"), parent);
+    // Our own button takes the free middle of the title row, whose height the title sets:
+    // nothing given moves.
+    m_nonlinearFit = MakeButton(QStringLiteral("NonlinearFitButton"), tr("非线性拟合（本程序附加）"), parent,
+                                tr("用模型目录或输入的公式做非线性最小二乘拟合（Y 轴和 X 轴取右边选的列）"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelName);
     row->addStretch();
+    row->addWidget(m_nonlinearFit);
+    row->addSpacing(16);
     row->addWidget(labWCX);
     row->addWidget(m_comboWCX);
     row->addSpacing(16);
@@ -330,6 +338,7 @@ void FormXgChuLi::connectControls()
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         connect(At(m_dcButHls, k), &QPushButton::clicked, this, [this, k] { determinantClicked(k); });
     connect(m_dcButHanShu, &QPushButton::clicked, this, &FormXgChuLi::functionViewClicked);
+    connect(m_nonlinearFit, &QPushButton::clicked, this, &FormXgChuLi::nonlinearFitClicked);
     connect(m_dcButFangCheng, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormFangCheng(m_prompts, this)); });
     connect(m_dcButJiSuan, &QPushButton::clicked, this, [this] { ShowToolWindow(new FormHanShuJSQ(this)); });
@@ -387,7 +396,8 @@ void FormXgChuLi::ResetReadState()
         list->setEnabled(false);
     }
     ClearColumnSelection(TheSettings());
-    for (QPushButton* button : {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan})
+    for (QPushButton* button :
+         {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan, m_nonlinearFit})
         button->setEnabled(false);
     for (QPushButton* button : m_dcButHls)
         button->setEnabled(false);
@@ -411,7 +421,8 @@ void FormXgChuLi::showReadSummary(const ReadSummary& summary)
     m_comboXZ->setEnabled(true);
     m_comboYZ->setCurrentIndex(summary.ySelected);
     m_comboXZ->setCurrentIndex(summary.xSelected);
-    for (QPushButton* button : {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan})
+    for (QPushButton* button :
+         {m_dcBut002Yuan, m_dcButWuCha, m_dcButDuoYuan, m_dcButTongJi, m_dcButHunYuan, m_nonlinearFit})
         button->setEnabled(true);
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         At(m_dcButHls, k)->setEnabled(At(summary.determinantEnabled, k));
@@ -463,6 +474,8 @@ FlowStatus FormXgChuLi::saveData()
         m_prompts.inform(this, *save.refusal);
         return FlowStatus::Failed;
     }
+    if (save.changes && !m_prompts.askYesNo(this, SaveChangesQuestion(*save.changes)))
+        return FlowStatus::Cancelled;
     const QString fileName = m_prompts.saveFileName(this, DataFileDialog(SaveDialogTitle(), m_dataFileName));
     if (!fileName.isEmpty())
         m_dataFileName = fileName;
@@ -480,8 +493,8 @@ void FormXgChuLi::loadClicked()
 {
     if (!confirmUnsavedWork())
         return;
-    const QString fileName =
-        m_prompts.openFileName(this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilter()));
+    const QString fileName = m_prompts.openFileName(
+        this, DataFileDialog(LoadDialogTitle(), m_dataFileName, LoadFileFilterWithSheets()));
     if (fileName.isEmpty())
         return;
     m_dataFileName = fileName;
@@ -490,6 +503,9 @@ void FormXgChuLi::loadClicked()
 
 void FormXgChuLi::loadDataFile(const QString& fileName)
 {
+    const std::optional<int> sheet = chooseSheet(fileName);
+    if (!sheet)
+        return;
     FlowOutcome outcome;
     {
         WaitPointer wait;
@@ -497,8 +513,8 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         const bool labelsFlag = m_checkIdF->isChecked();
         const bool storeLabels = m_checkPId->isChecked();
         editGrid(tr("提取数据"), [&] {
-            outcome = LoadDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag, separatorItem,
-                                   storeLabels);
+            outcome = LoadAnyDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag,
+                                      separatorItem, storeLabels, [&](const QStringList&) { return sheet; });
         });
         showHistory();
     }
@@ -506,6 +522,14 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         markSaved(DocumentKind::DataFile, fileName);
     showNotice(outcome.notice);
     showFlowMessage(outcome);
+}
+
+std::optional<int> FormXgChuLi::chooseSheet(const QString& fileName)
+{
+    const QStringList sheets = SpreadsheetSheetNames(fileName);
+    if (sheets.size() < 2)
+        return 0;
+    return m_prompts.chooseItem(this, {SheetChooserTitle(), SheetChooserLabel(), sheets});
 }
 
 void FormXgChuLi::showFlowMessage(const FlowOutcome& outcome)
@@ -526,6 +550,19 @@ void FormXgChuLi::clearClicked()
     WaitPointer wait;
     editGrid(tr("清空数据"), [this] { ClearGrid(m_history, *m_model); });
     showHistory();
+}
+
+void FormXgChuLi::nonlinearFitClicked()
+{
+    const int yColumn = YColumnOfItem(m_comboYZ->currentIndex());
+    const int xColumn = XColumnOfItem(m_comboXZ->currentIndex());
+    if (const auto refusal = OneVariableRefusal(yColumn)) {
+        m_prompts.inform(this, *refusal);
+        return;
+    }
+    showWithChoices(new FormNonlinearFit(m_prompts, std::make_shared<const DataMatrix>(TheDataMatrix()),
+                                         yColumn, xColumn, this),
+                    NonlinearChoicesName, &NonlinearChoicesFrom);
 }
 
 void FormXgChuLi::oneVariableClicked()

@@ -46,6 +46,8 @@ public:
 
     // The load after its dialog: what the load button does with the chosen file.
     void loadDataFile(const QString& fileName);
+    // Asks which sheet when fileName is a workbook of several; 0 for any other file.
+    std::optional<int> chooseSheet(const QString& fileName);
 
     // A file dropped on the window or named on the command line: a project file (known by its
     // content) opens as "打开工程" opens it, any other file loads as the load button loads it.
@@ -135,6 +137,7 @@ private:
     void statisticsClicked();
     void determinantClicked(int button);
     void functionViewClicked();
+    void nonlinearFitClicked();
     void applyErrorBaseline();
 
     Prompts& m_prompts;
@@ -188,6 +191,7 @@ private:
     QPushButton* m_dcButJiSuan = nullptr;
     QPushButton* m_saveProject = nullptr;
     QPushButton* m_openProject = nullptr;
+    QPushButton* m_nonlinearFit = nullptr; // our own: the window 非线性拟合
 };
 
 } // namespace tabulix

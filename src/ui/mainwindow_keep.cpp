@@ -9,6 +9,7 @@
 #include "ui/errorreportwindow.h"
 #include "ui/graphwindow.h"
 #include "ui/multivariatewindow.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/platform/prompts.h"
 #include "ui/platform/waitpointer.h"
 #include "ui/statisticswindow.h"
@@ -255,6 +256,8 @@ template void FormXgChuLi::showWithChoices(FormTongJi*, const char*,
                                            std::optional<DecimalsChoices> (*)(const QJsonObject&));
 template void FormXgChuLi::showWithChoices(FormWuCha*, const char*,
                                            std::optional<DecimalsChoices> (*)(const QJsonObject&));
+template void FormXgChuLi::showWithChoices(FormNonlinearFit*, const char*,
+                                           std::optional<NonlinearWindowChoices> (*)(const QJsonObject&));
 
 void FormXgChuLi::keepRecovery(RecoverySession& session)
 {

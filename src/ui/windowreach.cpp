@@ -114,6 +114,9 @@ void MainWindow(const Controls& c)
     c.keys(QStringLiteral("dcButHanShu"), Qt::CTRL | Qt::Key_7);
     c.keys(QStringLiteral("dcButJiSuan"), Qt::CTRL | Qt::Key_8);
     c.keys(QStringLiteral("dcButZhiShi"), QKeySequence::HelpContents);
+    c.keys(QStringLiteral("NonlinearFitButton"), Qt::CTRL | Qt::Key_9);
+    c.keys(QStringLiteral("SaveProjectButton"), Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    c.keys(QStringLiteral("OpenProjectButton"), Qt::CTRL | Qt::SHIFT | Qt::Key_O);
 
     c.name(QStringLiteral("SheetA"), Texts::tr("原始数据表格"));
     c.label(QStringLiteral("LabWCX"), QStringLiteral("ComboWCX"));
@@ -151,6 +154,15 @@ void NameStatisticsPanel(const Controls& c)
     c.name(QStringLiteral("StatisticsFigures"), Texts::tr("统计详情的拟合数值"));
 }
 
+// The figure's layers below the graph window's picture and the nonlinear window's.
+void NameFigureControls(const Controls& c)
+{
+    c.name(QStringLiteral("FigureLevel"), Texts::tr("置信带与预测带的置信水平"));
+    c.name(QStringLiteral("FigureResidualKind"), Texts::tr("残差的种类"));
+    c.name(QStringLiteral("FigureSigmaY"), Texts::tr("竖轴误差棒的 σ 列"));
+    c.name(QStringLiteral("FigureSigmaX"), Texts::tr("横轴误差棒的 σ 列"));
+}
+
 void GraphWindow(const Controls& c)
 {
     c.keys(QStringLiteral("dcButFenXi"), Qt::Key_F5);
@@ -158,6 +170,7 @@ void GraphWindow(const Controls& c)
     c.keys(QStringLiteral("dcButPrint"), Qt::CTRL | Qt::Key_E);
     c.keys(QStringLiteral("dcButPrRead"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     c.keys(QStringLiteral("dcButExit"), QKeySequence::Close);
+    c.keys(QStringLiteral("NonlinearFitButton"), Qt::CTRL | Qt::Key_9);
 
     c.label(QStringLiteral("LabelZSB"), QStringLiteral("TextBT"));
     c.label(QStringLiteral("LabelSuBT"), QStringLiteral("TextSuBT"));
@@ -178,10 +191,7 @@ void GraphWindow(const Controls& c)
     c.name(QStringLiteral("ComboFx"), Texts::tr("拟合函数"));
     c.name(QStringLiteral("ComboDieJia"), Texts::tr("线性项"));
     NameParameters(c);
-    c.name(QStringLiteral("FigureLevel"), Texts::tr("置信带与预测带的置信水平"));
-    c.name(QStringLiteral("FigureResidualKind"), Texts::tr("残差的种类"));
-    c.name(QStringLiteral("FigureSigmaY"), Texts::tr("竖轴误差棒的 σ 列"));
-    c.name(QStringLiteral("FigureSigmaX"), Texts::tr("横轴误差棒的 σ 列"));
+    NameFigureControls(c);
     NameStatisticsPanel(c);
     c.clickableByKeys(QStringLiteral("LabelName"));
 }
@@ -255,6 +265,9 @@ void StatisticsWindow(const Controls& c)
 {
     c.keys(QStringLiteral("dcButFuZhi"), Qt::CTRL | Qt::Key_E);
     c.keys(QStringLiteral("dcButZhiShi"), QKeySequence::HelpContents);
+    c.keys(QStringLiteral("NonlinearFitButton"), Qt::CTRL | Qt::Key_9);
+    c.keys(QStringLiteral("SaveProjectButton"), Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    c.keys(QStringLiteral("OpenProjectButton"), Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     c.name(QStringLiteral("SheetB"), Texts::tr("统计表格"));
     c.name(QStringLiteral("ComboWei"), Texts::tr("小数格式"));
 }
@@ -263,6 +276,9 @@ void ErrorReportWindow(const Controls& c)
 {
     c.keys(QStringLiteral("dcButDaoChu"), Qt::CTRL | Qt::Key_E);
     c.keys(QStringLiteral("dcButZhiShi"), QKeySequence::HelpContents);
+    c.keys(QStringLiteral("NonlinearFitButton"), Qt::CTRL | Qt::Key_9);
+    c.keys(QStringLiteral("SaveProjectButton"), Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    c.keys(QStringLiteral("OpenProjectButton"), Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     c.name(QStringLiteral("TextB"), Texts::tr("系统误差分析报告"));
     c.label(QStringLiteral("LabBaoLiu"), QStringLiteral("ComboWei"));
     c.name(QStringLiteral("ComboWei"), Texts::tr("保留小数位数"));
@@ -288,6 +304,30 @@ void KnowledgeWindow(const Controls& c)
 
 } // namespace
 
+void NonlinearWindow(const Controls& c)
+{
+    c.keys(QStringLiteral("FitButton"), Qt::Key_F5);
+    c.keys(QStringLiteral("CancelButton"), Qt::Key_Escape);
+    c.keys(QStringLiteral("CompareButton"), Qt::CTRL | Qt::Key_R);
+    c.keys(QStringLiteral("ReportExport"), Qt::CTRL | Qt::Key_E);
+    c.keys(QStringLiteral("PictureExport"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+
+    c.tabOrder({QStringLiteral("ModelChoice"), QStringLiteral("ModelList"), QStringLiteral("FormulaChoice"),
+                QStringLiteral("FormulaBox")});
+    c.label(QStringLiteral("YColumnLabel"), QStringLiteral("YColumn"));
+    c.label(QStringLiteral("XColumnsLabel"), QStringLiteral("XColumns"));
+    c.label(QStringLiteral("WeightLabel"), QStringLiteral("WeightList"));
+    c.label(QStringLiteral("LevelLabel"), QStringLiteral("LevelList"));
+    c.name(QStringLiteral("SigmaColumn"), Texts::tr("σ 所在的列"));
+    c.name(QStringLiteral("ModelList"), Texts::tr("模型目录"));
+    c.name(QStringLiteral("FormulaBox"), Texts::tr("公式 y ="));
+    c.name(QStringLiteral("ParameterTable"), Texts::tr("参数与初值"));
+    c.name(QStringLiteral("RankedModels"), Texts::tr("按 AICc 排序的模型"));
+    c.name(QStringLiteral("Report"), Texts::tr("非线性拟合报告"));
+    NameFigureControls(c);
+    NameStatisticsPanel(c);
+}
+
 // The export of a picture for a report, from the graph window and any other that draws a fit.
 void FigureExportDialog(const Controls& c)
 {
@@ -310,6 +350,7 @@ void MakeReachable(QWidget& window)
         {"FormHanShuJSQ", CalculatorWindow},
         {"FormTest", TimingWindow},
         {"FormZhiShi", KnowledgeWindow},
+        {"FormNonlinearFit", NonlinearWindow},
         {"FigureExportDialog", FigureExportDialog},
     };
     const Controls controls(window);

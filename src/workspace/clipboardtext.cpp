@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/clipboardtext.h"
 
+#include "workspace/quotedfield.h"
+
 #include <QCoreApplication>
 
 #include <optional>
@@ -55,11 +57,11 @@ public:
 private:
     QString nextCell()
     {
-        // A quote that is never closed scans to the end once: the quotes after it come in
-        // pairs, so every later opening quote closes within its own run of quotes.
         if (m_pos < m_text.size() && m_text[m_pos] == Quote) {
-            if (std::optional<QString> quoted = quotedCell())
-                return *std::move(quoted);
+            if (std::optional<QuotedField> quoted = ScanQuotedField(m_text, m_pos)) {
+                m_pos = quoted->end;
+                return quoted->content + plainCell(); // text after the closing quote is kept
+            }
         }
         return plainCell();
     }
@@ -70,32 +72,6 @@ private:
         while (m_pos < m_text.size() && !EndsCell(m_text[m_pos]))
             ++m_pos;
         return m_text.sliced(start, m_pos - start).toString();
-    }
-
-    // The quoted cell at m_pos and the text after its closing quote, or nullopt (m_pos kept)
-    // when the quote is never closed.
-    std::optional<QString> quotedCell()
-    {
-        QString cell;
-        qsizetype pos = m_pos + 1;
-        qsizetype pieceStart = pos;
-        while (pos < m_text.size()) {
-            if (m_text[pos] != Quote) {
-                ++pos;
-                continue;
-            }
-            cell += m_text.sliced(pieceStart, pos - pieceStart);
-            if (pos + 1 < m_text.size() && m_text[pos + 1] == Quote) {
-                cell += Quote;
-                pos += 2;
-                pieceStart = pos;
-                continue;
-            }
-            m_pos = pos + 1;
-            cell += plainCell();
-            return cell;
-        }
-        return std::nullopt;
     }
 
     QStringView m_text;

@@ -4,13 +4,16 @@
 #include "core/crlf.h"
 #include "core/numbertext.h"
 #include "workspace/gridreader.h"
+#include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
-#include "workspace/tableimport.h"
+#include "workspace/textrouting.h"
 #include "workspace/textrules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace tabulix {
 
@@ -112,22 +115,73 @@ SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistor
 {
     SaveText save;
     save.summary = ReadDataFromGrid(grid, data, history, labelsFlag, storeLabels);
-    if (save.summary.notice.lostValues > 0)
+    if (save.summary.notice.lostValues > 0) {
         save.refusal = LosingSaveRefusal(save.summary.notice);
-    else
-        save.text = WriteDataText(data, storeLabels, QStringLiteral(","));
+        return save;
+    }
+    save.text = WriteDataText(data, storeLabels, QStringLiteral(","));
+    save.changes = SaveReadBackChange(*save.text + CrLf, data, labelsFlag, storeLabels);
     return save;
+}
+
+std::optional<QString> SaveReadBackChange(const QString& text, const DataMatrix& data, bool labelsFlag,
+                                          bool storeLabels)
+{
+    if (data.RowCount == 0)
+        return std::nullopt;
+    MemoryGrid grid;
+    auto back = std::make_unique<DataMatrix>();
+    LoadTextIntoGrid(JoinLinesCrLf(text), grid, *back, {labelsFlag, storeLabels, QStringLiteral(",")});
+    ReadDataFromGrid(grid, *back, nullptr, labelsFlag, storeLabels);
+    const QString prefix = Texts::tr("保存的文件再提取时");
+    if (back->RowCount != data.RowCount || back->ValidColumnCount != data.ValidColumnCount ||
+        back->MaxColumnCount != data.MaxColumnCount)
+        return prefix + Texts::tr("会读成 %1 行、%2 个有效列（现在是 %3 行、%4 个有效列）")
+                            .arg(back->RowCount)
+                            .arg(back->ValidColumnCount)
+                            .arg(data.RowCount)
+                            .arg(data.ValidColumnCount);
+    for (int j = 1; j <= data.MaxColumnCount; ++j) {
+        QString name = TrimBlanks(data.ColumnNames[j]);
+        // Without labels the header line starts with the first name, marked with the "*" of
+        // every header line: the file format's mark, which the load keeps, as it always has.
+        if (j == 1 && !storeLabels && !name.startsWith(u'*'))
+            name.prepend(u'*');
+        if (back->ColumnNames[j] != name)
+            return prefix + Texts::tr("第 %1 列的列名“%2”会成为“%3”")
+                                .arg(j)
+                                .arg(data.ColumnNames[j], back->ColumnNames[j]);
+    }
+    for (int i = 1; i <= data.RowCount; ++i) {
+        if (storeLabels && back->RowLabels[i] != SavedLabelText(data.RowLabels[i]))
+            return prefix + Texts::tr("第 %1 行的序号“%2”会成为“%3”")
+                                .arg(i)
+                                .arg(data.RowLabels[i], back->RowLabels[i]);
+        for (int j = 1; j <= data.RowValueCount[i]; ++j)
+            if (back->RowValueCount[i] != data.RowValueCount[i] ||
+                NumberText(back->V[i][j]) != NumberText(data.V[i][j]))
+                return prefix + Texts::tr("第 %1 行第 %2 个数会不同").arg(i).arg(j);
+    }
+    return std::nullopt;
+}
+
+UserMessage SaveChangesQuestion(const QString& changes)
+{
+    return {Texts::tr("保存后会有改变"), changes + Texts::tr("。仍然保存吗？")};
 }
 
 UserMessage LosingSaveRefusal(const ReadNotice& notice)
 {
     const QString why = Texts::tr("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
                             .arg(notice.lostValues);
-    const QString what = notice.lostNeedsLabelBoxes
-                             ? Texts::tr("请勾选“读取数据是否有序号”和“存储数据是否有序号”，"
-                                         "重新提取文件或读取数据后再保存。")
-                             : Texts::tr("请删去表格中间的空行、空单元格，或把数据减到 1000 行、"
-                                         "每行 24 个数以内，再保存。");
+    QString what;
+    if (notice.lostNeedsLabelBoxes)
+        what =
+            Texts::tr("请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。");
+    else if (notice.lostInMissingRows)
+        what = Texts::tr("请补全或删去有缺失值（空单元格、NA 等）的行，再保存。");
+    else
+        what = Texts::tr("请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。");
     return {Texts::tr("没有保存"), why + what, notice.lines.join(u'\n')};
 }
 
@@ -156,14 +210,7 @@ FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMat
     if (file.message)
         return {FlowStatus::Failed, file.message};
     FlowOutcome outcome{FlowStatus::Done, std::nullopt};
-    ResetDataMatrix(data);
-    if (file.status == TextFileResult::Status::Read &&
-        ChooseTextReader(fileName, file.text) == TextReaderKind::Importer) {
-        outcome.notice = PlaceTableInGrid(grid, ImportTable(file.text), labelsFlag);
-    } else {
-        ReadRawText(data, file.text, labelsFlag, separatorItem, &outcome.notice);
-        WriteBackLoadedData(grid, data, storeLabels, outcome.notice);
-    }
+    outcome.notice = LoadTextIntoGrid(file.text, grid, data, {labelsFlag, storeLabels, separatorItem}).notice;
     history.rewindAfterLoad();
     return outcome;
 }

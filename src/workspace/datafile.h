@@ -47,14 +47,26 @@ struct SaveText {
     std::optional<QString> text;        // nullopt: the save is refused
     std::optional<UserMessage> refusal; // why, and what to tick
     ReadSummary summary;                // what the main window shows after the save's read
+    std::optional<QString> changes;     // what a load of the saved file would read otherwise
 };
 
 // The text a save writes: the read button's steps (snapshot into history when given,
 // ReadGrid, WriteBackGrid), then WriteDataText with the separator ",". When that read did
 // not keep every number of the grid, the file would hold less than the user has: the save is
-// refused (no text) and the refusal says why and what to tick.
+// refused (no text) and the refusal says why and what to tick. When the saved file would load
+// back as other data (a label of full-width digits folded, labels that all look like numbers
+// read as a column of data), changes says what would change.
 SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
                          bool storeLabels);
+
+// What a load and read of text (a save of data, with the same check boxes) would give other
+// than data: the first difference a person would notice (a label, a name, the counts or a
+// value), or nothing when the file reads back to the very cells it was saved from.
+std::optional<QString> SaveReadBackChange(const QString& text, const DataMatrix& data, bool labelsFlag,
+                                          bool storeLabels);
+
+// The question before a save that will not read back the same; Yes saves all the same.
+UserMessage SaveChangesQuestion(const QString& changes);
 
 // The refusal of a save whose read lost numbers (notice.lostValues > 0).
 UserMessage LosingSaveRefusal(const ReadNotice& notice);
@@ -77,12 +89,11 @@ struct FlowOutcome {
 FlowOutcome SaveDataFile(const QString& fileName, const QString& text,
                          const std::function<bool()>& confirmOverwrite);
 
-// The load after its dialog: the program's own data files (and text the raw-text reader reads
-// as a person would) are read with the raw-text reader into data and written back into the
-// grid in normal form; other tables (ChooseTextReader) go through the importer into the grid
-// as a paste would, data reset, for the read button to read. The history's cursor goes back
-// to its newest snapshot. A file that does not exist loads as empty text (the grid is
-// cleared); a file too large or unreadable is refused and the grid and data stay as they were.
+// The load after its dialog: LoadTextIntoGrid on the file's text (the raw-text reader for the
+// program's own data files and for text it reads as a person would, else the importer, into
+// the grid as a paste would, for the read button to read). The history's cursor goes back to
+// its newest snapshot. A file that does not exist loads as empty text (the grid is cleared); a
+// file too large or unreadable is refused and the grid and data stay as they were.
 FlowOutcome LoadDataFile(const QString& fileName, SpreadsheetGrid& grid, DataMatrix& data,
                          SnapshotHistory& history, bool labelsFlag, const QString& separatorItem,
                          bool storeLabels);

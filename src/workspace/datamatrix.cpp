@@ -5,6 +5,7 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tabulix {
 
@@ -24,13 +25,57 @@ SharedSettings& TheSettings()
     return settings;
 }
 
+namespace {
+
+// A letter and the number with at least `digits` digits, as the patterns "000" and "00" show a
+// non-negative whole number.
+QString LetterAndNumber(char16_t letter, int number, int digits)
+{
+    char written[12];
+    const char* end = std::to_chars(written, written + sizeof written, number).ptr;
+    const qsizetype padding = std::max<qsizetype>(digits - (end - written), 0);
+    QString text(1 + padding + (end - written), Qt::Uninitialized);
+    QChar* out = text.data();
+    *out++ = QChar(letter);
+    out = std::fill_n(out, padding, QChar(u'0'));
+    for (const char* c = written; c != end; ++c)
+        *out++ = QLatin1Char(*c);
+    return text;
+}
+
+// The default labels and names, made once: a reset, which every read does, copies them.
+struct DefaultNames {
+    std::array<QString, MaxRows + 1> rowLabels;
+    std::array<QString, MaxColumns + 1> columnNames;
+
+    DefaultNames()
+    {
+        for (int i = 0; i <= MaxRows; ++i)
+            rowLabels[static_cast<std::size_t>(i)] = LetterAndNumber(u'D', i, 3);
+        for (int j = 0; j <= MaxColumns; ++j)
+            columnNames[static_cast<std::size_t>(j)] = LetterAndNumber(u'X', j, 2);
+    }
+};
+
+const DefaultNames& Defaults()
+{
+    static const DefaultNames names;
+    return names;
+}
+
+} // namespace
+
 QString DefaultRowLabel(int row)
 {
+    if (row >= 0 && row <= MaxRows)
+        return Defaults().rowLabels[static_cast<std::size_t>(row)];
     return QStringLiteral("D") + Format(row, QStringLiteral("000"));
 }
 
 QString DefaultColumnName(int column)
 {
+    if (column >= 0 && column <= MaxColumns)
+        return Defaults().columnNames[static_cast<std::size_t>(column)];
     return QStringLiteral("X") + Format(column, QStringLiteral("00"));
 }
 
@@ -39,15 +84,13 @@ void ResetDataMatrix(DataMatrix& data)
     for (auto& row : data.V)
         row.fill(0.0);
     data.RowValueCount.fill(0);
-    for (int i = 0; i <= MaxRows; ++i)
-        data.RowLabels[i] = DefaultRowLabel(i);
+    data.RowLabels = Defaults().rowLabels;
+    data.ColumnNames = Defaults().columnNames;
     data.ColumnNames[0] = QStringLiteral("*ID");
     data.ColumnWidths[0] = 4;
     data.LabelWidth = 4;
-    for (int j = 1; j <= MaxColumns; ++j) {
-        data.ColumnNames[j] = DefaultColumnName(j);
+    for (int j = 1; j <= MaxColumns; ++j)
         data.ColumnWidths[j] = 3;
-    }
     data.RowCount = 0;
     data.ValidColumnCount = 0;
     data.MaxColumnCount = 0;
@@ -76,7 +119,7 @@ void MeasureDataWidths(DataMatrix& data)
     data.ColumnWidths[0] = data.LabelWidth;
     for (int j = 1; j <= data.MaxColumnCount; ++j)
         for (int i = 1; i <= data.RowCount; ++i)
-            data.ColumnWidths[j] = std::max(data.ColumnWidths[j], DisplayWidth(NumberText(data.V[i][j])));
+            data.ColumnWidths[j] = std::max(data.ColumnWidths[j], NumberTextWidth(data.V[i][j]));
     for (int j = 1; j <= data.MaxColumnCount; ++j)
         data.ColumnWidths[j] = std::max(data.ColumnWidths[j], DisplayWidth(data.ColumnNames[j]));
 }

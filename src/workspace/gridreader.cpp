@@ -2,10 +2,14 @@
 #include "workspace/gridreader.h"
 
 #include "core/numbertext.h"
+#include "workspace/cellnumber.h"
 #include "workspace/memorygrid.h"
 #include "workspace/textrules.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 namespace tabulix {
 
@@ -61,102 +65,320 @@ QString FieldText(const QString& cellText)
     return TrimBlanks(text);
 }
 
-// Row 1 is a header row when one of its names is not number-like, or when its first cell
-// starts with "*", which every header the write-back and the data file put there does: names
-// that all look like numbers ("2019", "2020") would otherwise turn the header into a row of
-// data at the next read.
-bool HasHeaderRow(const SpreadsheetGrid& grid)
+// The text a read judges a cell by: trimmed, full-width digits and signs of a number folded.
+QString JudgedText(const CellValue& value)
 {
-    if (GridCellText(grid, 1, 1).startsWith(u'*'))
-        return true;
-    for (int j = 2; j <= MaxColumns + 1; ++j)
-        if (!HasNumberLikeStart(GridCellText(grid, 1, j)))
-            return true;
-    return false;
+    if (const double* number = std::get_if<double>(&value))
+        return NumberText(*number);
+    if (const QString* text = std::get_if<QString>(&value))
+        return NumberReadingText(TrimBlanks(*text));
+    return {};
 }
 
-bool HasLabelColumn(const SpreadsheetGrid& grid, bool labelsFlag, int rowOffset)
+QString JudgedText(const SpreadsheetGrid& grid, int row, int column)
+{
+    return JudgedText(grid.cell(row, column));
+}
+
+bool HoldsSomething(const CellValue& value)
+{
+    return std::holds_alternative<double>(value) || !IsEmptyText(JudgedText(value));
+}
+
+// Row 1 as the header rule sees it: A1 and the 24 cells after it.
+bool HasHeaderRow(const SpreadsheetGrid& grid)
+{
+    QStringList cells;
+    for (int j = 1; j <= MaxColumns + 1; ++j)
+        cells.append(JudgedText(grid, 1, j));
+    return IsHeaderRow(cells);
+}
+
+// Column A is a label column when a cell of its data rows has no number-like start (a missing
+// marker aside) or, with labelsFlag ticked, when every filled one is a date: "1969-01" starts
+// like a number.
+bool HasLabelColumn(const SpreadsheetGrid& grid, bool labelsFlag, int rowOffset, bool* dateLabels = nullptr)
 {
     if (!labelsFlag)
         return true;
-    for (int i = rowOffset + 1; i <= rowOffset + MaxRows; ++i)
-        if (!HasNumberLikeStart(GridCellText(grid, i, 1)))
+    const int lastRow = std::min(rowOffset + MaxRows, grid.writtenExtent().rows);
+    bool anyDate = false;
+    bool allDates = true;
+    for (int i = rowOffset + 1; i <= lastRow; ++i) {
+        const QString text = JudgedText(grid, i, 1);
+        if (IsMissingMarker(text))
+            continue; // "NA" in a column of numbers is a missing number, not a label
+        if (!HasNumberLikeStart(text))
             return true;
-    return false;
+        if (IsEmptyText(text))
+            continue;
+        if (IsDateText(text))
+            anyDate = true;
+        else
+            allDates = false;
+    }
+    const bool dates = anyDate && allDates;
+    if (dateLabels)
+        *dateLabels = dates;
+    return dates;
 }
 
-void ReadValues(const SpreadsheetGrid& grid, DataMatrix& data, int rowOffset, int colOffset)
+// A value column whose numbers use decimal commas ("1,5") and none a decimal point, unless
+// every comma number could as well be a thousands group ("1,234"): then it is left alone.
+bool ReadsWithDecimalCommas(const SpreadsheetGrid& grid, int column, int firstRow)
 {
-    for (int i = 1; i <= MaxRows; ++i) {
-        if (IsEmptyText(GridCellText(grid, rowOffset + i, colOffset + 1)))
-            return;
-        for (int j = 1; j <= MaxColumns; ++j) {
-            const QString text = GridCellText(grid, rowOffset + i, colOffset + j);
-            if (IsEmptyText(text))
-                break;
-            data.V[i][j] = ParseNumber(text);
-            data.RowValueCount[i] = j;
+    const GridExtent extent = grid.writtenExtent();
+    if (column > extent.columns)
+        return false;
+    int commas = 0;
+    int thousands = 0;
+    for (int row = firstRow; row <= extent.rows; ++row) {
+        const CellValue value = grid.cell(row, column);
+        if (!std::holds_alternative<QString>(value))
+            continue;
+        const QString text = JudgedText(value);
+        if (IsDecimalPointNumber(text))
+            return false;
+        if (IsDecimalCommaNumber(text)) {
+            ++commas;
+            thousands += IsCommaThousandsNumber(text) ? 1 : 0;
         }
-        data.RowCount = i;
     }
+    return commas > thousands;
 }
 
 constexpr qsizetype ExampleNames = 5;
 
+void NoteCell(QList<NamedCell>& cells, int& count, NamedCell cell)
+{
+    ++count;
+    if (cells.size() <= ExampleNames) // FirstFew shows five and then "等"
+        cells.append(std::move(cell));
+}
+
+// The value of one value cell; notes what a user may not expect in layout.
+double ReadValueCell(const CellValue& value, int i, int j, GridLayout& layout)
+{
+    if (const double* number = std::get_if<double>(&value))
+        return NumberTextValue(*number); // what its text reads as, without the text
+    const QString raw = TrimBlanks(CellText(value));
+    const QString text = NumberReadingText(raw);
+    if (layout.decimalCommaColumns[static_cast<std::size_t>(j)] && IsDecimalCommaNumber(text)) {
+        const double read = ParseNumber(DecimalPointText(text));
+        const bool named = std::any_of(layout.decimalCommaExamples.begin(), layout.decimalCommaExamples.end(),
+                                       [j](const NamedCell& cell) { return cell.dataColumn == j; });
+        if (!named)
+            layout.decimalCommaExamples.append({i, j, raw, read});
+        return read;
+    }
+    if (!StartsWithNumber(text)) {
+        NoteCell(layout.zeroCells, layout.zeroCellCount, {i, j, raw, 0});
+        return 0;
+    }
+    const std::optional<double> read = LeadingNumber(text);
+    if (!read) {
+        NoteCell(layout.hugeCells, layout.hugeCellCount, {i, j, raw, 0});
+        return 0;
+    }
+    if (!IsWholeNumber(text))
+        NoteCell(layout.partlyNumbers, layout.partlyNumberCount, {i, j, raw, *read});
+    return *read;
+}
+
+enum class RowKind { Data, Missing, Empty };
+
+// The value cells of one grid row: filled up to lastFilled; a missing marker or a hole
+// before it leaves the row out.
+RowKind KindOfRow(const SpreadsheetGrid& grid, int row, int colOffset, int& lastFilled)
+{
+    lastFilled = 0;
+    const int lastColumn = std::min(colOffset + MaxColumns, grid.writtenExtent().columns);
+    bool emptyBefore = false;
+    bool hole = false;
+    bool missing = false;
+    for (int column = colOffset + 1; column <= lastColumn; ++column) {
+        const CellValue value = grid.cell(row, column);
+        if (!HoldsSomething(value)) {
+            emptyBefore = true;
+            continue;
+        }
+        hole = hole || emptyBefore;
+        missing = missing || (std::holds_alternative<QString>(value) && IsMissingMarker(JudgedText(value)));
+        lastFilled = column - colOffset;
+    }
+    if (lastFilled == 0)
+        return RowKind::Empty;
+    return hole || missing ? RowKind::Missing : RowKind::Data;
+}
+
+void ReadValues(const SpreadsheetGrid& grid, DataMatrix& data, GridLayout& layout)
+{
+    const int lastRow = std::min(grid.writtenExtent().rows, MainRangeRows);
+    int i = 0;
+    for (int row = layout.rowOffset + 1; i < MaxRows; ++row) {
+        if (row > lastRow) {
+            layout.endRow = row <= MainRangeRows ? row : 0;
+            break;
+        }
+        int lastFilled = 0;
+        const RowKind kind = KindOfRow(grid, row, layout.colOffset, lastFilled);
+        if (kind == RowKind::Empty) {
+            layout.endRow = row;
+            break;
+        }
+        if (kind == RowKind::Missing) {
+            layout.missingRows.append(row);
+            continue;
+        }
+        ++i;
+        layout.dataRows.append(row);
+        for (int j = 1; j <= lastFilled; ++j)
+            data.V[i][j] = ReadValueCell(grid.cell(row, layout.colOffset + j), i, j, layout);
+        data.RowValueCount[i] = lastFilled;
+    }
+    data.RowCount = i;
+}
+
+// The grid row of label i: its data row, and below the data the rows after the end.
+int LabelRow(const GridLayout& layout, int i)
+{
+    const int rowCount = static_cast<int>(layout.dataRows.size());
+    if (i <= rowCount)
+        return layout.dataRows.at(i - 1);
+    const int next = layout.endRow > 0 ? layout.endRow
+                                       : (rowCount > 0 ? layout.dataRows.last() + 1 : layout.rowOffset + 1);
+    return next + (i - rowCount - 1);
+}
+
+void ReadLabels(const SpreadsheetGrid& grid, DataMatrix& data, GridLayout& layout, bool labelsFlag)
+{
+    const int lastRow = grid.writtenExtent().rows;
+    for (int i = 1; i <= MaxRows; ++i) {
+        const int row = LabelRow(layout, i);
+        if (row > lastRow)
+            break;
+        const QString label = FieldText(GridCellText(grid, row, 1));
+        if (IsEmptyText(label))
+            continue;
+        data.RowLabels[i] = label;
+        if (!labelsFlag && i <= data.RowCount && IsWholeNumber(NumberReadingText(label)))
+            ++layout.declaredLabelNumbers;
+    }
+}
+
+} // namespace
+
+bool IsHeaderRow(const QStringList& cells)
+{
+    if (cells.isEmpty())
+        return false;
+    if (cells.first().startsWith(u'*'))
+        return true;
+    bool word = false;
+    bool filledBeyondFirst = false;
+    for (qsizetype k = 1; k < cells.size(); ++k) {
+        word = word || !HasNumberLikeStart(cells.at(k));
+        filledBeyondFirst = filledBeyondFirst || !IsEmptyText(cells.at(k));
+    }
+    if (!word)
+        word = !filledBeyondFirst && !IsEmptyText(cells.first()) && !HasNumberLikeStart(cells.first());
+    return word &&
+           std::none_of(cells.begin(), cells.end(), [](const QString& c) { return IsWholeNumber(c); });
+}
+
+namespace {
+
 // The numbers of the grid that a read left out, by the reason a person can act on.
 class GridLossCount {
 public:
-    GridLossCount(const DataMatrix& data, GridLayout layout) : m_data(data), m_layout(layout) {}
-
-    // A cell that holds something; text is its trimmed text unless it holds a number value.
-    void visit(int row, int column, const QString& text, bool number, bool storeLabels)
+    GridLossCount(const DataMatrix& data, const GridLayout& layout) : m_data(data), m_layout(layout)
     {
-        const int i = row - m_layout.rowOffset;
+        m_rowIndex.assign(MainRangeRows + 1, 0);
+        for (qsizetype i = 0; i < layout.dataRows.size(); ++i)
+            m_rowIndex[static_cast<std::size_t>(layout.dataRows.at(i))] = static_cast<int>(i) + 1;
+        for (int row : layout.missingRows)
+            m_rowIndex[static_cast<std::size_t>(row)] = MissingRow;
+        m_lastDataRow = layout.dataRows.isEmpty() ? layout.rowOffset : layout.dataRows.last();
+    }
+
+    void visit(int row, int column, bool number, bool storeLabels)
+    {
         const int j = column - m_layout.colOffset;
+        const int i = m_rowIndex[static_cast<std::size_t>(row)];
+        if (i == MissingRow) {
+            if (number && (j >= 1 || !storeLabels)) // its label goes with the row
+                lose(m_missing, row, j == 0);
+            return;
+        }
         if (j == 0) { // the label column
-            if (number && i <= m_data.RowCount && !storeLabels)
+            if (number && i > 0 && !storeLabels)
                 ++m_unstoredLabels;
-            else if (number && i > m_data.RowCount)
+            else if (number && i == 0)
                 lose(m_afterEnd, row, true);
             return;
         }
-        if (i > MaxRows) {
-            if (number)
-                lose(m_beyondRows, row, false);
-        } else if (j > MaxColumns) {
-            if (number)
+        if (!number)
+            return;
+        if (i > 0) {
+            if (j > MaxColumns)
                 lose(m_beyondColumns, row, false);
-        } else if (i <= m_data.RowCount && j <= m_data.RowValueCount[static_cast<std::size_t>(i)]) {
-            if (!number) {
-                ++m_zeroCells;
-                if (m_zeroNames.size() <= ExampleNames) // FirstFew shows five and then "等"
-                    m_zeroNames.append(CellName(row, column) + QuotedCellText(text));
-            } else if (!text.isEmpty() && !LeadingNumber(text)) {
-                ++m_hugeCells;
-                if (m_hugeNames.size() <= ExampleNames)
-                    m_hugeNames.append(CellName(row, column) + QuotedCellText(text));
-            }
-        } else if (number) {
-            lose(i <= m_data.RowCount ? m_endedRows : m_afterEnd, row, false);
+            else if (j > m_data.RowValueCount[static_cast<std::size_t>(i)])
+                lose(m_endedRows, row, false); // after a cell that counts as empty
+        } else if (m_layout.endRow == 0 && m_data.RowCount == MaxRows && row > m_lastDataRow) {
+            lose(m_beyondRows, row, false);
+        } else {
+            lose(m_afterEnd, row, false);
         }
     }
 
-    ReadNotice notice() const
+    GridLoss loss() const
     {
-        ReadNotice notice;
-        QStringList& lines = notice.lines;
-        if (m_zeroCells > 0)
+        return {m_missing.values + m_endedRows.values + m_afterEnd.values + m_beyondRows.values +
+                    m_beyondColumns.values + m_unstoredLabels,
+                m_unstoredLabels > 0 || m_lostLabelColumn, !m_layout.missingRows.isEmpty(), m_missing.values,
+                m_afterEnd.values};
+    }
+
+    QStringList lines(bool storeLabels, bool tidied) const
+    {
+        QStringList lines;
+        const auto names = [&](const QList<NamedCell>& cells, bool withValue) {
+            QStringList items;
+            for (const NamedCell& cell : cells) {
+                QString item = address(cell, storeLabels, tidied) + QuotedCellText(cell.text);
+                if (withValue)
+                    item += Texts::tr("为 ") + NumberText(cell.value);
+                items.append(item);
+            }
+            return FirstFew(items);
+        };
+        if (m_layout.zeroCellCount > 0)
             lines.append(Texts::tr("%1 个单元格没有数，按 0 读入：%2")
-                             .arg(QString::number(m_zeroCells), FirstFew(m_zeroNames)));
-        if (m_hugeCells > 0)
+                             .arg(QString::number(m_layout.zeroCellCount), names(m_layout.zeroCells, false)));
+        if (m_layout.hugeCellCount > 0)
             lines.append(Texts::tr("%1 个单元格的数超出范围，按 0 读入：%2")
-                             .arg(QString::number(m_hugeCells), FirstFew(m_hugeNames)));
+                             .arg(QString::number(m_layout.hugeCellCount), names(m_layout.hugeCells, false)));
+        if (m_layout.partlyNumberCount > 0)
+            lines.append(
+                Texts::tr("%1 个单元格除了数还有别的字，按开头的数读入：%2")
+                    .arg(QString::number(m_layout.partlyNumberCount), names(m_layout.partlyNumbers, true)));
+        if (!m_layout.decimalCommaExamples.isEmpty()) {
+            QStringList columns;
+            for (const NamedCell& cell : m_layout.decimalCommaExamples)
+                columns.append(columnName(cell.dataColumn, storeLabels, tidied));
+            lines.append(Texts::tr("%1 列的数用小数逗号，按小数逗号读入：%2")
+                             .arg(columns.join(u'、'), names(m_layout.decimalCommaExamples.mid(0, 1), true)));
+        }
+        if (!m_layout.missingRows.isEmpty())
+            lines.append(
+                Texts::tr("%1 行有缺失值（空单元格、NA 等），没有读入：%2")
+                    .arg(QString::number(m_layout.missingRows.size()), LineList(m_layout.missingRows)));
         if (m_endedRows.values > 0)
             lines.append(Texts::tr("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
                              .arg(QString::number(m_endedRows.rows.size()),
                                   QString::number(m_endedRows.values), LineList(m_endedRows.rows)));
         if (m_afterEnd.values > 0) {
-            const int endRow = m_layout.rowOffset + m_data.RowCount + 1;
+            const int endRow = m_layout.endRow > 0 ? m_layout.endRow : m_lastDataRow + 1;
             lines.append(Texts::tr("数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入")
                              .arg(QString::number(endRow), CellName(endRow, m_layout.colOffset + 1),
                                   QString::number(m_afterEnd.rows.size()),
@@ -174,13 +396,17 @@ public:
             lines.append(
                 Texts::tr("A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")
                     .arg(m_unstoredLabels));
-        notice.lostValues = m_endedRows.values + m_afterEnd.values + m_beyondRows.values +
-                            m_beyondColumns.values + m_unstoredLabels;
-        notice.lostNeedsLabelBoxes = m_unstoredLabels > 0 || m_lostLabelColumn;
-        return notice;
+        else if (m_layout.declaredLabelNumbers > 0)
+            lines.append(Texts::tr("A 列的 %1 个数按序号读入，没有作为数据（“读取数据是否有序号”没有勾选）")
+                             .arg(m_layout.declaredLabelNumbers));
+        if (m_layout.dateLabels)
+            lines.append(Texts::tr("A 列是日期，按序号读入，没有作为数据"));
+        return lines;
     }
 
 private:
+    static constexpr int MissingRow = -1;
+
     struct Loss {
         QList<int> rows; // grid rows, each once, in order
         int values = 0;
@@ -194,12 +420,27 @@ private:
         m_lostLabelColumn = m_lostLabelColumn || inLabelColumn;
     }
 
+    // Where the grid shows value (i, j) after the read: written back in normal form (a header
+    // row, then the label column when stored), or where the read found it.
+    QString address(const NamedCell& cell, bool storeLabels, bool tidied) const
+    {
+        if (tidied)
+            return CellName(cell.dataRow + 1, (storeLabels ? 1 : 0) + cell.dataColumn);
+        return CellName(m_layout.dataRows.at(cell.dataRow - 1), m_layout.colOffset + cell.dataColumn);
+    }
+
+    QString columnName(int j, bool storeLabels, bool tidied) const
+    {
+        const QString cell =
+            tidied ? CellName(1, (storeLabels ? 1 : 0) + j) : CellName(1, m_layout.colOffset + j);
+        return cell.chopped(1);
+    }
+
     const DataMatrix& m_data;
-    GridLayout m_layout;
-    int m_zeroCells = 0;
-    QStringList m_zeroNames;
-    int m_hugeCells = 0; // beyond the range of a double
-    QStringList m_hugeNames;
+    const GridLayout& m_layout;
+    std::vector<int> m_rowIndex; // by grid row: the data row, MissingRow, or 0
+    int m_lastDataRow = 0;
+    Loss m_missing;
     Loss m_endedRows;
     Loss m_afterEnd;
     Loss m_beyondRows;
@@ -208,36 +449,61 @@ private:
     bool m_lostLabelColumn = false;
 };
 
-} // namespace
-
-ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, GridLayout layout,
+GridLossCount CountLosses(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
                           bool storeLabels)
 {
     GridLossCount count(data, layout);
-    for (int row = layout.rowOffset + 1; row <= MainRangeRows; ++row) {
-        for (int column = 1; column <= MainRangeColumns; ++column) {
+    const GridExtent extent = grid.writtenExtent();
+    for (int row = layout.rowOffset + 1; row <= extent.rows; ++row) {
+        for (int column = 1; column <= extent.columns; ++column) {
             const CellValue value = grid.cell(row, column);
             if (std::holds_alternative<double>(value)) {
-                count.visit(row, column, QString(), true, storeLabels);
+                count.visit(row, column, true, storeLabels);
                 continue;
             }
             if (IsEmptyCell(value))
                 continue;
-            const QString text = TrimBlanks(CellText(value));
-            if (!IsEmptyText(text))
-                count.visit(row, column, text, StartsWithNumber(text), storeLabels);
+            // A text that starts with a control character counts as empty, but a number after
+            // it (a TAB inside a pasted quote) is a number the read did not keep.
+            const QString text = JudgedText(value);
+            const bool number = StartsWithNumber(text);
+            if (number || !IsEmptyText(text))
+                count.visit(row, column, number, storeLabels);
         }
     }
-    return count.notice();
+    return count;
 }
 
-GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag)
+} // namespace
+
+GridLoss GridReadLoss(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
+                      bool storeLabels)
+{
+    return CountLosses(grid, data, layout, storeLabels).loss();
+}
+
+ReadNotice GridReadNotice(const SpreadsheetGrid& grid, const DataMatrix& data, const GridLayout& layout,
+                          bool storeLabels, bool tidied)
+{
+    const GridLossCount count = CountLosses(grid, data, layout, storeLabels);
+    const GridLoss loss = count.loss();
+    ReadNotice notice;
+    notice.lines = count.lines(storeLabels, tidied);
+    notice.lostValues = loss.lostValues;
+    notice.lostNeedsLabelBoxes = loss.lostNeedsLabelBoxes;
+    notice.lostInMissingRows = loss.missingRows;
+    notice.zeroValues = layout.zeroCellCount + layout.hugeCellCount;
+    return notice;
+}
+
+GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFlag, ReadWidths widths)
 {
     ResetDataMatrix(data);
+    GridLayout layout;
     const bool headerRow = HasHeaderRow(grid);
-    const int rowOffset = headerRow ? 1 : 0;
-    const bool labelColumn = HasLabelColumn(grid, labelsFlag, rowOffset);
-    const int colOffset = labelColumn ? 1 : 0;
+    layout.rowOffset = headerRow ? 1 : 0;
+    const bool labelColumn = HasLabelColumn(grid, labelsFlag, layout.rowOffset, &layout.dateLabels);
+    layout.colOffset = labelColumn ? 1 : 0;
 
     if (headerRow && labelColumn) {
         const QString corner = FieldText(GridCellText(grid, 1, 1));
@@ -248,22 +514,21 @@ GridLayout ReadGrid(const SpreadsheetGrid& grid, DataMatrix& data, bool labelsFl
         data.ColumnNames[0].prepend(u'*');
     if (headerRow) {
         for (int j = 1; j <= MaxColumns; ++j) {
-            const QString name = FieldText(GridCellText(grid, 1, colOffset + j));
+            const QString name = FieldText(GridCellText(grid, 1, layout.colOffset + j));
             if (!IsEmptyText(name))
                 data.ColumnNames[j] = name;
         }
     }
-    if (labelColumn) {
-        for (int i = 1; i <= MaxRows; ++i) {
-            const QString label = FieldText(GridCellText(grid, rowOffset + i, 1));
-            if (!IsEmptyText(label))
-                data.RowLabels[i] = label;
-        }
-    }
-    ReadValues(grid, data, rowOffset, colOffset);
+    for (int j = 1; j <= MaxColumns; ++j)
+        layout.decimalCommaColumns[static_cast<std::size_t>(j)] =
+            ReadsWithDecimalCommas(grid, layout.colOffset + j, layout.rowOffset + 1);
+    ReadValues(grid, data, layout);
+    if (labelColumn)
+        ReadLabels(grid, data, layout, labelsFlag);
     SummariseRows(data);
-    MeasureDataWidths(data);
-    return {rowOffset, colOffset};
+    if (widths == ReadWidths::Measure)
+        MeasureDataWidths(data);
+    return layout;
 }
 
 namespace {

@@ -3,9 +3,12 @@
 
 #include "core/crlf.h"
 #include "core/numbertext.h"
+#include "workspace/cellnumber.h"
 #include "workspace/textrules.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace tabulix {
 
@@ -26,7 +29,14 @@ template <typename Take> void ScanFields(const QString& line, QChar sep, Take ta
         const QChar c = line.at(k);
         if (c != sep && c != CR)
             continue;
-        if (!take(TrimBlanks(line.mid(fieldStart, k - fieldStart))))
+        // TrimBlanks of the field, copied once.
+        qsizetype first = fieldStart;
+        qsizetype last = k;
+        while (first < last && line.at(first) == u' ')
+            ++first;
+        while (last > first && line.at(last - 1) == u' ')
+            --last;
+        if (!take(line.mid(first, last - first)))
             return;
         fieldStart = k + 1;
     }
@@ -55,6 +65,8 @@ struct RawTextSkips {
     QStringList zeroNames;
     int hugeFields = 0; // beyond the range of a double
     QStringList hugeNames;
+    int partlyFields = 0; // more than a number ("2.6V"): read as its leading number
+    QStringList partlyNames;
     QList<int> endedRows;
     int endedValues = 0;
     QList<int> longRows;
@@ -90,10 +102,18 @@ void ReadDataLine(DataMatrix& data, const QString& line, int row, bool hasLabel,
             ignored += IsEmptyText(field) ? 0 : 1;
             return true;
         }
-        data.V[row][column] = ParseNumber(field);
+        const std::optional<double> number = LeadingNumber(field);
+        data.V[row][column] = number.value_or(0.0);
         data.RowValueCount[row] = column;
         const bool noNumber = !StartsWithNumber(field);
-        if (noNumber || !LeadingNumber(field)) {
+        if (!noNumber && number && !IsWholeNumber(field)) {
+            ++skips.partlyFields;
+            if (skips.partlyNames.size() <= ExampleNames)
+                skips.partlyNames.append(Texts::tr("第 %1 行第 %2 个值").arg(row).arg(column) +
+                                         QuotedCellText(field) + Texts::tr("为 ") +
+                                         NumberText(data.V[row][column]));
+        }
+        if (noNumber || !number) {
             int& count = noNumber ? skips.zeroFields : skips.hugeFields;
             QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
             ++count;
@@ -123,6 +143,9 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
     if (skips.hugeFields > 0)
         notice.lines.append(Texts::tr("%1 个值超出范围，按 0 读入：%2")
                                 .arg(QString::number(skips.hugeFields), FirstFew(skips.hugeNames)));
+    if (skips.partlyFields > 0)
+        notice.lines.append(Texts::tr("%1 个值除了数还有别的字，按开头的数读入：%2")
+                                .arg(QString::number(skips.partlyFields), FirstFew(skips.partlyNames)));
     if (skips.endedValues > 0)
         notice.lines.append(Texts::tr("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
                                 .arg(QString::number(skips.endedRows.size()),
@@ -160,6 +183,45 @@ void ReadColumnNames(DataMatrix& data, const QString& headerLine, bool firstLine
 
 } // namespace
 
+namespace {
+
+// The blanks a run of `run` blanks keeps after the steps "    ", "   ", "  " and "  " → " ":
+// each takes its matches from the left, without overlap, within the run alone.
+qsizetype BlanksLeft(qsizetype run)
+{
+    for (const qsizetype length : {4, 3, 2, 2})
+        run = run / length + run % length;
+    return run;
+}
+
+// What those four steps do to a text, each run of blanks shortened at once.
+void CollapseBlankRuns(QString& text)
+{
+    if (!QStringView(text).contains(u"  "))
+        return;
+    QString result(text.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = in + text.size();
+    char16_t* const first = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = first;
+    while (in != end) {
+        if (*in != u' ') {
+            *out++ = *in++;
+            continue;
+        }
+        const char16_t* runEnd = in;
+        while (runEnd != end && *runEnd == u' ')
+            ++runEnd;
+        for (qsizetype left = BlanksLeft(runEnd - in); left > 0; --left)
+            *out++ = u' ';
+        in = runEnd;
+    }
+    result.truncate(out - first);
+    text = std::move(result);
+}
+
+} // namespace
+
 QString NormaliseText(const QString& text)
 {
     if (text.isEmpty() || text == u"\t" || text.at(0).unicode() < 0x09)
@@ -169,9 +231,22 @@ QString NormaliseText(const QString& text)
         {u"\u2015", u"-"}, {u"\uFF0B", u"+"}, {u"\u00B7", u"."}, {u"\uFF0E", u"."}, {u"\uFF0C", u","},
         {u"\uFF03", u"#"}, {u"\uFF20", u"@"}, {u"\uFF0A", u"*"}, {u"\uFF06", u"&"}, {u"\uFF0F", u"/"},
     };
+    // Every step but the blank runs replaces a character beyond ASCII: in a text without one,
+    // as most data files are, those steps have nothing to find, and each would search it all.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     QString result = text;
-    for (const auto& [find, replacement] : steps)
-        ReplaceAll(result, QStringView(find), QStringView(replacement));
+    for (const auto& [find, replacement] : steps) {
+        if (find[0] == u' ') {
+            // The four blank-run steps, which follow each other, in one pass.
+            if (QStringView(find) == u"    ")
+                CollapseBlankRuns(result);
+            continue;
+        }
+        if (!ascii || find[0] < 0x80)
+            ReplaceAll(result, QStringView(find), QStringView(replacement));
+    }
+    if (ascii)
+        return result;
     for (char16_t digit = 0; digit < 10; ++digit)
         result.replace(QChar(char16_t(0xFF10 + digit)), QChar(char16_t(u'0' + digit)));
     return result;
@@ -229,6 +304,7 @@ void ReadRawText(DataMatrix& data, const QString& rawText, bool labelsFlag, cons
     if (notice) {
         skips.linesBeyondMax = CountDataLines(body, start);
         *notice = RawTextNotice(skips);
+        notice->zeroValues = skips.zeroFields + skips.hugeFields;
     }
 
     data.RowCount = lineCount;

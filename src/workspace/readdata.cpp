@@ -49,11 +49,17 @@ ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHi
     if (history && GridHasContent(grid))
         RecordSnapshot(*history, grid);
     const GridLayout layout = ReadGrid(grid, data, labelsFlag);
-    ReadNotice notice = GridReadNotice(grid, data, layout, storeLabels);
-    if (notice.lostValues > 0)
-        notice.lines.append(Texts::tr("表格保持原样，没有整理，以免丢掉这些数"));
+    const GridLoss loss = GridReadLoss(grid, data, layout, storeLabels);
+    std::optional<QString> keptBecause;
+    if (loss.lostValues > 0)
+        keptBecause = Texts::tr("表格保持原样，没有整理，以免丢掉这些数");
+    else if (loss.missingRows)
+        keptBecause = Texts::tr("表格保持原样，没有整理，以免丢掉这些行");
     else if (const std::optional<QString> why = UnstableWriteBack(data, labelsFlag, storeLabels))
-        notice.lines.append(*why + Texts::tr("，所以表格保持原样，没有整理"));
+        keptBecause = *why + Texts::tr("，所以表格保持原样，没有整理");
+    ReadNotice notice = GridReadNotice(grid, data, layout, storeLabels, !keptBecause);
+    if (keptBecause)
+        notice.lines.append(*keptBecause);
     else
         WriteBackGrid(grid, data, storeLabels);
     ReadSummary summary = RefreshReadSummary(data);

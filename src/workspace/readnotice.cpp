@@ -22,6 +22,8 @@ void ReadNotice::append(const ReadNotice& other)
     lines += other.lines;
     lostValues += other.lostValues;
     lostNeedsLabelBoxes = lostNeedsLabelBoxes || other.lostNeedsLabelBoxes;
+    lostInMissingRows = lostInMissingRows || other.lostInMissingRows;
+    zeroValues += other.zeroValues;
 }
 
 QStringList NoticeLines(const ReadNotice& notice)

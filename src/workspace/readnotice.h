@@ -15,6 +15,8 @@ struct ReadNotice {
     QStringList lines;
     int lostValues = 0;
     bool lostNeedsLabelBoxes = false;
+    bool lostInMissingRows = false; // rows left out for a missing value: filling them in keeps them
+    int zeroValues = 0;             // values read as 0 from a text without a number
 
     bool isEmpty() const { return lines.isEmpty(); }
     void append(const ReadNotice& other);

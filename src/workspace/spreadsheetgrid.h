@@ -15,6 +15,12 @@ using CellValue = std::variant<std::monostate, double, QString>;
 inline constexpr int MainRangeRows = 2000;
 inline constexpr int MainRangeColumns = 26;
 
+// How far from A1 cells may hold something.
+struct GridExtent {
+    int rows = 0;
+    int columns = 0;
+};
+
 // The name a person gives a cell: column letters and row ("B3", "Z2000"), from 1.
 QString CellName(int row, int column);
 
@@ -36,6 +42,11 @@ public:
     virtual void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) = 0;
 
     void clearMainRange() { clearRange(1, 1, MainRangeRows, MainRangeColumns); }
+
+    // Rows and columns from A1 outside which no cell of the main range holds anything (at
+    // most the main range; it may be larger than the cells that do): the readers look no
+    // further than this. The default is the whole main range.
+    virtual GridExtent writtenExtent() const { return {MainRangeRows, MainRangeColumns}; }
 
     // Fills the sheet from A1: each CR LF line one row, each TAB-separated piece one cell,
     // stored as text. The restore passes the four-character qualifier "\042" (not a quote),

@@ -2,10 +2,12 @@
 #include "workspace/tableimport.h"
 
 #include "core/numbertext.h"
+#include "workspace/cellnumber.h"
+#include "workspace/gridreader.h"
+#include "workspace/quotedfield.h"
 #include "workspace/textrules.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -131,32 +133,15 @@ private:
 
     std::optional<QString> quotedField()
     {
-        QString text;
-        qsizetype pos = m_pos + 1;
-        qsizetype pieceStart = pos;
-        int lineBreaks = 0;
-        while (pos < m_text.size()) {
-            const QChar c = m_text[pos];
-            if (c != Quote) {
-                if (c == u'\n' || (c == u'\r' && (pos + 1 >= m_text.size() || m_text[pos + 1] != u'\n')))
-                    ++lineBreaks;
-                ++pos;
-                continue;
-            }
-            text += m_text.sliced(pieceStart, pos - pieceStart);
-            if (pos + 1 < m_text.size() && m_text[pos + 1] == Quote) {
-                text += Quote;
-                pos += 2;
-                pieceStart = pos;
-                continue;
-            }
-            m_pos = pos + 1;
-            m_line += lineBreaks;
-            return text + plainField();
+        std::optional<QuotedField> quoted = ScanQuotedField(m_text, m_pos);
+        if (!quoted) {
+            if (m_unterminatedLine == 0)
+                m_unterminatedLine = m_line;
+            return std::nullopt;
         }
-        if (m_unterminatedLine == 0)
-            m_unterminatedLine = m_line;
-        return std::nullopt;
+        m_pos = quoted->end;
+        m_line += quoted->lineBreaks;
+        return quoted->content + plainField(); // text after the closing quote is kept
     }
 
     QStringView m_text;
@@ -178,14 +163,32 @@ struct RecordList {
     int unterminatedQuoteLine = 0;
 };
 
-RecordList ReadRecords(QStringView text, TableSeparator separator, int limit = -1)
+// The ideographic space as the blank it stands for, as the raw-text reader reads it: it
+// separates the columns of a table typed with a Chinese input method.
+QString WithPlainBlanks(QStringView text)
+{
+    QString plain = text.toString();
+    plain.replace(QChar(u'\u3000'), QChar(u' '));
+    return plain;
+}
+
+enum class FieldText { AsNumbersRead, AsWritten };
+
+// The records of text; each field as a number reads (NumberReadingText: "１２" is 12) unless
+// only the field counts matter.
+RecordList ReadRecords(QStringView text, TableSeparator separator, int limit = -1,
+                       FieldText fieldText = FieldText::AsNumbersRead)
 {
     RecordList list;
     RecordReader reader(text, separator);
     Record record;
     while ((limit < 0 || list.records.size() < limit) && reader.next(record)) {
-        if (!IsBlankRecord(record))
-            list.records.append(std::move(record));
+        if (IsBlankRecord(record))
+            continue;
+        if (fieldText == FieldText::AsNumbersRead)
+            for (QString& field : record.fields)
+                field = NumberReadingText(field);
+        list.records.append(std::move(record));
     }
     list.unterminatedQuoteLine = reader.unterminatedQuoteLine();
     return list;
@@ -220,7 +223,8 @@ TableSeparator DetectSeparator(QStringView text)
     std::optional<TableSeparator> best;
     int bestRows = 0;
     for (TableSeparator candidate : {TableSeparator::Tab, TableSeparator::Semicolon, TableSeparator::Comma}) {
-        const auto [fields, rows] = ModalFieldCount(ReadRecords(text, candidate, SampleRows).records);
+        const auto [fields, rows] =
+            ModalFieldCount(ReadRecords(text, candidate, SampleRows, FieldText::AsWritten).records);
         if (fields >= 2 && rows > bestRows) {
             best = candidate;
             bestRows = rows;
@@ -228,23 +232,11 @@ TableSeparator DetectSeparator(QStringView text)
     }
     if (best)
         return *best;
-    const QList<Record> blankSplit = ReadRecords(text, TableSeparator::Blanks, SampleRows).records;
+    const QList<Record> blankSplit =
+        ReadRecords(text, TableSeparator::Blanks, SampleRows, FieldText::AsWritten).records;
     const bool splits = std::any_of(blankSplit.begin(), blankSplit.end(),
                                     [](const Record& record) { return record.fields.size() >= 2; });
     return splits ? TableSeparator::Blanks : TableSeparator::Comma;
-}
-
-const QRegularExpression& CommaDecimalPattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^[+-]?([0-9]{1,3}(\\.[0-9]{3})+|[0-9]*),[0-9]+([eE][+-]?[0-9]+)?$"));
-    return pattern;
-}
-
-const QRegularExpression& PointDecimalPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]*\\.[0-9]+([eE][+-]?[0-9]+)?$"));
-    return pattern;
 }
 
 const QRegularExpression& CommaThousandsPattern()
@@ -254,11 +246,12 @@ const QRegularExpression& CommaThousandsPattern()
     return pattern;
 }
 
-bool IsHeaderRecord(const Record& record)
+QStringList HeaderCells(const Record& record)
 {
-    const bool anyText = std::any_of(record.fields.begin(), record.fields.end(),
-                                     [](const QString& field) { return !field.isEmpty(); });
-    return anyText && std::none_of(record.fields.begin(), record.fields.end(), StartsWithNumber);
+    QStringList cells;
+    for (const QString& field : record.fields)
+        cells.append(field);
+    return cells;
 }
 
 TableDialect DialectOf(const QList<Record>& sample, TableSeparator separator)
@@ -272,15 +265,15 @@ TableDialect DialectOf(const QList<Record>& sample, TableSeparator separator)
         int pointDecimals = 0;
         for (const Record& record : sample) {
             for (const QString& field : record.fields) {
-                if (field.contains(u',') && CommaDecimalPattern().match(field).hasMatch())
+                if (IsDecimalCommaNumber(field))
                     ++commaDecimals;
-                else if (field.contains(u'.') && PointDecimalPattern().match(field).hasMatch())
+                else if (IsDecimalPointNumber(field))
                     ++pointDecimals;
             }
         }
         dialect.decimalComma = commaDecimals > pointDecimals;
     }
-    dialect.header = IsHeaderRecord(sample.first());
+    dialect.header = IsHeaderRow(HeaderCells(sample.first()));
     if (dialect.header) {
         const QList<Record> below = sample.mid(1);
         const qsizetype headerFields = sample.first().fields.size();
@@ -291,46 +284,33 @@ TableDialect DialectOf(const QList<Record>& sample, TableSeparator separator)
     return dialect;
 }
 
-// The number as a person reads it, with a decimal point and no thousands separators; any
-// other text unchanged.
-QString NormalisedNumber(const QString& field, bool decimalComma)
+// What the import changed in the numbers' spelling, for its notice.
+struct SpellingChanges {
+    int decimalCommas = 0;
+    QString decimalCommaExample;
+    int thousands = 0;
+    QString thousandsExample;
+};
+
+// The number as a person reads it, with a decimal point and no thousands separators, where
+// the file's dialect says so: a ';' file with decimal commas ("1.234,5"), a quoted comma
+// thousands group in a ',' file ("3,615"). Other fields are left for the grid reader.
+QString NormalisedNumber(const QString& field, const TableDialect& dialect, SpellingChanges& changes)
 {
-    if (decimalComma) {
-        if (!field.contains(u',') && !field.contains(u'.'))
+    const auto example = [&](int& count, QString& first, const QString& result) {
+        if (count++ == 0)
+            first = QuotedCellText(field) + Texts::tr("为 ") + result;
+        return result;
+    };
+    if (dialect.separator == TableSeparator::Semicolon && dialect.decimalComma) {
+        if (!IsDecimalCommaNumber(field) && !IsDotThousandsNumber(field))
             return field;
-        if (!CommaDecimalPattern().match(field).hasMatch())
-            return field;
-        QString number = field;
-        number.remove(u'.');
-        number.replace(u',', u'.');
-        return number;
+        return example(changes.decimalCommas, changes.decimalCommaExample, DecimalPointText(field));
     }
-    if (!field.contains(u',') || !CommaThousandsPattern().match(field).hasMatch())
+    if (dialect.separator != TableSeparator::Comma || !field.contains(u',') ||
+        !CommaThousandsPattern().match(field).hasMatch())
         return field;
-    return QString(field).remove(u',');
-}
-
-qsizetype TableWidth(const QList<Record>& records, const QStringList& header, bool hasHeader)
-{
-    qsizetype width = header.size();
-    qsizetype filled = FilledLength(header);
-    for (const Record& record : records) {
-        if (!hasHeader)
-            width = std::max(width, record.fields.size());
-        filled = std::max(filled, FilledLength(record.fields));
-    }
-    // Columns empty in every row at the right end are a spreadsheet's trailing separators.
-    return std::min(width, filled);
-}
-
-QString RaggedNotice(const QList<int>& lines, qsizetype width, bool hasHeader)
-{
-    const QString count = QString::number(lines.size());
-    if (hasHeader)
-        return Texts::tr("%1 行的字段数与表头的 %2 个不同：文件%3；多出的字段没有读入，缺少的算作缺失值")
-            .arg(count, QString::number(width), LineList(lines));
-    return Texts::tr("%1 行的字段少于 %2 个：文件%3；缺少的算作缺失值")
-        .arg(count, QString::number(width), LineList(lines));
+    return example(changes.thousands, changes.thousandsExample, QString(field).remove(u','));
 }
 
 bool IsIncreasingIntegers(const CellBlock& cells, int firstRow)
@@ -376,66 +356,83 @@ bool HasOwnDataLines(QStringView text)
         qsizetype first = lineStart;
         while (first < text.size() && (text[first] == u' ' || text[first] == u'\u3000'))
             ++first;
-        if (first < text.size() && (text[first] == u'*' || text[first] == u'\uFF0A'))
-            return true;
         qsizetype end = first;
         while (end < text.size() && !IsLineEnd(text[end]))
             ++end;
-        if (text.sliced(lineStart, end - lineStart).contains(u" , "))
+        // A quoted first field is an exported table's, whatever it holds: a saved file quotes nothing.
+        const bool quoted = first < text.size() && text[first] == u'"';
+        if (!quoted && text.sliced(lineStart, end - lineStart).contains(u" , "))
             return true;
         lineStart = end + 1;
     }
     return false;
 }
 
-bool ShowsForeignTableSigns(QStringView text)
+// An empty field with a filled field after it in the same record.
+bool HasHole(const Record& record)
 {
-    const TableSeparator separator = DetectSeparator(text);
-    if (separator == TableSeparator::Semicolon || separator == TableSeparator::Blanks)
-        return true;
-    const RecordList sample = ReadRecords(text, separator, SampleRows);
-    if (sample.records.isEmpty())
-        return false;
-    const TableDialect dialect = DialectOf(sample.records, separator);
-    if (dialect.decimalComma)
-        return true;
-    for (qsizetype i = 0; i < sample.records.size(); ++i) {
-        const Record& record = sample.records.at(i);
-        if (record.quoted)
-            return true;
-        if (dialect.header && i > 0 &&
-            std::any_of(record.fields.begin(), record.fields.end(), StartsWithNumber))
-            return true;
-        for (qsizetype j = 0; j < record.fields.size(); ++j) {
-            const QString& field = record.fields.at(j);
-            const bool trailingEmpty = field.isEmpty() && j == record.fields.size() - 1;
-            if (!trailingEmpty && IsMissingMarker(field))
+    return FilledLength(record.fields) >
+           std::distance(record.fields.begin(),
+                         std::find_if(record.fields.begin(), record.fields.end(),
+                                      [](const QString& field) { return field.isEmpty(); }));
+}
+
+// Some line holds two fields apart by blanks: the raw-text reader reads "1 2" as 12. (Blanks
+// detection splits at TABs as well, which the raw-text reader reads as commas.)
+bool SplitsAtSpaces(QStringView text)
+{
+    for (QStringView line : text.split(u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        for (qsizetype k = 1; k + 1 < trimmed.size(); ++k)
+            if (trimmed[k] == u' ' && trimmed[k - 1] != u' ' && trimmed[k - 1] != u'\t' &&
+                trimmed[k + 1] != u'\t')
                 return true;
-        }
     }
     return false;
 }
 
-} // namespace
-
-bool IsMissingMarker(const QString& field)
+QString SeparatorName(TableSeparator separator)
 {
-    const QString text = TrimBlanks(field);
-    return text.isEmpty() || text == u"NA" || text == u"." || text == u"-" || text == u"#N/A" ||
-           text.compare(u"NaN", Qt::CaseInsensitive) == 0;
+    switch (separator) {
+    case TableSeparator::Comma:
+        return Texts::tr("逗号分隔");
+    case TableSeparator::Semicolon:
+        return Texts::tr("分号分隔");
+    case TableSeparator::Tab:
+        return Texts::tr("TAB 分隔");
+    case TableSeparator::Blanks:
+        return Texts::tr("空格分隔");
+    }
+    return {};
 }
+
+} // namespace
 
 TableDialect DetectDialect(QStringView text)
 {
-    const TableSeparator separator = DetectSeparator(text);
-    return DialectOf(ReadRecords(text, separator, SampleRows).records, separator);
+    const QString folded = WithPlainBlanks(text);
+    const TableSeparator separator = DetectSeparator(folded);
+    return DialectOf(ReadRecords(folded, separator, SampleRows).records, separator);
+}
+
+QString DialectText(const TableDialect& dialect)
+{
+    QString text = SeparatorName(dialect.separator);
+    if (dialect.decimalComma)
+        text += Texts::tr("、小数逗号");
+    if (dialect.header)
+        text += Texts::tr("、第 1 行是列名");
+    if (dialect.rowNames)
+        text += Texts::tr("、第 1 列是行名");
+    return text;
 }
 
 ImportedTable ImportTable(QStringView text)
 {
     ImportedTable table;
-    const TableSeparator separator = DetectSeparator(text);
-    RecordList list = ReadRecords(text, separator);
+    const QString folded = WithPlainBlanks(text);
+    const TableSeparator separator = DetectSeparator(folded);
+    RecordList list = ReadRecords(folded, separator);
     if (list.unterminatedQuoteLine > 0)
         table.notice.lines.append(
             Texts::tr("文件第 %1 行的引号没有配对，按普通字符读入").arg(list.unterminatedQuoteLine));
@@ -445,58 +442,75 @@ ImportedTable ImportTable(QStringView text)
         return table;
 
     const TableDialect& dialect = table.dialect;
-    QStringList header;
     if (dialect.header) {
-        header = records.takeFirst().fields;
+        QStringList header = records.takeFirst().fields;
         if (dialect.rowNames && !header.first().isEmpty())
             header.prepend(QString());
+        header.resize(FilledLength(header));
+        table.cells.append(std::move(header));
     }
-    const qsizetype width = TableWidth(records, header, dialect.header);
-    if (dialect.header)
-        table.cells.append(header.mid(0, width));
-
+    // Rows keep their own length, as the raw-text reader keeps them: the grid reader counts
+    // the columns beyond a short row's end as redundant. Only empty fields at a row's end go.
     const qsizetype firstDataColumn = dialect.rowNames ? 1 : 0;
-    QList<int> raggedLines;
+    SpellingChanges changes;
     for (Record& record : records) {
         QStringList& row = record.fields;
-        const bool longer = std::any_of(row.begin() + std::min(width, row.size()), row.end(),
-                                        [](const QString& field) { return !field.isEmpty(); });
-        if (longer || row.size() < width)
-            raggedLines.append(record.line);
-        row.resize(width);
-        bool missing = false;
-        for (qsizetype j = firstDataColumn; j < width && !missing; ++j)
-            missing = IsMissingMarker(row.at(j));
-        if (missing) {
-            table.leftOutLines.append(record.line);
-            continue;
-        }
-        for (qsizetype j = firstDataColumn; j < width; ++j)
-            row[j] = NormalisedNumber(row.at(j), dialect.decimalComma);
+        row.resize(FilledLength(row));
+        for (qsizetype j = firstDataColumn; j < row.size(); ++j)
+            row[j] = NormalisedNumber(row.at(j), dialect, changes);
         table.cells.append(std::move(row));
     }
-
-    if (!raggedLines.isEmpty())
-        table.notice.lines.append(RaggedNotice(raggedLines, width, dialect.header));
-    if (!table.leftOutLines.isEmpty())
+    if (changes.decimalCommas > 0)
         table.notice.lines.append(
-            Texts::tr("%1 行有缺失值（空单元格、NA 等），没有读入：文件%2")
-                .arg(QString::number(table.leftOutLines.size()), LineList(table.leftOutLines)));
+            Texts::tr("文件用分号分隔、小数逗号，%1 个数按小数逗号读入（千位点去掉）：如 %2")
+                .arg(QString::number(changes.decimalCommas), changes.decimalCommaExample));
+    if (changes.thousands > 0)
+        table.notice.lines.append(Texts::tr("%1 个数带千位逗号，去掉逗号读入：如 %2")
+                                      .arg(QString::number(changes.thousands), changes.thousandsExample));
     return table;
 }
 
-TextReaderKind ChooseTextReader(const QString& fileName, const QString& text)
+std::optional<QString> ForeignTableSign(const QString& text, const QString& separatorItem)
 {
-    // A saved data file keeps its reader whatever its name: the importer would cut its
-    // rows of different lengths at the header's width and leave them out.
-    if (StartsWithNoteLine(text))
-        return TextReaderKind::RawText;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"csv" || suffix == u"tsv" || suffix == u"tab")
-        return TextReaderKind::Importer;
-    if (HasOwnDataLines(text))
-        return TextReaderKind::RawText;
-    return ShowsForeignTableSigns(text) ? TextReaderKind::Importer : TextReaderKind::RawText;
+    if (StartsWithNoteLine(text) || HasOwnDataLines(text))
+        return std::nullopt;
+    const QString folded = WithPlainBlanks(text);
+    const TableSeparator separator = DetectSeparator(folded);
+    const RecordList sample = ReadRecords(folded, separator, SampleRows);
+    if (sample.records.isEmpty())
+        return std::nullopt;
+    const TableDialect dialect = DialectOf(sample.records, separator);
+    // A separator is a table's only when it splits two rows alike: a label such as "x;1" on a
+    // line of its own is no ';' table.
+    const auto [fields, rows] = ModalFieldCount(sample.records);
+    const bool tableShaped = fields >= 2 && rows >= 2;
+    const bool semicolonDecimals =
+        separator == TableSeparator::Semicolon && dialect.decimalComma && tableShaped;
+    // The separator the user chose is never overridden, except ';' for a file that needs the
+    // importer's decimal commas.
+    if (separatorItem != u"," && separatorItem != u"TAB") {
+        if (separatorItem == u";" && semicolonDecimals)
+            return Texts::tr("分号分隔、小数逗号");
+        return std::nullopt;
+    }
+    if (tableShaped && (separator == TableSeparator::Semicolon ||
+                        (separator == TableSeparator::Blanks && SplitsAtSpaces(folded))))
+        return DialectText(dialect);
+    if (dialect.decimalComma && tableShaped)
+        return Texts::tr("小数逗号");
+    for (qsizetype i = 0; i < sample.records.size(); ++i) {
+        const Record& record = sample.records.at(i);
+        if (record.quoted)
+            return Texts::tr("带引号的字段");
+        if (HasHole(record) || std::any_of(record.fields.begin(), record.fields.end(),
+                                           [](const QString& field) { return IsMissingMarker(field); }))
+            return Texts::tr("缺失值");
+        if (dialect.header && i > 0 &&
+            std::any_of(record.fields.begin(), record.fields.end(),
+                        [](const QString& field) { return IsWholeNumber(field); }))
+            return Texts::tr("第 1 行是列名");
+    }
+    return std::nullopt;
 }
 
 ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, bool labelsFlag)

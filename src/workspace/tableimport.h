@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace tabulix {
 
 // Delimited tables as other programs write them: RFC 4180 CSV, TSV, ';' with decimal
@@ -22,47 +24,47 @@ struct TableDialect {
     bool rowNames = false;     // the first column names the rows (R's "" corner cell)
 };
 
-// How the separator and the rest of the dialect are found, from the first 100 rows:
+// How the separator and the rest of the dialect are found, from the first 100 rows of the
+// text with full-width digits and signs folded (FoldNumberCharacters):
 // - Each of TAB, ';' and ',' (outside quotes) splits every sampled row; the one whose most
 //   common field count is at least 2 and is shared by the most rows wins; on a tie TAB goes
 //   before ';' before ','. When none splits, runs of blanks are the separator if they split
 //   rows into at least 2 fields; otherwise every row is one field.
 // - Decimal commas: with a separator other than ',', fields such as "80,2" outnumber fields
 //   such as "80.2".
-// - A header: the first row holds no number and some text ("x", "" for a corner).
+// - A header: the first row passes IsHeaderRow, the rule the grid reader uses.
 // - Row names: a header whose first field is empty, or a header one field shorter than the
 //   rows below it (R's write.table).
 TableDialect DetectDialect(QStringView text);
+
+// "逗号分隔、第 1 行是列名": the dialect as the notices name it.
+QString DialectText(const TableDialect& dialect);
 
 // The table as a person reads it, and what the import did.
 struct ImportedTable {
     TableDialect dialect;
     // The header row first when there is one (with an empty corner before a header one
-    // field short), then the rows kept. Numbers are written with a decimal point and without
-    // thousands separators; other texts as they stand, unquoted and trimmed of blanks.
+    // field short), then every row that holds something, each as long as its last filled
+    // field. The numbers of a ';' file with decimal commas are written with a decimal point
+    // and without thousands dots, quoted thousands groups of a ',' file without the commas;
+    // other texts as they stand, unquoted and trimmed of blanks.
     CellBlock cells;
-    QList<int> leftOutLines; // the file line of each row left out for a missing value
     ReadNotice notice;
 };
 
-// A field that stands for a missing value: empty, "NA", "NaN" (any case), ".", "-", "#N/A".
-bool IsMissingMarker(const QString& field);
-
-// Reads a delimited table. Rows with a missing value in any column but the row names are left
-// out, as R's na.omit does; empty lines and rows of empty fields are skipped; columns that are
-// empty in every row at the right end are dropped. Never fails: an unterminated quote is read
-// as an ordinary character, ragged rows are filled with empty fields (and so left out) or cut
-// at the header's width, and the notice says so.
+// Reads a delimited table, full-width digits and signs folded first. Empty lines and rows of
+// empty fields are skipped; a missing value stays in its row for the grid reader, which
+// leaves the row out. Never fails: an unterminated quote is read as an ordinary character,
+// and the notice says so, as it says what spelling of numbers was changed.
 ImportedTable ImportTable(QStringView text);
 
-// Which reader a file goes through on a load: the raw-text reader for the program's own data
-// files (whatever their name when the first line that is not blank begins with "*"; for other
-// names also when any line does, or holds fields joined by " , ") and for text it reads as a
-// person would; the importer for other ".csv", ".tsv" and ".tab" files and for text that shows
-// what only the importer reads right: quotes, a header row without "*", missing values, ';' or
-// blanks as the separator.
-enum class TextReaderKind { RawText, Importer };
-TextReaderKind ChooseTextReader(const QString& fileName, const QString& text);
+// Why the raw-text reader would misread text, as the notice names it, or nothing. Only
+// positive evidence counts: a first line of words over lines of numbers, numbers separated
+// by ';' or only by blanks, quoted fields, missing-value markers or holes, decimal commas
+// with ';' or TAB. A saved data file (its first line that is not blank begins with "*", or
+// a line holds fields joined by " , ") never shows any. With a separator item other than ","
+// and "TAB" only a ';' file with decimal commas does, and only for the item ";".
+std::optional<QString> ForeignTableSign(const QString& text, const QString& separatorItem);
 
 // Puts the table into the grid as a paste at A1 would, after clearing A1:Z2000: the header
 // into row 1, row names into column A. Row names that are all numbers are left out when

@@ -26,11 +26,35 @@ bool IsEmptyBeforeTab(const QString& text)
     return text.isEmpty() || text == u"\t" || text.at(0).unicode() < 0x09;
 }
 
+namespace {
+
+// The first `needle` in text from `from` on. The needles of the readers are one to four
+// characters, and their last one is the rarer in a data file (",\r" ends a line): looking for
+// it with the vectorised search of a single character and comparing the rest there is many
+// times faster than the general substring search. All matches have the needle's length, so
+// the first to end is the first to begin.
+qsizetype FindFrom(QStringView text, QStringView needle, qsizetype from)
+{
+    const qsizetype size = needle.size();
+    const QChar last = needle.back();
+    for (qsizetype at = from + size - 1;;) {
+        const qsizetype end = text.indexOf(last, at);
+        if (end < 0)
+            return -1;
+        const qsizetype start = end - size + 1;
+        if (text.sliced(start, size) == needle)
+            return start;
+        at = end + 1;
+    }
+}
+
+} // namespace
+
 void ReplaceAll(QString& text, QStringView before, QStringView after)
 {
     if (before.isEmpty())
         return;
-    qsizetype found = QStringView(text).indexOf(before);
+    qsizetype found = FindFrom(text, before, 0);
     if (found < 0)
         return;
     QString result;
@@ -40,7 +64,7 @@ void ReplaceAll(QString& text, QStringView before, QStringView after)
         result += QStringView(text).sliced(from, found - from);
         result += after;
         from = found + before.size();
-        found = QStringView(text).indexOf(before, from);
+        found = FindFrom(text, before, from);
     }
     result += QStringView(text).sliced(from);
     text = std::move(result);

@@ -20,6 +20,12 @@ TEST(WindowChoices, EachWindowsChoicesComeBackThroughTheirObject)
     graph.yLow = QStringLiteral("-1.5");
     graph.parameters = {QStringLiteral("1"), {}, QStringLiteral("3"), {}};
     graph.whiteBackground = true;
+    graph.figure = {.publication = true,
+                    .confidence = true,
+                    .levelItem = 2,
+                    .residuals = true,
+                    .residualKindItem = 1,
+                    .ySigmaColumn = 3};
     EXPECT_EQ(GraphChoicesFrom(ChoicesObject(graph)), graph);
 
     MultivariateWindowChoices multivariate;
@@ -41,6 +47,20 @@ TEST(WindowChoices, EachWindowsChoicesComeBackThroughTheirObject)
     EXPECT_EQ(ChoicesObject(*combinedBack), ChoicesObject(combined));
 
     EXPECT_EQ(DecimalsChoicesFrom(ChoicesObject(DecimalsChoices{5})), DecimalsChoices{5});
+
+    NonlinearWindowChoices nonlinear;
+    nonlinear.shape = Shape;
+    nonlinear.yColumn = 3;
+    nonlinear.xColumns = {1, 2};
+    nonlinear.formula = true;
+    nonlinear.formulaText = QStringLiteral("a*x1 + b*exp(-x2)");
+    nonlinear.parameters = {{QStringLiteral("a"), QStringLiteral("2.5"), false, true},
+                            {QStringLiteral("b"), QStringLiteral("1"), true, false}};
+    nonlinear.weightsItem = 2;
+    nonlinear.sigmaColumn = 3;
+    nonlinear.levelItem = 0;
+    nonlinear.figure = {.prediction = true, .levelItem = 0, .xSigmaColumn = 2};
+    EXPECT_EQ(NonlinearChoicesFrom(ChoicesObject(nonlinear)), nonlinear);
 }
 
 TEST(WindowChoices, AMissingMemberKeepsItsDefaultAndAWrongOneRefusesTheWhole)
@@ -53,6 +73,7 @@ TEST(WindowChoices, AMissingMemberKeepsItsDefaultAndAWrongOneRefusesTheWhole)
     EXPECT_EQ(graph->function, 4);
     EXPECT_EQ(graph->linearTermItem, GraphChoices{}.linearTermItem);
     EXPECT_TRUE(graph->curve);
+    EXPECT_EQ(graph->figure, FigureControlChoices{}) << "a file without picture controls leaves them off";
     const auto combined = CombinedChoicesFrom({{QStringLiteral("shape"), shape}});
     ASSERT_TRUE(combined);
     EXPECT_EQ(ChoicesObject(*combined),
@@ -70,6 +91,9 @@ TEST(WindowChoices, AMissingMemberKeepsItsDefaultAndAWrongOneRefusesTheWhole)
         {{QStringLiteral("shape"), shape}, {QStringLiteral("curve"), 1}},
         {{QStringLiteral("shape"), shape}, {QStringLiteral("parameters"), QJsonArray{1, 2, 3, 4}}},
         {{QStringLiteral("shape"), shape}, {QStringLiteral("parameters"), QJsonArray{}}},
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("figure"), true}},
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("figure"), QJsonObject{{QStringLiteral("residuals"), 1}}}},
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("figure"), QJsonObject{{QStringLiteral("ySigmaColumn"), 99}}}},
     };
     // clang-format on
     for (const QJsonObject& object : refused)
@@ -77,6 +101,13 @@ TEST(WindowChoices, AMissingMemberKeepsItsDefaultAndAWrongOneRefusesTheWhole)
     EXPECT_FALSE(DecimalsChoicesFrom({}));
     EXPECT_FALSE(MultivariateChoicesFrom(
         {{QStringLiteral("shape"), shape}, {QStringLiteral("columns"), QJsonArray{1}}}));
+    const auto nonlinear = NonlinearChoicesFrom({{QStringLiteral("shape"), shape}});
+    ASSERT_TRUE(nonlinear);
+    EXPECT_EQ(nonlinear->formulaText, NonlinearWindowChoices{}.formulaText);
+    EXPECT_FALSE(NonlinearChoicesFrom(
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("xColumns"), QJsonArray{1.5}}}));
+    EXPECT_FALSE(NonlinearChoicesFrom(
+        {{QStringLiteral("shape"), shape}, {QStringLiteral("parameters"), QJsonArray{QStringLiteral("a")}}}));
 }
 
 } // namespace

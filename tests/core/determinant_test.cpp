@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/determinant.h"
+#include "core/workerteam.h"
 
 #include "support/literal_determinant.h"
 
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -631,6 +634,94 @@ TEST(Determinant, StopsWhenCancelledAndOtherwiseMatchesTheCallWithoutControl)
     const DeterminantResult tooLarge = Determinant(26, Matrix(26, 26), CramerControl{});
     EXPECT_EQ(tooLarge.status, CramerStatus::Failed);
     EXPECT_EQ(tooLarge.value, OverflowSentinel);
+}
+
+// ---------------------------------------------------------------------------------------
+// The engine on several threads against the engine on one. Above order 12 the levels are
+// shared out among TABULIX_THREADS threads (the machine's processors when unset); ctest runs
+// these tests with 1, 2, 3 and 8 of them. Every result must be that of one thread to the bit.
+
+// Sets TABULIX_THREADS for its lifetime and then puts back what was there.
+class ThreadsScope {
+public:
+    explicit ThreadsScope(const char* threads)
+    {
+        if (const char* before = std::getenv("TABULIX_THREADS"))
+            m_before = before;
+        setenv("TABULIX_THREADS", threads, 1);
+    }
+    ~ThreadsScope()
+    {
+        if (m_before)
+            setenv("TABULIX_THREADS", m_before->c_str(), 1);
+        else
+            unsetenv("TABULIX_THREADS");
+    }
+    ThreadsScope(const ThreadsScope&) = delete;
+    ThreadsScope& operator=(const ThreadsScope&) = delete;
+
+private:
+    std::optional<std::string> m_before;
+};
+
+void ExpectSameNumerators(const CramerNumeratorsResult& expected, const CramerNumeratorsResult& actual)
+{
+    EXPECT_EQ(expected.status, actual.status);
+    EXPECT_TRUE(SameResult(expected.determinant, actual.determinant));
+    ASSERT_EQ(expected.numerators.size(), actual.numerators.size());
+    for (std::size_t j = 1; j < expected.numerators.size(); ++j)
+        EXPECT_TRUE(SameResult(expected.numerators[j], actual.numerators[j])) << "numerator " << j;
+}
+
+TEST(DeterminantEngine, SharedOutAmongThreadsMatchesOneThreadBitForBit)
+{
+    if (detail::EngineThreads() == 1)
+        GTEST_SKIP() << "one thread: nothing is shared out";
+    MatrixMaker maker(2025);
+    int failed = 0;
+    for (int n = 12; n <= Scaled(24, 17); ++n) {
+        for (Kind kind : AllKinds) {
+            const Matrix a = maker.matrix(kind, n);
+            SCOPED_TRACE(::testing::Message() << KindName(kind) << " order " << n);
+            const double alone = [&] {
+                const ThreadsScope one("1");
+                return Determinant(n, a);
+            }();
+            EXPECT_TRUE(SameResult(alone, Determinant(n, a)));
+            failed += alone == OverflowSentinel;
+        }
+    }
+    EXPECT_GT(failed, 3);
+}
+
+// Every kind up to order 18; above it one kind per order, the dense one at 24.
+TEST(DeterminantEngine, NumeratorsSharedOutAmongThreadsMatchOneThreadBitForBit)
+{
+    if (detail::EngineThreads() == 1)
+        GTEST_SKIP() << "one thread: nothing is shared out";
+    constexpr Kind HighOrderKinds[] = {Kind::MixedScale, Kind::Sparse,       Kind::HiddenOverflow,
+                                       Kind::Huge,       Kind::SmallInteger, Kind::Dense};
+    MatrixMaker maker(2026);
+    const auto compare = [&maker](int n, Kind kind) {
+        const Matrix m = maker.matrix(kind, n);
+        const Vector b = maker.column(kind, n);
+        SCOPED_TRACE(::testing::Message() << KindName(kind) << " order " << n);
+        const auto gate = [](double d) { return d != OverflowSentinel && d != 0.0; };
+        const CramerNumeratorsResult alone = [&] {
+            const ThreadsScope one("1");
+            return CramerDeterminantAndNumerators(n, m, b, gate);
+        }();
+        ExpectSameNumerators(alone, CramerDeterminantAndNumerators(n, m, b, gate));
+        return alone.status;
+    };
+    int ok = 0;
+    for (int n = 12; n <= Scaled(18, 14); ++n)
+        for (Kind kind : AllKinds)
+            ok += compare(n, kind) == CramerStatus::Ok;
+    EXPECT_GT(ok, Scaled(10, 5));
+    // Slow builds stop at 17, the first order whose widest levels are shared out.
+    for (int n = Scaled(19, 15); n <= Scaled(24, 17); ++n)
+        compare(n, HighOrderKinds[(n - 15) % 6]);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -115,5 +115,39 @@ TEST(RankedSet, StepsThroughEverySetInRankOrderWithItsOffsets)
     }
 }
 
+// A set started at an index is the set that stepping reaches there, with the same ranks and
+// offsets, and steps on as that one does: parts of a level can be worked on apart.
+TEST(RankedSet, StartsAtAnyIndexAsSteppingFromTheFirstSetWouldReachIt)
+{
+    struct Case {
+        int size;
+        int from;
+        int place;
+        int first;
+    };
+    const Case cases[] = {{0, 4, 0, 0}, {1, 5, 0, 0}, {3, 6, 0, 0},  {6, 6, 0, 0},
+                          {2, 7, 2, 2}, {3, 9, 1, 5}, {4, 12, 3, 3}, {5, 16, 4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "size " << c.size << " from " << c.from << " place " << c.place
+                                          << " first " << c.first);
+        const std::vector<Set> expected = ColexSets(c.size, c.first, c.from);
+        ASSERT_EQ(expected.size(), Choose(c.from - c.first, c.size));
+        RankedSet stepped(c.size, c.from, c.place, c.first);
+        for (std::size_t index = 0; index < expected.size(); ++index) {
+            RankedSet started(c.size, c.from, c.place, c.first, static_cast<Rank>(index));
+            ASSERT_EQ(Current(started, c.size), expected[index]) << "index " << index;
+            EXPECT_EQ(started.rank(), stepped.rank());
+            EXPECT_EQ(started.shiftedAll(), stepped.shiftedAll());
+            for (int i = 0; i < c.size; ++i)
+                EXPECT_EQ(started.dropOffset(i), stepped.dropOffset(i));
+            const int changed = stepped.next();
+            EXPECT_EQ(started.next(), changed);
+            if (changed >= 0) {
+                EXPECT_EQ(Current(started, c.size), Current(stepped, c.size));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tabulix::detail

@@ -18,6 +18,7 @@
 #include "ui/knowledgewindow.h"
 #include "ui/mainwindow.h"
 #include "ui/multivariatewindow.h"
+#include "ui/nonlinearwindow.h"
 #include "ui/statisticswindow.h"
 #include "ui/timingwindow.h"
 #include "ui/widgets/figureexportdialog.h"
@@ -92,6 +93,11 @@ inline std::vector<WindowCase> EveryWindow()
         {"FormTest", [](ReadMainWindow& scene) -> QWidget* { return new FormTest(scene.main.get()); }},
         {"FormZhiShi",
          [](ReadMainWindow& scene) -> QWidget* { return new FormZhiShi(scene.prompts, scene.main.get()); }},
+        {"FormNonlinearFit",
+         [](ReadMainWindow& scene) -> QWidget* {
+             return new FormNonlinearFit(scene.prompts, std::make_shared<const DataMatrix>(TheDataMatrix()),
+                                         1, 2, scene.main.get());
+         }},
         {"FigureExportDialog",
          [](ReadMainWindow& scene) -> QWidget* {
              FigureExportChoice proposed;

@@ -367,6 +367,9 @@ std::map<QString, WindowFigures> VisitWindows(FormXgChuLi& main, bool change)
         graph->findChild<QCheckBox*>(QStringLiteral("CheckYo"))->setChecked(true);
         graph->findChild<QCheckBox*>(QStringLiteral("CheckLianXian"))->setChecked(true);
         graph->findChild<QLineEdit*>(QStringLiteral("TextBT"))->setText(QStringLiteral("我的图"));
+        graph->findChild<QCheckBox*>(QStringLiteral("FigureConfidence"))->setChecked(true);
+        graph->findChild<QComboBox*>(QStringLiteral("FigureLevel"))->setCurrentIndex(2);
+        graph->findChild<QCheckBox*>(QStringLiteral("FigureResiduals"))->setChecked(true);
         QTest::mouseClick(graph->findChild<QPushButton*>(QStringLiteral("dcButFenXi")), Qt::LeftButton);
     }
     seen["graph"] = {ChoicesObject(graph->choices()),

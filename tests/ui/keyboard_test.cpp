@@ -5,6 +5,8 @@
 #include "everywindow.h"
 #include "findcontrol.h"
 
+#include "support/datafixture.h"
+
 #include "analysis/equations.h"
 #include "analysis/knowledgefigure.h"
 #include "ui/widgets/gridmodel.h"
@@ -15,11 +17,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +99,7 @@ TEST(KeyboardReach, TheMainWindowStartsInTheGridAndReachesEveryLaunchByItsKeys)
         {Qt::CTRL | Qt::Key_7, "FormXgFenXi"},
         {Qt::CTRL | Qt::Key_8, "FormHanShuJSQ"},
         {Qt::Key_F1, "FormZhiShi"},
+        {Qt::CTRL | Qt::Key_9, "FormNonlinearFit"},
     };
     for (const auto& launch : launches) {
         SCOPED_TRACE(launch.window);
@@ -110,9 +116,56 @@ TEST(KeyboardReach, TheMainWindowStartsInTheGridAndReachesEveryLaunchByItsKeys)
     ASSERT_TRUE(ShowActive(main));
     Press(main, QKeySequence::Open);
     Press(main, QKeySequence::Save);
-    ASSERT_EQ(prompts.dialogs.size(), 2u);
+    Press(main, Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    Press(main, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    ASSERT_EQ(prompts.dialogs.size(), 4u);
     EXPECT_EQ(prompts.dialogs.at(0).title, LoadDialogTitle());
     EXPECT_EQ(prompts.dialogs.at(1).title, SaveDialogTitle());
+    EXPECT_EQ(prompts.dialogs.at(2).title, FormXgChuLi::tr("打开工程"));
+    EXPECT_EQ(prompts.dialogs.at(3).title, FormXgChuLi::tr("保存工程"));
+}
+
+TEST(KeyboardReach, TheNonlinearWindowFitsComparesExportsAndCancelsByItsKeys)
+{
+    ReadMainWindow scene;
+    auto* window = new FormNonlinearFit(scene.prompts, std::make_shared<const DataMatrix>(TheDataMatrix()), 1,
+                                        2, scene.main.get());
+    ASSERT_TRUE(ShowActive(*window));
+    auto* report = FindControl<QPlainTextEdit>(*window, QStringLiteral("Report"));
+    Press(*window, Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isRunning(); }, 60'000));
+    EXPECT_FALSE(report->toPlainText().isEmpty());
+    EXPECT_TRUE(KeysOpenMenu(*window, Qt::CTRL | Qt::Key_E, "ReportExport"));
+    EXPECT_TRUE(KeysOpenMenu(*window, Qt::CTRL | Qt::SHIFT | Qt::Key_E, "PictureExport"));
+
+    Press(*window, Qt::CTRL | Qt::Key_R);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isRunning(); }, 60'000));
+    EXPECT_GT(FindControl<QComboBox>(*window, QStringLiteral("RankedModels"))->count(), 0);
+    window->close();
+
+    // A thousand points of a step on which a sigmoid's slope runs away: the fit would take
+    // seconds, Esc ends it.
+    const double y[] = {0.02, -0.01, 0.01, 0.0, -0.02, 1.01, 0.99, 1.0, 1.02, 0.98};
+    std::vector<std::vector<double>> rows;
+    for (int k = 0; k < 1000; ++k)
+        rows.push_back({static_cast<double>(k % 10), y[k % 10]});
+    auto* slow = new FormNonlinearFit(scene.prompts, std::shared_ptr<const DataMatrix>(MakeDataMatrix(rows)),
+                                      2, 1, scene.main.get());
+    ASSERT_TRUE(ShowActive(*slow));
+    FindControl<QRadioButton>(*slow, QStringLiteral("FormulaChoice"))->click();
+    FindControl<QLineEdit>(*slow, QStringLiteral("FormulaBox"))
+        ->setText(QStringLiteral("a/(1+exp(-b*(x-c)))"));
+    auto* table = FindControl<QTableWidget>(*slow, QStringLiteral("ParameterTable"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == QStringLiteral("c"))
+            table->item(row, 1)->setText(QStringLiteral("4"));
+    Press(*slow, Qt::Key_F5);
+    ASSERT_TRUE(slow->isRunning());
+    Press(*slow, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !slow->isRunning(); }, 5000));
+    EXPECT_TRUE(slow->isVisible()) << "Esc ends the fit, not the window";
+    Press(*slow, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !slow->isVisible(); }, 5000));
 }
 
 TEST(KeyboardReach, TheGraphWindowRefitsRanksExportsAndClosesByItsKeys)
@@ -328,6 +381,9 @@ const TabOrderCase TabOrderCases[] = {
       "Command10"}},
     {"FormTest", {"Text1", "Text2", "Text3", "Command1", "Command2", "Command3", "Command4"}},
     {"FormZhiShi", {"LabelA0"}},
+    {"FormNonlinearFit",
+     {"YColumn", "XColumns", "ModelChoice", "ModelList", "FormulaChoice", "ParameterTable", "WeightList",
+      "LevelList", "FitButton", "CompareButton", "PictureExport"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabOrderTest, ::testing::ValuesIn(TabOrderCases),

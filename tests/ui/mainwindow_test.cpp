@@ -608,7 +608,7 @@ TEST_F(MainWindowFileTest, ADroppedFileLoadsLikeTheLoadButton)
     EXPECT_EQ(prompts.dialogs.back().fileName, file);
 }
 
-TEST_F(MainWindowFileTest, ACsvLoadsThroughTheImporterAndTheNoticeSaysWhatWasLeftOut)
+TEST_F(MainWindowFileTest, ACsvLoadsThroughTheImporterAndTheReadLeavesOutTheRowWithAMissingValue)
 {
     const QString file = path(QStringLiteral("air.csv"));
     WriteBytes(file, "\"\",\"Ozone\",\"Wind\"\n\"1\",41,7.4\n\"2\",NA,8\n\"3\",12,12.6\n");
@@ -626,16 +626,19 @@ TEST_F(MainWindowFileTest, ACsvLoadsThroughTheImporterAndTheNoticeSaysWhatWasLef
         LoadDataFile(file, expectedGrid, *expectedData, history, true, QStringLiteral(","), true);
     EXPECT_EQ(GridSnapshot(grid()), GridSnapshot(expectedGrid));
     EXPECT_EQ(grid().cell(1, 1), CellValue(QStringLiteral("Ozone"))); // as pasted: header in row 1
+    EXPECT_EQ(grid().cell(3, 1), CellValue(QStringLiteral("NA")));    // the row stays in the grid
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), NoticeLines(expected.notice).join(u'\n'));
-    EXPECT_TRUE(notice->text().contains(QStringLiteral("文件第 3 行")));
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("注意：文件按表格读入（逗号分隔、第 1 行是列名、第 1 列是行名）"));
     expectUnread();
 
     read();
     EXPECT_EQ(label(QStringLiteral("Label02"))->text(), QStringLiteral("2"));
     EXPECT_EQ(TheDataMatrix().ColumnNames[1], QStringLiteral("Ozone"));
     EXPECT_EQ(TheDataMatrix().V[2][2], 12.6);
-    EXPECT_TRUE(notice->isHidden()); // the read had nothing to say
+    EXPECT_EQ(notice->text(), QStringLiteral("注意：1 行有缺失值（空单元格、NA 等），没有读入：第 3 行\n"
+                                             "注意：表格保持原样，没有整理，以免丢掉这些数"));
 }
 
 TEST_F(MainWindowTest, AReadThatWouldDropNumbersSaysSoAndKeepsTheGrid)
@@ -691,9 +694,7 @@ TEST_F(MainWindowFileTest, SavingAOneColumnFileWithoutStoredLabelsWritesItsData)
     control<QCheckBox>(QStringLiteral("CheckPId"))->setChecked(false);
     prompts.openAnswer = file;
     click(QStringLiteral("dcButTiQu"));
-    EXPECT_TRUE(control<QLabel>(QStringLiteral("LabelNotice"))
-                    ->text()
-                    .contains(QStringLiteral("所以连序号列一起写入表格")));
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("LabelNotice"))->isHidden()); // a single name is a header
     const QString saved = path(QStringLiteral("saved.txt"));
     prompts.saveAnswer = saved;
     click(QStringLiteral("dcButBaoCun"));
@@ -702,7 +703,7 @@ TEST_F(MainWindowFileTest, SavingAOneColumnFileWithoutStoredLabelsWritesItsData)
     QFile written(saved);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("*A  \r\n  5\r\n  6\r\n\r\n"));
-    EXPECT_EQ(grid().cell(2, 2), CellValue(5.0));
+    EXPECT_EQ(grid().cell(2, 1), CellValue(5.0));
 }
 
 TEST_F(MainWindowTest, ClearAndRestoreCycleThroughTheHistory)

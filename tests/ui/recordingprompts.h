@@ -75,6 +75,11 @@ public:
         return figureExportAnswer;
     }
     void openDocument(const QString& target) override { openedDocuments << target; }
+    std::optional<int> chooseItem(QWidget*, const ChoiceRequest& request) override
+    {
+        itemChoices.push_back(request);
+        return itemChoiceAnswer;
+    }
 
     std::vector<Box> boxes;
     std::vector<FileDialogRequest> dialogs;
@@ -90,6 +95,8 @@ public:
     std::vector<FigureExportChoice> figureExportProposals;
     std::vector<FigureExportOffer> figureExportOffers;
     std::optional<FigureExportChoice> figureExportAnswer; // nothing: the user cancelled
+    std::vector<ChoiceRequest> itemChoices;               // the lists chooseItem offered
+    std::optional<int> itemChoiceAnswer = 0;              // nothing: the user cancelled
 
 private:
     static bool WaitPointerShown() { return QGuiApplication::overrideCursor() != nullptr; }

@@ -31,6 +31,10 @@ TEST(DataMatrix, ResetGivesDefaultNamesLabelsAndWidths)
     EXPECT_EQ(data->RowLabels[0], u"D000");
     EXPECT_EQ(data->RowLabels[7], u"D007");
     EXPECT_EQ(data->RowLabels[1000], u"D1000");
+    EXPECT_EQ(DefaultRowLabel(42), u"D042");
+    EXPECT_EQ(DefaultRowLabel(999), u"D999");
+    EXPECT_EQ(DefaultRowLabel(1001), u"D1001");
+    EXPECT_EQ(DefaultColumnName(9), u"X09");
     EXPECT_EQ(data->LabelWidth, 4);
     EXPECT_EQ(data->ColumnWidths[0], 4);
     EXPECT_EQ(data->ColumnWidths[24], 3);

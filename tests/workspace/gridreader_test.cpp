@@ -70,21 +70,53 @@ TEST(ReadGrid, NumbersOnlyHaveNoHeaderAndLabelsOnlyWhenDeclared)
     EXPECT_EQ(data->ColumnNames[0], u"*ID"); // no header row: the corner is not read
 }
 
-TEST(ReadGrid, EmptyCellEndsRowsAndData)
+TEST(ReadGrid, AHoleOrAMissingMarkerLeavesItsRowOutAndAnEmptyRowEndsTheData)
 {
     MemoryGrid grid;
     grid.setCell(1, 1, 1.0);
     grid.setCell(1, 2, 2.0);
-    grid.setCell(1, 4, 4.0);
+    grid.setCell(1, 4, 4.0); // a hole at C1: row 1 is left out
     grid.setCell(2, 1, 5.0);
-    grid.setCell(3, 2, 9.0); // first value cell empty: the data end here
-    grid.setCell(4, 1, 7.0);
-    const auto data = ReadFrom(grid);
+    grid.setCell(2, 2, 6.0);
+    grid.setCell(3, 2, 9.0); // first value cell empty, a value after it: a hole too
+    grid.setCell(4, 1, 7.0); // shorter than row 2: kept, its second column redundant
+    grid.setCell(5, 1, 3.0);
+    grid.setCell(5, 2, QStringLiteral("n/a"));
+    grid.setCell(7, 1, 8.0); // row 6 is empty: the data end there
+    auto data = std::make_unique<DataMatrix>();
+    const GridLayout layout = ReadGrid(grid, *data, true);
     EXPECT_EQ(data->RowCount, 2);
+    EXPECT_EQ(data->V[1][1], 5.0);
     EXPECT_EQ(data->RowValueCount[1], 2);
+    EXPECT_EQ(data->V[2][1], 7.0);
     EXPECT_EQ(data->RowValueCount[2], 1);
     EXPECT_EQ(data->ValidColumnCount, 1);
     EXPECT_EQ(data->MaxColumnCount, 2);
+    EXPECT_EQ(layout.dataRows, (QList<int>{2, 4}));
+    EXPECT_EQ(layout.missingRows, (QList<int>{1, 3, 5}));
+    EXPECT_EQ(layout.endRow, 6);
+}
+
+TEST(ReadGrid, AWholeNumberInRowOneMakesItData)
+{
+    // clang-format off
+    const struct { const char16_t* a1; const char16_t* b1; int rows; double first; } cases[] = {
+        {u"8",   u"g",  2, 8.0},
+        {u"1.5", u"x",  2, 1.5},
+        {u"x",   u"名", 1, 2.5}, // no number in row 1: it holds the names
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.a1).toStdString());
+        MemoryGrid grid;
+        grid.setCell(1, 1, QString::fromUtf16(c.a1));
+        grid.setCell(1, 2, QString::fromUtf16(c.b1));
+        grid.setCell(2, 1, 2.5);
+        grid.setCell(2, 2, QStringLiteral("y"));
+        const auto data = ReadFrom(grid);
+        EXPECT_EQ(data->RowCount, c.rows);
+        EXPECT_EQ(data->V[1][1], c.first);
+    }
 }
 
 TEST(ReadGrid, HeaderRowNeedsACellWithoutNumberLikeStart)
@@ -99,7 +131,7 @@ TEST(ReadGrid, HeaderRowNeedsACellWithoutNumberLikeStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         MemoryGrid grid;
-        grid.setCell(1, 1, 0.0);
+        grid.setCell(1, 1, QStringLiteral("序号")); // a number here would make row 1 data
         grid.setCell(1, 2, QString::fromUtf8(c.cell));
         grid.setCell(2, 1, 1.0);
         grid.setCell(2, 2, 2.0);

@@ -86,6 +86,21 @@ TEST(NormaliseText, LongBlankRunsShrinkButNotAlwaysToOne)
     EXPECT_EQ(NormaliseText(u'a' + QString(100, u' ') + u'b'), u"a   b");
 }
 
+// Every run length, beside runs of other lengths and the other steps' characters, shrinks as
+// the four blank-run replacements applied one after the other shrink it.
+TEST(NormaliseText, BlankRunsShrinkAsTheFourReplacementsInTurn)
+{
+    QString text = QStringLiteral("x");
+    for (int run = 1; run <= 40; ++run)
+        text += QString(run, u' ') + (run % 3 == 0 ? QStringLiteral("\uFF10,") : QStringLiteral("y"));
+    text += QStringLiteral("   ");
+    QString expected = text;
+    for (const char16_t* step : {u"    ", u"   ", u"  ", u"  "})
+        ReplaceAll(expected, step, u" ");
+    expected.replace(QChar(0xFF10), u'0');
+    EXPECT_EQ(NormaliseText(text), expected);
+}
+
 TEST(ReadRawText, LabelsAreDetectedByNumberLikeStart)
 {
     struct Case {

@@ -48,11 +48,13 @@ TEST(GridReadNotice, SaysWhatTheReadDidAndCountsTheNumbersItDropped)
     // clang-format off
     const Case cases[] = {
         {"the start-up sample: nothing to say", {}, true, {}, 0},
-        {"text without a number reads as 0", {{u"x", u"y"}, {u"1", u"NA"}, {u"2", u"abc"}, {u"3", u"12abc"}}, true, {QStringLiteral("2 个单元格没有数，按 0 读入：B2“NA”、B3“abc”")}, 0},
+        {"text without a number reads as 0, a missing marker leaves its row out", {{u"x", u"y"}, {u"1", u"NA"}, {u"2", u"abc"}, {u"3", u"12abc"}}, true, {QStringLiteral("1 个单元格没有数，按 0 读入：B3“abc”"), QStringLiteral("1 个单元格除了数还有别的字，按开头的数读入：B4“12abc”为 12"), QStringLiteral("1 行有缺失值（空单元格、NA 等），没有读入：第 2 行")}, 1},
         {"a number beyond the range of a double reads as 0", {{u"1E999", u"2"}}, true, {QStringLiteral("1 个单元格的数超出范围，按 0 读入：A1“1E999”")}, 0},
-        {"a row ends at an empty cell", {{u"1", u"2", nullptr, u"4"}, {u"5", u"6", u"7", u"8"}}, true, {QStringLiteral("1 行在空单元格处结束，其后的 1 个数没有读入：第 1 行")}, 1},
+        {"a hole leaves its row out", {{u"1", u"2", nullptr, u"4"}, {u"5", u"6", u"7", u"8"}}, true, {QStringLiteral("1 行有缺失值（空单元格、NA 等），没有读入：第 1 行")}, 3},
         {"the data end at an empty row", {{u"x", u"y"}, {u"1", u"2"}, {}, {u"3", u"4"}, {u"5", u"6"}}, true, {QStringLiteral("数据在第 3 行结束（A3 为空），其下 2 行的 4 个数没有读入")}, 4},
-        {"one named column with labels reads nothing", {{u"A"}, {u"5"}, {u"6"}}, false, {QStringLiteral("数据在第 1 行结束（B1 为空），其下 2 行的 2 个数没有读入")}, 2},
+        {"one named column reads its numbers", {{u"A"}, {u"5"}, {u"6"}}, false, {}, 0},
+        // Found by the fuzzer: a pasted quote that starts with a TAB counts as empty, but holds a number.
+        {"a number after a control character", {{u"1", u"\t2"}, {u"3", u"4"}}, true, {QStringLiteral("1 行在空单元格处结束，其后的 1 个数没有读入：第 1 行")}, 1},
         {"numbers taken as labels are not stored", {{u"a", u"1", u"2"}, {u"3", u"4", u"5"}}, false, {QStringLiteral("A 列的 1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")}, 1},
     };
     // clang-format on
@@ -64,7 +66,7 @@ TEST(GridReadNotice, SaysWhatTheReadDidAndCountsTheNumbersItDropped)
         FillRows(grid, test.rows);
         auto data = std::make_unique<DataMatrix>();
         const GridLayout layout = ReadGrid(grid, *data, true);
-        const ReadNotice notice = GridReadNotice(grid, *data, layout, test.storeLabels);
+        const ReadNotice notice = GridReadNotice(grid, *data, layout, test.storeLabels, false);
         EXPECT_EQ(notice.lines, test.lines);
         EXPECT_EQ(notice.lostValues, test.lostValues);
     }
@@ -78,7 +80,7 @@ TEST(GridReadNotice, RowsAfterTheThousandthAndValuesAfterTheTwentyFourth)
             grid.setCell(row, column, double(row + column));
     auto data = std::make_unique<DataMatrix>();
     const GridLayout layout = ReadGrid(grid, *data, true);
-    const ReadNotice notice = GridReadNotice(grid, *data, layout, true);
+    const ReadNotice notice = GridReadNotice(grid, *data, layout, true, false);
     EXPECT_EQ(
         notice.lines,
         (QStringList{QStringLiteral("只读入前 1000 行数据，其后 2 行的 52 个数没有读入"),
@@ -125,9 +127,10 @@ TEST(ReadDataFromGrid, ALosingReadLeavesTheGridAsItWas)
 TEST(PrepareSaveText, AHeaderTheNextReadWouldMissIsKeptWithoutStoredLabels)
 {
     // clang-format off
-    const struct { const char* name; QByteArray file; const char16_t* saved; } cases[] = {
-        {"one column",    "*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n",           u"*A  \r\n  5\r\n  6\r\n"},
-        {"numeric names", "*ID , 2019 , 2020\r\nA , 1 , 2\r\nB , 3 , 4\r\n", u"*2019 , 2020\r\n   1 ,    2\r\n   3 ,    4\r\n"},
+    // (A single name is a header to the read: that case needs the label column no more.)
+    const struct { const char* name; QByteArray file; const char16_t* saved; bool labelColumnKept; } cases[] = {
+        {"one column",    "*ID , A\r\nD1 , 5\r\nD2 , 6\r\n\r\n",           u"*A  \r\n  5\r\n  6\r\n", false},
+        {"numeric names", "*ID , 2019 , 2020\r\nA , 1 , 2\r\nB , 3 , 4\r\n", u"*2019 , 2020\r\n   1 ,    2\r\n   3 ,    4\r\n", true},
     };
     // clang-format on
     QTemporaryDir dir;
@@ -144,9 +147,10 @@ TEST(PrepareSaveText, AHeaderTheNextReadWouldMissIsKeptWithoutStoredLabels)
         SnapshotHistory history;
         const FlowOutcome load = LoadDataFile(file, grid, *data, history, true, QStringLiteral(","), false);
         ASSERT_EQ(load.status, FlowStatus::Done);
-        EXPECT_EQ(load.notice.lines, QStringList{QStringLiteral(
-                                         "不带序号列的表格再读取时会把第 1 行的列名当作一行数据（只有一列，"
-                                         "或列名都像数），所以连序号列一起写入表格")});
+        const QStringList kept{
+            QStringLiteral("不带序号列的表格再读取时会把第 1 行的列名当作一行数据（只有一列，"
+                           "或列名都像数），所以连序号列一起写入表格")};
+        EXPECT_EQ(load.notice.lines, c.labelColumnKept ? kept : QStringList());
         for (int save = 1; save <= 2; ++save) {
             const SaveText text = PrepareSaveText(grid, *data, &history, true, false);
             ASSERT_TRUE(text.text) << "save " << save;
@@ -187,8 +191,8 @@ TEST(PrepareSaveText, RefusesASaveThatWouldLoseTheData)
     // clang-format off
     const struct { const char* name; std::vector<std::vector<const char16_t*>> rows; bool labelsFlag; bool storeLabels; const char16_t* text; const char16_t* detail; } cases[] = {
         {"a value after an empty cell", {{u"*ID", u"A", u"B", u"C"}, {u"D1", u"5", nullptr, u"7"}}, true, true,
-         u"保存前读取表格时，有 1 个数没有读入，保存会丢掉它们，所以没有保存。请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。",
-         u"1 行在空单元格处结束，其后的 1 个数没有读入：第 2 行\n表格保持原样，没有整理，以免丢掉这些数"},
+         u"保存前读取表格时，有 2 个数没有读入，保存会丢掉它们，所以没有保存。请补全或删去有缺失值（空单元格、NA 等）的行，再保存。",
+         u"1 行有缺失值（空单元格、NA 等），没有读入：第 2 行\n表格保持原样，没有整理，以免丢掉这些数"},
         {"numbers declared labels",     {{u"X", u"Y"}, {u"1", u"2"}, {u"3", u"4"}}, false, false,
          u"保存前读取表格时，有 2 个数没有读入，保存会丢掉它们，所以没有保存。请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。",
          u"A 列的 2 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格\n表格保持原样，没有整理，以免丢掉这些数"},

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "startupsample.h"
 #include "support/qtprinting.h"
 
 #include "core/numbertext.h"
@@ -6,6 +7,7 @@
 #include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
 #include "workspace/readdata.h"
+#include "workspace/textrouting.h"
 #include "workspace/textrules.h"
 
 #include <QFile>
@@ -286,6 +288,41 @@ TEST(DataFileRoundTrip, FullWidthDigitLabelsComeBackAsDataUnlessTheLabelBoxIsUnt
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 2; ++j)
             EXPECT_EQ(unticked.data->V[i][j], data.V[i][j]) << "row " << i << " column " << j;
+}
+
+// Found by the fuzzer and named in the issue: a save that would not read back the same says so
+// (the window asks before it saves; tabulix-cli saves and says so on standard error).
+TEST(PrepareSaveText, SaysWhatALoadOfTheSavedFileWouldReadOtherwise)
+{
+    // clang-format off
+    const struct { const char* name; const char* text; bool storeLabels; const char16_t* changes; } cases[] = {
+        {"a label of full-width digits", "n,a\n\xef\xbc\x91x,5\n", true, u"保存的文件再提取时会读成 1 行、2 个有效列（现在是 1 行、1 个有效列）"},
+        {"labels that look like numbers", "7,9\nx\n", true, u"保存的文件再提取时会读成 1 行、2 个有效列（现在是 1 行、1 个有效列）"},
+        {"no stored labels, labels box ticked", "*名称;长度;宽度\nA;1;2\nB;3;4\n", false, u"保存的文件再提取时会读成 2 行、1 个有效列（现在是 2 行、2 个有效列）"},
+        {"a table that reads back", "x,y\nA,1\nB,2\n", true, nullptr},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryGrid grid;
+        auto data = std::make_unique<DataMatrix>();
+        const TextReadSettings settings{true, c.storeLabels,
+                                        QByteArrayView(c.text).contains(';') ? QStringLiteral(";")
+                                                                             : QStringLiteral(",")};
+        LoadTextIntoGrid(JoinLinesCrLf(QString::fromUtf8(c.text)), grid, *data, settings);
+        const SaveText save = PrepareSaveText(grid, *data, nullptr, true, c.storeLabels);
+        ASSERT_TRUE(save.text);
+        if (c.changes) {
+            ASSERT_TRUE(save.changes);
+            EXPECT_EQ(*save.changes, QString::fromUtf16(c.changes));
+        } else {
+            EXPECT_FALSE(save.changes) << save.changes->toStdString();
+        }
+    }
+    MemoryGrid sample;
+    testing::FillStartupSample(sample);
+    auto data = std::make_unique<DataMatrix>();
+    EXPECT_FALSE(PrepareSaveText(sample, *data, nullptr, true, true).changes);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "workspace/memorygrid.h"
 #include "workspace/tableimport.h"
 #include "workspace/textencoding.h"
+#include "workspace/textrouting.h"
 
 #include <QFile>
 
@@ -48,23 +49,25 @@ TEST(ImportTable, ReadsEachDialectAndQuirkAsAPersonReadsTheFile)
         bool header;
         bool rowNames;
         std::vector<const char16_t*> rows;
-        QList<int> leftOutLines;
         qsizetype noticeLines;
     };
+    // Every row stays, missing values and all: the grid reader leaves out the rows that hold
+    // one, in a paste and in a file alike. Rows keep their own length.
     // clang-format off
     const Case cases[] = {
-        {"rfc4180_quotes_and_line_breaks.csv", Comma, false, true, false, {u"name|note|value", u"a \"quoted\" name|x,y|1.5", u"two\r\nlines|z|2"}, {}, 0},
-        {"r_write_csv_row_names_and_na.csv", Comma, false, true, true, {u"|Ozone|Solar.R|Wind", u"1|41|190|7.4", u"2|36|118|8", u"4|18|313|11.5"}, {4, 6}, 1},
-        {"tsv_with_header.tsv", Tab, false, true, false, {u"Ozone|Wind|Month", u"41|7.4|5", u"36|8|5"}, {}, 0},
-        {"semicolon_decimal_comma.csv", Semicolon, true, true, false, {u"Ort|Temperatur|Menge", u"Berlin|80.2|1234.5", u"Hamburg|-3.5|12"}, {}, 0},
-        {"blanks_r_write_table.txt", Blanks, false, true, true, {u"|Ozone|Wind|Month", u"1|41|7.4|5", u"2|36|8|5"}, {}, 0},
-        {"blanks_aligned_columns.txt", Blanks, false, true, false, {u"x|y", u"3.6|79", u"1.8|54"}, {}, 0},
-        {"header_without_star.csv", Comma, false, true, false, {u"x|y", u"1|2", u"3|4"}, {}, 0},
-        {"missing_markers.csv", Comma, false, true, false, {u"a|b", u"7|8"}, {2, 3, 4, 5, 6, 7, 9}, 1},
-        {"thousands_in_quoted_numbers.csv", Comma, false, true, false, {u"state|population", u"Alabama|3615", u"Alaska|365", u"Texas|12237.5"}, {}, 0},
-        {"trailing_separators_and_empty_rows.csv", Comma, false, true, false, {u"a|b|c", u"1|2|3", u"4|5|6"}, {}, 0},
-        {"unterminated_quote.csv", Comma, false, true, false, {u"a|b", u"1|\"2", u"3|4", u"5|6"}, {}, 1},
-        {"ragged_rows.csv", Comma, false, true, false, {u"a|b|c", u"1|2|3", u"6|7|8", u"10|11|12"}, {3}, 2},
+        {"rfc4180_quotes_and_line_breaks.csv", Comma, false, true, false, {u"name|note|value", u"a \"quoted\" name|x,y|1.5", u"two\r\nlines|z|2"}, 0},
+        {"r_write_csv_row_names_and_na.csv", Comma, false, true, true, {u"|Ozone|Solar.R|Wind", u"1|41|190|7.4", u"2|36|118|8", u"3|NA|NA|14.3", u"4|18|313|11.5", u"5|NA|299|8.6"}, 0},
+        {"tsv_with_header.tsv", Tab, false, true, false, {u"Ozone|Wind|Month", u"41|7.4|5", u"36|8|5"}, 0},
+        {"semicolon_decimal_comma.csv", Semicolon, true, true, false, {u"Ort|Temperatur|Menge", u"Berlin|80.2|1234.5", u"Hamburg|-3.5|12"}, 1},
+        {"blanks_r_write_table.txt", Blanks, false, true, true, {u"|Ozone|Wind|Month", u"1|41|7.4|5", u"2|36|8|5"}, 0},
+        {"blanks_aligned_columns.txt", Blanks, false, true, false, {u"x|y", u"3.6|79", u"1.8|54"}, 0},
+        {"header_without_star.csv", Comma, false, true, false, {u"x|y", u"1|2", u"3|4"}, 0},
+        {"missing_markers.csv", Comma, false, true, false, {u"a|b", u"1|NA", u"2|NaN", u"3", u"4|.", u"5|-", u"6|#N/A", u"7|8", u"nan|9"}, 0},
+        {"thousands_in_quoted_numbers.csv", Comma, false, true, false, {u"state|population", u"Alabama|3615", u"Alaska|365", u"Texas|12237.5"}, 1},
+        {"trailing_separators_and_empty_rows.csv", Comma, false, true, false, {u"a|b|c", u"1|2|3", u"4|5|6"}, 0},
+        {"unterminated_quote.csv", Comma, false, true, false, {u"a|b", u"1|\"2", u"3|4", u"5|6"}, 1},
+        {"ragged_rows.csv", Comma, false, true, false, {u"a|b|c", u"1|2|3", u"4|5", u"6|7|8|9", u"10|11|12"}, 0},
+        {"fullwidth_digit_labels.csv", Comma, false, true, false, {u"name|a|b", u"１号|1|2", u"２号|3|5", u"３号|4|4"}, 0},
     };
     // clang-format on
     for (const Case& test : cases) {
@@ -80,24 +83,19 @@ TEST(ImportTable, ReadsEachDialectAndQuirkAsAPersonReadsTheFile)
         for (const char16_t* row : test.rows)
             expected.append(QString::fromUtf16(row));
         EXPECT_EQ(Rows(table.cells), expected);
-        EXPECT_EQ(table.leftOutLines, test.leftOutLines);
         EXPECT_EQ(table.notice.lines.size(), test.noticeLines);
     }
 }
 
-TEST(ImportTable, NoticesSayWhichLinesAndWhy)
+TEST(ImportTable, NoticesSayWhatSpellingOfNumbersItChanged)
 {
-    const ImportedTable missing = ImportTable(Fixture("missing_markers.csv"));
-    EXPECT_EQ(
-        missing.notice.lines,
-        QStringList{QStringLiteral("7 行有缺失值（空单元格、NA 等），没有读入：文件第 2、3、4、5、6 行等")});
     const ImportedTable quote = ImportTable(Fixture("unterminated_quote.csv"));
     EXPECT_EQ(quote.notice.lines, QStringList{QStringLiteral("文件第 2 行的引号没有配对，按普通字符读入")});
-    const ImportedTable ragged = ImportTable(Fixture("ragged_rows.csv"));
-    ASSERT_EQ(ragged.notice.lines.size(), 2);
-    EXPECT_EQ(ragged.notice.lines.at(0),
-              QStringLiteral(
-                  "2 行的字段数与表头的 3 个不同：文件第 3、4 行；多出的字段没有读入，缺少的算作缺失值"));
+    EXPECT_EQ(ImportTable(Fixture("semicolon_decimal_comma.csv")).notice.lines,
+              QStringList{QStringLiteral(
+                  "文件用分号分隔、小数逗号，3 个数按小数逗号读入（千位点去掉）：如 “80,2”为 80.2")});
+    EXPECT_EQ(ImportTable(Fixture("thousands_in_quoted_numbers.csv")).notice.lines,
+              QStringList{QStringLiteral("2 个数带千位逗号，去掉逗号读入：如 “3,615”为 3615")});
 }
 
 TEST(DetectDialect, FollowsItsStatedRules)
@@ -134,18 +132,9 @@ TEST(DetectDialect, FollowsItsStatedRules)
     }
 }
 
-TEST(IsMissingMarker, KnowsTheMarkersOfCommonPrograms)
-{
-    for (const char* marker : {"", "  ", "NA", "NaN", "nan", ".", "-", "#N/A", " NA "})
-        EXPECT_TRUE(IsMissingMarker(QString::fromLatin1(marker))) << marker;
-    for (const char* value : {"0", "na", "N/A", "-1", ".5", "NAME", "--"})
-        EXPECT_FALSE(IsMissingMarker(QString::fromLatin1(value))) << value;
-}
-
 TEST(ChooseTextReader, LeavesOwnFilesAndPlainNumbersToTheRawTextReader)
 {
     struct Case {
-        const char* fileName;
         const char16_t* text;
         TextReaderKind expected;
     };
@@ -153,34 +142,76 @@ TEST(ChooseTextReader, LeavesOwnFilesAndPlainNumbersToTheRawTextReader)
     constexpr auto Import = TextReaderKind::Importer;
     // clang-format off
     const Case cases[] = {
-        {"data.txt", u"*ID , A\r\nD1 , 5\r\n",     Raw},
-        {"data.txt", u"*T,P\n1,2\n",               Raw},    // a note line
-        {"data.txt", u"D1 , 5 , 6\r\n",            Raw},    // fields joined by " , "
-        {"data.txt", u"1,2,3\n4,5,6\n",            Raw},
-        {"data.txt", u"A1,1,2\nA2,3,4\n",          Raw},    // labels, no header
-        {"data.txt", u"a\nb\n",                    Raw},    // labels only
-        {"data.txt", u"1,2,\n3,4,\n",              Raw},    // a trailing separator is no missing value
-        {"data.txt", u"1\t2\n3\t4\n",              Raw},
-        {"data.txt", u"x,y\n1,2\n",                Import}, // a header without "*"
-        {"data.txt", u"1,NA\n2,3\n",               Import},
-        {"data.txt", u"1,,3\n2,3,4\n",             Import},
-        {"data.txt", u"1;2\n3;4\n",                Import},
-        {"data.txt", u"1 2\n3 4\n",                Import},
-        {"data.txt", u"\"a\",1\n\"b\",2\n",        Import},
-        {"data.CSV", u"*ID , A\r\nD1 , 5\r\n",     Raw},    // a saved data file, whatever its name
-        {"data.csv", u"\r\n \uFF0AA\r\n1 , 2\r\n",  Raw},    // its first line that is not blank
-        {"data.csv", u"a,b\r\n*x,1\r\n",          Import}, // a "*" further down is a name
-        {"data.csv", u"a,b\r\n\"x , y\",1\r\n",    Import}, // " , " inside quotes
-        {"d.tsv",    u"1\t2\n",                    Import},
-        {"d.tab",    u"1\t2\n",                    Import},
-        {"-",        u"",                          Raw},
+        {u"*ID , A\r\nD1 , 5\r\n",     Raw},
+        {u"*T,P\n1,2\n",               Raw},    // a note line
+        {u"D1 , 5 , 6\r\n",            Raw},    // fields joined by " , "
+        {u"1,2,3\n4,5,6\n",            Raw},
+        {u"A1,1,2\nA2,3,4\n",          Raw},    // labels, no header
+        {u"a\nb\n",                    Raw},    // labels only
+        {u"a,b,c\n",                   Raw},    // one line: no lines of numbers below
+        {u"1,2,\n3,4,\n",              Raw},    // a trailing separator is no missing value
+        {u"1,2,3\n4,5\n6,7,8\n",       Raw},    // ragged rows
+        {u"1\t2\n3\t4\n",              Raw},
+        {u"x,y\n1,2\n",                Import}, // a header without "*"
+        {u"1,NA\n2,3\n",               Import},
+        {u"1,,3\n2,3,4\n",             Import},
+        {u"1;2\n3;4\n",                Import},
+        {u"1 2\n3 4\n",                Import},
+        {u"\"a\",1\n\"b\",2\n",        Import},
+        {u"\r\n \uFF0AA\r\n1 , 2\r\n",  Raw},    // a saved file's first line that is not blank
+        {u"a,b\r\n*x,1\r\n",           Import}, // a "*" further down is a name
+        {u"a,b\r\n\"x , y\",1\r\n",    Import}, // " , " inside quotes
+        {u"",                          Raw},
     };
     // clang-format on
     for (const Case& test : cases) {
         SCOPED_TRACE(QString::fromUtf16(test.text).toStdString());
-        EXPECT_EQ(ChooseTextReader(QString::fromLatin1(test.fileName), QString::fromUtf16(test.text)),
-                  test.expected);
+        EXPECT_EQ(ChooseTextReader(QString::fromUtf16(test.text), {}).kind, test.expected);
     }
+}
+
+TEST(ChooseTextReader, NeverOverridesTheChosenSeparatorExceptSemicolonsWithDecimalCommas)
+{
+    // clang-format off
+    const struct { const char16_t* text; const char* item; TextReaderKind expected; } cases[] = {
+        {u"x$y\n1$2\n",            "$", TextReaderKind::RawText},
+        {u"x,y\n1,2\n",            "$", TextReaderKind::RawText},
+        {u"a;b\n1,5;2,5\n",        ";", TextReaderKind::Importer},
+        {u"a;b\n1;2\n",            ";", TextReaderKind::RawText},
+        {u"a;b\n1,5;2,5\n",        "#", TextReaderKind::RawText},
+        {u"x,y\n1,2\n",            "TAB", TextReaderKind::Importer},
+    };
+    // clang-format on
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.item);
+        TextReadSettings settings;
+        settings.separatorItem = QString::fromLatin1(test.item);
+        EXPECT_EQ(ChooseTextReader(QString::fromUtf16(test.text), settings).kind, test.expected);
+    }
+}
+
+TEST(ChooseTextReader, KeepsTheRawTextReaderWhenTheImporterWouldDropNumbers)
+{
+    // A header over numbers, but a row with only a label ends the importer's data there,
+    // while the raw-text reader goes on to the row after it.
+    const TextReaderChoice ended = ChooseTextReader(QStringLiteral("x,y\n1,2\nfoo,\n3,4\n"), {});
+    EXPECT_EQ(ended.kind, TextReaderKind::RawText);
+    EXPECT_EQ(
+        ended.noticeLine,
+        QStringLiteral("文件像表格（第 1 行是列名），但按表格读会漏掉空行下面的 2 个数，所以按原始文本读入"));
+    const TextReaderChoice header = ChooseTextReader(QStringLiteral("x,y\n1,2\n3,4\n"), {});
+    EXPECT_EQ(header.noticeLine, QStringLiteral("文件按表格读入（逗号分隔、第 1 行是列名）"));
+}
+
+TEST(ChooseTextReader, ANumberWithAnExponentIsOneNumber)
+{
+    // As NIST's reference data write them: an exponent is part of the number, not a second one.
+    const TextReaderChoice choice =
+        ChooseTextReader(QStringLiteral("y,x\n10.07E0,77.6E0\n1.5e-3,2D+07\n3,4\n"), {});
+    EXPECT_EQ(choice.kind, TextReaderKind::Importer) << choice.noticeLine.toStdString();
+    // Two numbers in a cell still count as two, exponent or not.
+    const TextReaderChoice two = ChooseTextReader(QStringLiteral("y,x\n\"1E3;2\",1\n3,4\n"), {});
+    EXPECT_EQ(two.kind, TextReaderKind::RawText);
 }
 
 TEST(ChooseTextReader, FilesTheProgramSavedStayWithTheRawTextReader)
@@ -191,9 +222,9 @@ TEST(ChooseTextReader, FilesTheProgramSavedStayWithTheRawTextReader)
     ReadGrid(grid, *data, true);
     for (const bool withLabels : {true, false}) {
         const QString saved = WriteDataText(*data, withLabels, QStringLiteral(",")) + QStringLiteral("\r\n");
-        for (const char* name : {"saved.txt", "saved.csv", "saved.tsv", "saved.tab", "-"})
-            EXPECT_EQ(ChooseTextReader(QString::fromLatin1(name), saved), TextReaderKind::RawText)
-                << name << ' ' << withLabels;
+        const TextReaderChoice choice = ChooseTextReader(saved, {});
+        EXPECT_EQ(choice.kind, TextReaderKind::RawText) << withLabels;
+        EXPECT_TRUE(choice.noticeLine.isEmpty());
     }
 }
 
@@ -207,13 +238,14 @@ TEST(PlaceTableInGrid, PutsCellsAsAPasteAtA1Would)
     EXPECT_TRUE(IsEmptyCell(grid.cell(30, 5)));
     EXPECT_EQ(grid.cell(1, 1), CellValue(QStringLiteral("Ozone"))); // numbered row names left out
     EXPECT_EQ(grid.cell(2, 1), CellValue(QStringLiteral("41")));    // text, as a paste stores it
-    EXPECT_EQ(grid.cell(4, 3), CellValue(QStringLiteral("11.5")));
+    EXPECT_EQ(grid.cell(4, 1), CellValue(QStringLiteral("NA")));    // for the grid reader to leave out
+    EXPECT_EQ(grid.cell(5, 3), CellValue(QStringLiteral("11.5")));
     EXPECT_EQ(ticked.lines, table.notice.lines);
 
     PlaceTableInGrid(grid, table, false); // column A declared as labels: the names stay
     EXPECT_TRUE(IsEmptyCell(grid.cell(1, 1)));
     EXPECT_EQ(grid.cell(1, 2), CellValue(QStringLiteral("Ozone")));
-    EXPECT_EQ(grid.cell(4, 1), CellValue(QStringLiteral("4")));
+    EXPECT_EQ(grid.cell(5, 1), CellValue(QStringLiteral("4")));
 
     const ReadNotice years = PlaceTableInGrid(grid, ImportTable(u",a\n1990,5\n1980,6\n"), true);
     EXPECT_EQ(years.lines,

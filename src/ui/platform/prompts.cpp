@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -181,6 +182,22 @@ int Prompts::askChoice(QWidget* parent, const UserMessage& question, const QStri
 void Prompts::openDocument(const QString& target)
 {
     OpenDocument(target);
+}
+
+std::optional<int> Prompts::chooseItem(QWidget*, const ChoiceRequest& request)
+{
+    return request.items.isEmpty() ? std::nullopt : std::optional<int>(0);
+}
+
+std::optional<int> WidgetPrompts::chooseItem(QWidget* parent, const ChoiceRequest& request)
+{
+    bool ok = false;
+    const QString item =
+        QInputDialog::getItem(parent, request.title, request.label, request.items, 0, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    const qsizetype index = request.items.indexOf(item);
+    return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
 }
 
 } // namespace tabulix

@@ -26,6 +26,13 @@ struct FileDialogRequest {
     QString fileName;
 };
 
+// A choice among a few named items (the sheets of a workbook).
+struct ChoiceRequest {
+    QString title;
+    QString label;
+    QStringList items;
+};
+
 // Every message box, question and file dialog of the windows goes through this, so that
 // tests can answer them. A window never opens a QMessageBox or QFileDialog itself. The shell
 // open goes through it too, so that a test run never starts a browser.
@@ -54,6 +61,9 @@ public:
     askFigureExport(QWidget* parent, const FigureExportChoice& proposed, const FigureExportOffer& offer);
     // A web address or file for the desktop's default program (OpenDocument unless replaced).
     virtual void openDocument(const QString& target);
+    // The index of the chosen item, or nothing when the user cancelled. Unless replaced, the
+    // first item: for programs that never wait for a person.
+    virtual std::optional<int> chooseItem(QWidget* parent, const ChoiceRequest& request);
 };
 
 // Real dialogs: QMessageBox without an icon, Qt's own file dialogs.
@@ -66,6 +76,7 @@ public:
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QSize> askPictureSize(QWidget* parent, QSize proposed) override;
+    std::optional<int> chooseItem(QWidget* parent, const ChoiceRequest& request) override;
     std::optional<FigureExportChoice> askFigureExport(QWidget* parent, const FigureExportChoice& proposed,
                                                       const FigureExportOffer& offer) override;
 };

@@ -18,7 +18,7 @@ FigureControls::FigureControls(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("FigureControls"));
     setFrameShape(QFrame::NoFrame);
     auto* caption = MakeLabel(QStringLiteral("FigureCaption"), tr("图层（本程序增加）："), this);
-    caption->setToolTip(tr("这些选项不属于原程序，默认全部关闭"));
+    caption->setToolTip(tr("这些选项由本程序增加，默认全部关闭"));
     m_publication = MakeCheck(QStringLiteral("FigurePublication"), tr("出版样式"), false, this,
                               tr("白底、整数刻度、图例与拟合式，供论文和报告使用"));
     m_confidence = MakeCheck(QStringLiteral("FigureConfidence"), tr("置信带"), false, this,
@@ -105,6 +105,50 @@ int FigureControls::ySigmaColumn() const
 int FigureControls::xSigmaColumn() const
 {
     return m_xSigma->currentData().toInt();
+}
+
+FigureControlChoices FigureControls::choices() const
+{
+    return {.publication = m_publication->isChecked(),
+            .confidence = m_confidence->isChecked(),
+            .prediction = m_prediction->isChecked(),
+            .levelItem = m_level->currentIndex(),
+            .residuals = m_residuals->isChecked(),
+            .residualKindItem = m_residualKind->currentIndex(),
+            .ySigmaColumn = ySigmaColumn(),
+            .xSigmaColumn = xSigmaColumn()};
+}
+
+namespace {
+
+void SelectItem(QComboBox& list, int item)
+{
+    if (item >= 0 && item < list.count())
+        list.setCurrentIndex(item);
+}
+
+void SelectColumn(QComboBox& list, int column)
+{
+    const int item = list.findData(column);
+    list.setCurrentIndex(item >= 0 ? item : 0);
+}
+
+} // namespace
+
+void FigureControls::applyChoices(const FigureControlChoices& choices)
+{
+    {
+        const QSignalBlocker oneRedraw(this); // the controls' changes reach changed() through this
+        m_publication->setChecked(choices.publication);
+        m_confidence->setChecked(choices.confidence);
+        m_prediction->setChecked(choices.prediction);
+        SelectItem(*m_level, choices.levelItem);
+        m_residuals->setChecked(choices.residuals);
+        SelectItem(*m_residualKind, choices.residualKindItem);
+        SelectColumn(*m_ySigma, choices.ySigmaColumn);
+        SelectColumn(*m_xSigma, choices.xSigmaColumn);
+    }
+    Q_EMIT changed();
 }
 
 void FigureControls::showNote(const QString& note)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/windowchoices.h"
 #include "drawing/graphfigure.h"
 
 #include <QFrame>
@@ -32,6 +33,11 @@ public:
     FigureOverlays overlays() const;
     int ySigmaColumn() const; // 0: none
     int xSigmaColumn() const;
+
+    // The controls as a window keeps them; applyChoices sets what the lists offer (a σ
+    // column that is not offered stays "无") and signals changed() once.
+    FigureControlChoices choices() const;
+    void applyChoices(const FigureControlChoices& choices);
 
     // Why the fit's record cannot give what was asked (empty: nothing to say).
     void showNote(const QString& note);

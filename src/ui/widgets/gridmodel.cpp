@@ -194,7 +194,16 @@ const CellValue& GridModel::cellAt(int key) const
 void GridModel::store(int key, const CellValue& value)
 {
     // An empty text is stored as no value, so that every empty cell compares alike.
-    m_cells[static_cast<std::size_t>(key)] = IsEmptyCell(value) ? CellValue() : value;
+    const bool empty = IsEmptyCell(value);
+    m_cells[static_cast<std::size_t>(key)] = empty ? CellValue() : value;
+    if (!empty)
+        m_written = {std::max(m_written.rows, key / m_size.columns + 1),
+                     std::max(m_written.columns, key % m_size.columns + 1)};
+}
+
+GridExtent GridModel::writtenExtent() const
+{
+    return {std::min(m_written.rows, MainRangeRows), std::min(m_written.columns, MainRangeColumns)};
 }
 
 void GridModel::writeUserBlock(int firstRow, int firstColumn, const CellBlock& block, const QString& undoText)

@@ -51,6 +51,7 @@ public:
     CellValue cell(int row, int column) const override;
     void setCell(int row, int column, const CellValue& value) override;
     void clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn) override;
+    GridExtent writtenExtent() const override;
 
     // Writes by the program between the construction and destruction of a ProgramEdit form
     // ONE undo step and ONE change notification (one dataChanged for the rectangle around the
@@ -108,6 +109,7 @@ private:
 
     GridSize m_size;
     std::vector<CellValue> m_cells; // every cell, by key: a load writes tens of thousands
+    GridExtent m_written;           // 1-based, around every cell written since the grid was last empty
     QUndoStack m_undoStack;
 
     int m_editDepth = 0;
