@@ -10,6 +10,7 @@
 #include "analysis/equations.h"
 #include "analysis/knowledgefigure.h"
 #include "ui/widgets/gridmodel.h"
+#include "ui/widgets/keyboard.h"
 #include "ui/widgets/spreadsheetview.h"
 #include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -256,6 +258,19 @@ TEST(KeyboardReach, TheReportWindowsExportByCtrlEAndTheKnowledgeLinkOpensByEnter
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("LabelA0"));
     Press(*knowledge, Qt::Key_Return);
     EXPECT_EQ(scene.prompts.openedDocuments, QStringList{KnowledgeSearchAddress()});
+}
+
+// A cancel by Esc must not wait for the pressed look that Qt gives a button's shortcut.
+TEST(KeyboardReach, AButtonsKeysClickItAtOnce)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("取 消"), &window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    GiveShortcut(*button, Qt::Key_Escape);
+    ASSERT_TRUE(ShowActive(window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(KeyboardReach, EveryShortcutIsNamedInItsButtonsTooltipAndNoCaptionChanges)

@@ -3,8 +3,39 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QVariant>
 
 namespace tabulix {
+namespace {
+
+// A button's own shortcut "animates" the click: it shows the button pressed and clicks 100 ms
+// later, which would delay a cancel by Esc. This one clicks at once; a button with a menu
+// keeps Qt's way, which opens the menu on the press.
+class ClickAtOnce : public QObject {
+public:
+    explicit ClickAtOnce(QAbstractButton& button) : QObject(&button), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_button || event->type() != QEvent::Shortcut)
+            return false;
+        if (static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (auto* push = qobject_cast<QPushButton*>(&m_button); push && push->menu())
+            return false;
+        m_button.click();
+        return true;
+    }
+
+private:
+    QAbstractButton& m_button;
+};
+
+} // namespace
 
 QString ShortcutTooltip(const QString& tooltip, const QKeySequence& keys)
 {
@@ -16,6 +47,11 @@ QString ShortcutTooltip(const QString& tooltip, const QKeySequence& keys)
 
 void GiveShortcut(QAbstractButton& button, const QKeySequence& keys)
 {
+    static const char* const Installed = "tabulixClickAtOnce";
+    if (!button.property(Installed).toBool()) {
+        button.installEventFilter(new ClickAtOnce(button));
+        button.setProperty(Installed, true);
+    }
     button.setShortcut(keys);
     button.setToolTip(ShortcutTooltip(button.toolTip(), keys));
 }
