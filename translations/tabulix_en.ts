@@ -617,6 +617,11 @@
         <comment>one character under the other</comment>
         <translation>Std. resid.</translation>
     </message>
+    <message>
+        <source>、</source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FigureExport</name>
@@ -705,6 +710,10 @@
     <message>
         <source>双值提示：各点分别取了 ±√ 的较近一支，按所列公式（取 + 号）计算 R = %1，不是所示的 R = %2。</source>
         <translation>Two branches: each point took the nearer branch of ±√; the formula listed (with +) gives R = %1, not the R = %2 shown.</translation>
+    </message>
+    <message>
+        <source>精度警告：第 %1 项在第 %2 个数据点取值 %3，超过 1E+12（正切、余切的极点附近就是这样），这个值只剩舍入误差却决定了整个拟合，以上系数和 R、S 没有一位有效数字可信。</source>
+        <translation>Accuracy warning: term %1 takes the value %3 at data point %2, beyond 1E+12 (as tan and cot do near their poles); that value, nothing but rounding error, decides the whole fit, and not one digit of the coefficients, R and S above can be trusted.</translation>
     </message>
 </context>
 <context>

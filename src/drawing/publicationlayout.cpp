@@ -316,7 +316,9 @@ std::vector<LegendItem> LegendItems(const FigureData& data)
     if (!data.xSigma.empty())
         sigmaNames << data.xSigmaName;
     if (!sigmaNames.isEmpty())
-        items.push_back({LegendSymbol::ErrorBar, ErrorBarText(sigmaNames.join(QStringLiteral("、"))), false});
+        items.push_back({LegendSymbol::ErrorBar,
+                         ErrorBarText(sigmaNames.join(Texts::tr("、", "between the items of a list"))),
+                         false});
     if (data.curve)
         items.push_back(
             {LegendSymbol::Line, data.equation.isEmpty() ? Texts::tr("拟合曲线") : data.equation, false});

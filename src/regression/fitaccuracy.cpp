@@ -253,7 +253,7 @@ QStringList CurveParameterNames(int index, LinearTerm linearTerm)
 QString AccuracyWarningLine(const AccuracyCheck& check)
 {
     if (const std::optional<ExtremeTerm>& term = check.extremeTerm)
-        return QStringLiteral(
+        return Texts::tr(
                    "精度警告：第 %1 项在第 %2 个数据点取值 %3，超过 1E+12（正切、余切的极点附近就是这样），"
                    "这个值只剩舍入误差却决定了整个拟合，以上系数和 R、S 没有一位有效数字可信。")
             .arg(term->column)
