@@ -22,6 +22,10 @@ install(TARGETS tabulix tabulix-cli tabulix-cli-plot RUNTIME DESTINATION ${CMAKE
 install(TARGETS tabulix_orcus tabulix_formula LIBRARY DESTINATION ${TABULIX_MODULE_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The project file and the data file as types of their own, which the desktop entry opens;
+# Debian's shared-mime-info trigger compiles it into the MIME database.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix-mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME tabulix.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tabulix.png
@@ -64,14 +68,15 @@ grid and fits it against a catalogue of 29 curve functions with a best-fit
 ranking, runs multivariate and combined regressions on transformed columns,
 and reports descriptive statistics, systematic errors and determinants. It
 also solves linear equation systems. The user interface is in Simplified
-Chinese.
+Chinese, or in English.
 
 The package also contains tabulix-cli, which runs the same analyses on a
 data file and prints the results.")
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins and the fonts are loaded
 # at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk")
+# Qt's own Chinese texts (the file dialogs, message-box buttons) are read from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, qt6-translations-l10n")
 # A Wayland session without XWayland needs the Wayland platform plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one PNG per window, each in a realistic state, for the README and for looking at
-// layouts without a desktop: screenshots [output directory, default "screenshots"].
+// layouts without a desktop: screenshots [--lang en|zh] [--screen WxH] [output directory,
+// default "screenshots"]. The windows speak the language asked for (default Chinese), Qt's
+// own texts included, on an offscreen screen of WxH pixels (default 1920x1200, where every
+// window has its designed size; 1366x768 shows what a laptop shows).
 
 #include "analysis/errorreport.h"
 #include "analysis/graphpoints.h"
 #include "analysis/mainwindowrules.h"
 #include "analysis/multivariate.h"
 #include "core/curves.h"
+#include "i18n/language.h"
 #include "terms/termkinds.h"
 #include "ui/calculatorwindow.h"
 #include "ui/combinedwindow.h"
@@ -32,17 +36,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -405,17 +413,54 @@ QImage Picture(QWidget& widget)
 
 } // namespace
 
+// Takes "--screen WxH" out of argv; the offscreen platform then has one screen of that size,
+// described in a file that lives as long as the returned object.
+std::unique_ptr<QTemporaryFile> ScreenOfSize(int& argc, char** argv)
+{
+    QByteArray size = "1920x1200";
+    int kept = 1;
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--screen") == 0 && k + 1 < argc)
+            size = argv[++k];
+        else
+            argv[kept++] = argv[k];
+    }
+    argv[kept] = nullptr;
+    argc = kept;
+    const QList<QByteArray> sides = size.split('x');
+    auto file = std::make_unique<QTemporaryFile>();
+    if (sides.size() != 2 || sides[0].toInt() <= 0 || sides[1].toInt() <= 0 || !file->open())
+        return nullptr;
+    file->write("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " + sides[0] +
+                ", \"height\": " + sides[1] +
+                ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}\n");
+    file->flush();
+    return file;
+}
+
 int main(int argc, char** argv)
 {
+    const std::unique_ptr<QTemporaryFile> screen = ScreenOfSize(argc, argv);
+    if (!screen) {
+        std::fputs("screenshots: --screen takes WxH, such as 1366x768\n", stderr);
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen->fileName()));
+    const std::optional<QString> asked = tabulix::TakeLanguageArgument(argc, argv);
+    const std::optional<tabulix::Language> language =
+        asked ? tabulix::LanguageNamed(*asked) : std::optional(tabulix::Language::Chinese);
     QApplication app(argc, argv);
 
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith(u'-'))) {
-        std::fputs("usage: screenshots [output directory, default screenshots]\n", stderr);
+    if (!language || arguments.size() > 2 || (arguments.size() == 2 && arguments[1].startsWith(u'-'))) {
+        std::fputs(
+            "usage: screenshots [--lang en|zh] [--screen WxH] [output directory, default screenshots]\n",
+            stderr);
         return 2;
     }
+    tabulix::UseLanguage(*language);
+    tabulix::UseQtTranslation(*language);
     const QString folder = arguments.size() == 2 ? arguments[1] : QStringLiteral("screenshots");
     if (!QDir().mkpath(folder)) {
         QTextStream(stderr) << "screenshots: cannot create " << folder << '\n';

@@ -6,54 +6,60 @@
 #include "core/exactdecimal.h"
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace tabulix {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Calculator)
+};
+
 struct ButtonText {
     CalculatorFunction function;
     const char16_t* control;
     const char16_t* caption;
-    const char16_t* tooltip;
-    const char16_t* explanation;
+    const char* tooltip;     // in UTF-8, translated when shown
+    const char* explanation; //
     const char16_t* keyword;
 };
 
 const ButtonText buttonTexts[16] = {
-    {CalculatorFunction::Sin, u"Command5", u"Sin(x)", u"正弦函数",
-     u"Sin(X) 正弦函数：直角的对边比斜边，输出值从-1至+1", u"sin"},
-    {CalculatorFunction::Cos, u"Command6", u"Cos(x)", u"余弦函数",
-     u"Cos(X) 余弦函数：直角的下边比斜边，输出值从-1至+1", u"cos"},
-    {CalculatorFunction::Tan, u"Command7", u"Tan(x)", u"正切函数", u"Tan(X) 正切函数：直角的对边比下边",
-     u"tan"},
-    {CalculatorFunction::Cot, u"Command8", u"Cot(x)", u"余切函数", u"Cot(X) 余切函数：直角的下边比对边",
-     u"cot"},
-    {CalculatorFunction::ArcSin, u"Command1", u"ArcSin(x)", u"反正弦函数",
-     u"ArcSin(X) 反正弦函数，输入值从 -1 至 +1，输出角度值", u"arcsin"},
-    {CalculatorFunction::ArcCos, u"Command2", u"ArcCos(x)", u"反余弦函数",
-     u"ArcCos(X) 反余弦函数，输入值从 -1 至 +1，输出角度值", u"arccos"},
-    {CalculatorFunction::ArcTan, u"Command3", u"ArcTan(x)", u"反正切函数",
-     u"ArcTan(X) 反正切函数，输出角度值", u"arctan"},
-    {CalculatorFunction::ArcCot, u"Command4", u"ArcCot(x)", u"反余切函数",
-     u"ArcCot(X) 反余切函数，输出角度值", u"arccot"},
-    {CalculatorFunction::Sec, u"Command16", u"Sec(x)", u"正割", u"正割： Sec(x)= 1 / cos(x)  余弦的倒数",
-     u"sec"},
-    {CalculatorFunction::Csc, u"Command15", u"Csc(x)", u"余割", u"余割： Csc(x) = 1 / sin(x)  正弦的倒数",
-     u"csc"},
-    {CalculatorFunction::ArcSec, u"Command14", u"ArcSec(x)", u"反正割", u"反正割： ArcSec(x)  为正割的反函数",
-     u"arcsec"},
-    {CalculatorFunction::ArcCsc, u"Command13", u"ArcCsc(x)", u"反余割",
-     u"反余割： ArcCsc(x)   为余割的反函数", u"arccsc"},
-    {CalculatorFunction::Sinh, u"Command11", u"Sinh(x)", u"双曲正弦",
-     u"双曲正弦：Sinh(X) = ( e^X - e^(-X)) / 2 ", u"sinh"},
-    {CalculatorFunction::Cosh, u"Command12", u"Cosh(x)", u"双曲余弦",
-     u"双曲余弦： Cosh(X) = ( e^X + e^(-X)) / 2 ", u"cosh"},
-    {CalculatorFunction::Ln, u"Command9", u"ln(x)", u"自然对数", u"Ln(X) 以科学自然数为底的对数，X应大于0",
-     u"ln"},
-    {CalculatorFunction::Lg, u"Command10", u"lg(x)", u"常用对数", u"Lg(X) 求以10为底的对数，X应大于0 ",
-     u"lg"},
+    {CalculatorFunction::Sin, u"Command5", u"Sin(x)", QT_TRANSLATE_NOOP("Calculator", "正弦函数"),
+     QT_TRANSLATE_NOOP("Calculator", "Sin(X) 正弦函数：直角的对边比斜边，输出值从-1至+1"), u"sin"},
+    {CalculatorFunction::Cos, u"Command6", u"Cos(x)", QT_TRANSLATE_NOOP("Calculator", "余弦函数"),
+     QT_TRANSLATE_NOOP("Calculator", "Cos(X) 余弦函数：直角的下边比斜边，输出值从-1至+1"), u"cos"},
+    {CalculatorFunction::Tan, u"Command7", u"Tan(x)", QT_TRANSLATE_NOOP("Calculator", "正切函数"),
+     QT_TRANSLATE_NOOP("Calculator", "Tan(X) 正切函数：直角的对边比下边"), u"tan"},
+    {CalculatorFunction::Cot, u"Command8", u"Cot(x)", QT_TRANSLATE_NOOP("Calculator", "余切函数"),
+     QT_TRANSLATE_NOOP("Calculator", "Cot(X) 余切函数：直角的下边比对边"), u"cot"},
+    {CalculatorFunction::ArcSin, u"Command1", u"ArcSin(x)", QT_TRANSLATE_NOOP("Calculator", "反正弦函数"),
+     QT_TRANSLATE_NOOP("Calculator", "ArcSin(X) 反正弦函数，输入值从 -1 至 +1，输出角度值"), u"arcsin"},
+    {CalculatorFunction::ArcCos, u"Command2", u"ArcCos(x)", QT_TRANSLATE_NOOP("Calculator", "反余弦函数"),
+     QT_TRANSLATE_NOOP("Calculator", "ArcCos(X) 反余弦函数，输入值从 -1 至 +1，输出角度值"), u"arccos"},
+    {CalculatorFunction::ArcTan, u"Command3", u"ArcTan(x)", QT_TRANSLATE_NOOP("Calculator", "反正切函数"),
+     QT_TRANSLATE_NOOP("Calculator", "ArcTan(X) 反正切函数，输出角度值"), u"arctan"},
+    {CalculatorFunction::ArcCot, u"Command4", u"ArcCot(x)", QT_TRANSLATE_NOOP("Calculator", "反余切函数"),
+     QT_TRANSLATE_NOOP("Calculator", "ArcCot(X) 反余切函数，输出角度值"), u"arccot"},
+    {CalculatorFunction::Sec, u"Command16", u"Sec(x)", QT_TRANSLATE_NOOP("Calculator", "正割"),
+     QT_TRANSLATE_NOOP("Calculator", "正割： Sec(x)= 1 / cos(x)  余弦的倒数"), u"sec"},
+    {CalculatorFunction::Csc, u"Command15", u"Csc(x)", QT_TRANSLATE_NOOP("Calculator", "余割"),
+     QT_TRANSLATE_NOOP("Calculator", "余割： Csc(x) = 1 / sin(x)  正弦的倒数"), u"csc"},
+    {CalculatorFunction::ArcSec, u"Command14", u"ArcSec(x)", QT_TRANSLATE_NOOP("Calculator", "反正割"),
+     QT_TRANSLATE_NOOP("Calculator", "反正割： ArcSec(x)  为正割的反函数"), u"arcsec"},
+    {CalculatorFunction::ArcCsc, u"Command13", u"ArcCsc(x)", QT_TRANSLATE_NOOP("Calculator", "反余割"),
+     QT_TRANSLATE_NOOP("Calculator", "反余割： ArcCsc(x)   为余割的反函数"), u"arccsc"},
+    {CalculatorFunction::Sinh, u"Command11", u"Sinh(x)", QT_TRANSLATE_NOOP("Calculator", "双曲正弦"),
+     QT_TRANSLATE_NOOP("Calculator", "双曲正弦：Sinh(X) = ( e^X - e^(-X)) / 2 "), u"sinh"},
+    {CalculatorFunction::Cosh, u"Command12", u"Cosh(x)", QT_TRANSLATE_NOOP("Calculator", "双曲余弦"),
+     QT_TRANSLATE_NOOP("Calculator", "双曲余弦： Cosh(X) = ( e^X + e^(-X)) / 2 "), u"cosh"},
+    {CalculatorFunction::Ln, u"Command9", u"ln(x)", QT_TRANSLATE_NOOP("Calculator", "自然对数"),
+     QT_TRANSLATE_NOOP("Calculator", "Ln(X) 以科学自然数为底的对数，X应大于0"), u"ln"},
+    {CalculatorFunction::Lg, u"Command10", u"lg(x)", QT_TRANSLATE_NOOP("Calculator", "常用对数"),
+     QT_TRANSLATE_NOOP("Calculator", "Lg(X) 求以10为底的对数，X应大于0 "), u"lg"},
 };
 
 QString Text(const char16_t* text)
@@ -174,21 +180,18 @@ template <typename T, typename F> std::optional<double> Then(std::optional<T> va
 
 } // namespace
 
-const std::array<CalculatorButton, 16>& CalculatorButtons()
+std::array<CalculatorButton, 16> CalculatorButtons()
 {
-    static const std::array<CalculatorButton, 16> buttons = [] {
-        std::array<CalculatorButton, 16> result;
-        for (std::size_t i = 0; i < result.size(); ++i) {
-            const ButtonText& t = buttonTexts[i];
-            result[i] = {t.function,      Text(t.control),     Text(t.caption),
-                         Text(t.tooltip), Text(t.explanation), Text(t.keyword)};
-        }
-        return result;
-    }();
+    std::array<CalculatorButton, 16> buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonText& t = buttonTexts[i];
+        buttons[i] = {t.function,           Text(t.control),          Text(t.caption),
+                      Texts::tr(t.tooltip), Texts::tr(t.explanation), Text(t.keyword)};
+    }
     return buttons;
 }
 
-const CalculatorButton& CalculatorButtonFor(CalculatorFunction function)
+CalculatorButton CalculatorButtonFor(CalculatorFunction function)
 {
     for (const CalculatorButton& button : CalculatorButtons())
         if (button.function == function)
@@ -248,29 +251,29 @@ std::optional<double> EvaluateCalculatorFunction(CalculatorFunction function, do
 
 QString CalculatorErrorText()
 {
-    return QStringLiteral(" Error !  数值计算中出现溢出。 ");
+    return Texts::tr(" Error !  数值计算中出现溢出。 ");
 }
 QString CalculatorTitleText()
 {
-    return QStringLiteral("常 用 函 数 计 算 器");
+    return Texts::tr("常 用 函 数 计 算 器");
 }
 QString CalculatorNoteText()
 {
-    return QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。");
+    return Texts::tr("涉及到角度时，全采用百分制角，例：89.9999接近直角。");
 }
 QString CalculatorDecimalsTooltip()
 {
-    return QStringLiteral("输入数字中小数的实际有效位数");
+    return Texts::tr("输入数字中小数的实际有效位数");
 }
 QString CalculatorFocusText()
 {
-    return QStringLiteral("此处显示输入数字的数值......");
+    return Texts::tr("此处显示输入数字的数值......");
 }
 
 CalculatorState InitialCalculatorState()
 {
-    return {QStringLiteral("                      输入数字"), QStringLiteral("浮点计算 OK OK OK"),
-            QStringLiteral("0"), CalculatorNoteText()};
+    return {Texts::tr("                      输入数字"), Texts::tr("浮点计算 OK OK OK"), QStringLiteral("0"),
+            CalculatorNoteText()};
 }
 
 void ShowCalculatorInput(CalculatorState& state)

@@ -28,8 +28,8 @@ struct CalculatorButton {
 };
 
 // The buttons in the order of the window: four rows of four, Sin … Cot first.
-const std::array<CalculatorButton, 16>& CalculatorButtons();
-const CalculatorButton& CalculatorButtonFor(CalculatorFunction function);
+std::array<CalculatorButton, 16> CalculatorButtons();
+CalculatorButton CalculatorButtonFor(CalculatorFunction function);
 std::optional<CalculatorFunction> CalculatorFunctionByKeyword(const QString& keyword);
 
 // The value of the function at x, evaluated in double precision as the window does, with

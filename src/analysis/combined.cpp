@@ -7,12 +7,18 @@
 #include "core/rounding.h"
 #include "regression/fitreview.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Combined)
+};
 
 QString CoefficientPattern()
 {
@@ -21,27 +27,27 @@ QString CoefficientPattern()
 
 QString MergeErrorText()
 {
-    return QStringLiteral("Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！");
+    return Texts::tr("Error！提取及合并数组数据过程中出现错误，某些数据可能存在溢出错误或除零错误！");
 }
 QString NormalEquationsErrorText()
 {
-    return QStringLiteral("第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？");
+    return Texts::tr("第四步：数据转换行列式时出错了，有可能两数据列相同或成比例等因素导致为零错误？");
 }
 QString SingularText()
 {
-    return QStringLiteral("第四步：有可能两数据列相同或成比例等因素导致为零错误？");
+    return Texts::tr("第四步：有可能两数据列相同或成比例等因素导致为零错误？");
 }
 QString InterceptOverflowText()
 {
-    return QStringLiteral("第五步：转换行列式溢出错误？");
+    return Texts::tr("第五步：转换行列式溢出错误？");
 }
 QString CoefficientOverflowText()
 {
-    return QStringLiteral("第六步：转换行列式溢出错误？");
+    return Texts::tr("第六步：转换行列式溢出错误？");
 }
 QString RuntimeFaultText()
 {
-    return QStringLiteral("Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！");
+    return Texts::tr("Error！相关回归分析过程中出现错误，可能存在溢出错误或除零错误！");
 }
 
 constexpr int CoefficientDecimals = 13;
@@ -292,7 +298,7 @@ QString CombinedModelText(const CombinedChoices& choices)
 
 QString CombinedProbabilityLabel(const QString& errorBaselineText)
 {
-    return errorBaselineText + QStringLiteral("拟合概率 T=");
+    return Texts::tr("%1拟合概率 T=").arg(errorBaselineText);
 }
 
 double CombineValues(double a, double b, int op)

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Equations)
+};
 
 constexpr int FirstEquationRow = 2;
 constexpr int LastSheetRow = MaxEquationCount + 1;
@@ -53,7 +58,7 @@ void Normalise(SpreadsheetGrid& sheet, int row, int column)
 
 void WriteHeadings(SpreadsheetGrid& sheet)
 {
-    Write(sheet, 1, 1, QStringLiteral("序号"));
+    Write(sheet, 1, 1, Texts::tr("序号"));
     Write(sheet, 1, 2, QStringLiteral("Y ="));
     Write(sheet, 1, 4, QStringLiteral("A * X1"));
     for (int k = 2; k <= MaxEquationCount; ++k)
@@ -123,7 +128,7 @@ QStringList EquationCountItems()
 {
     QStringList items;
     for (int n = MinEquationCount; n <= MaxEquationCount; ++n)
-        items << TwoDigits(n) + QStringLiteral(" 项方程组");
+        items << Texts::tr("%1 项方程组").arg(TwoDigits(n));
     return items;
 }
 
@@ -134,39 +139,38 @@ int EquationCountForIndex(int listIndex)
 
 QString EquationTitleText()
 {
-    return QStringLiteral("求 解 线 性 方 程 组");
+    return Texts::tr("求 解 线 性 方 程 组");
 }
 
 QString EquationSolveButtonText()
 {
-    return QStringLiteral(
-        "处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组");
+    return Texts::tr("处 理 原 始 数 据，读 取 各 列 的 系 数 数 组  ===>  利 用 行 列 式 求 解 方 程 组");
 }
 
 QString EquationNoteText()
 {
-    return QStringLiteral("请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所在格，"
-                          "灰色字母格是程序自动生成的，不要修改！");
+    return Texts::tr("请不要删除某行或某列，这将造成数据混乱；请仅修改蓝色数字所在格，"
+                     "灰色字母格是程序自动生成的，不要修改！");
 }
 
 QString EquationHintText()
 {
-    return QStringLiteral("Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)的数据完全对应成比例，"
-                          "则没有唯一解(无解或多解)。");
+    return Texts::tr("Ｘ变量的系数：如果某列(行)的数值都为零，或某两列(两行)的数据完全对应成比例，"
+                     "则没有唯一解(无解或多解)。");
 }
 
 QString EquationPlaceholderText()
 {
     return CrLf + CrLf +
-           QStringLiteral(
+           Texts::tr(
                "　　此处显示方程组的解。。。。。。  显示方程组的解。。。。。。  显示方程组的解。。。。。。");
 }
 
 QString EquationProgressText(int marks)
 {
-    QString text = CrLf + QStringLiteral("　　请等待。。。。。。正在计算中。。。。。。");
+    QString text = CrLf + Texts::tr("　　请等待。。。。。。正在计算中。。。。。。");
     for (int i = 0; i < marks; ++i)
-        text += QStringLiteral("。。。。");
+        text += Texts::tr("。。。。");
     return text;
 }
 
@@ -177,7 +181,7 @@ int EquationMarksAfterStep(int done)
 
 QString EquationFailureText()
 {
-    return CrLf + CrLf + QStringLiteral("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
+    return CrLf + CrLf + Texts::tr("　　Error -- 除数为零或数据溢出，无法得到方程组的唯一解！！！");
 }
 
 void LayOutEquationSheet(SpreadsheetGrid& sheet, int n)
@@ -288,7 +292,7 @@ bool PasteReachesBeyondLastEquation(EquationPasteAnchor anchor, const CellBlock&
 
 UserMessage EquationPasteCutMessage()
 {
-    return ProgramMessage(QStringLiteral("粘贴的方程超过了 24 个，第 24 个以后的方程没有粘贴。"));
+    return ProgramMessage(Texts::tr("粘贴的方程超过了 24 个，第 24 个以后的方程没有粘贴。"));
 }
 
 QString EquationResultLine(const Vector& x, int n)
@@ -296,7 +300,7 @@ QString EquationResultLine(const Vector& x, int n)
     QString line;
     for (int j = 1; j <= n; ++j)
         line += QStringLiteral("X") + QString::number(j) + QStringLiteral("= ") + NumberText(At(x, j)) +
-                QStringLiteral(" ；　");
+                Texts::tr(" ；　");
     return line;
 }
 

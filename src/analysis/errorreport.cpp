@@ -10,12 +10,18 @@
 #include "regression/onevariablefit.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
 
 // A figure of the report's own that overflows shows as a failed statistic.
 double Checked(double value)
@@ -60,16 +66,12 @@ double MeanRelativeError(double meanY, double meanX)
 
 } // namespace
 
-const QStringList& ErrorReportDecimalsItems()
+QStringList ErrorReportDecimalsItems()
 {
-    static const QStringList items = [] {
-        QStringList list;
-        for (int d = 3; d <= 14; ++d) {
-            list << QString::number(d) + QStringLiteral(" 位小数");
-        }
-        return list;
-    }();
-    return items;
+    QStringList list;
+    for (int d = 3; d <= 14; ++d)
+        list << Texts::tr("%1 位小数").arg(d);
+    return list;
 }
 
 void PrepareErrorSelection(SharedSettings& settings, const DataMatrix& data, int yColumn, int xColumn)
@@ -77,7 +79,7 @@ void PrepareErrorSelection(SharedSettings& settings, const DataMatrix& data, int
     // The error button needs an X column (the main window refuses it otherwise), so the
     // points are those the graph window gets; only the title differs.
     PrepareGraphSelection(settings, data, yColumn, xColumn);
-    settings.Selection.AnalysisTitle = QStringLiteral("系统误差分析");
+    settings.Selection.AnalysisTitle = Texts::tr("系统误差分析");
 }
 
 int ErrorReportDecimals(const QString& item)
@@ -98,26 +100,22 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
     const auto plain = [](double v) { return NumberText(v); };
 
     QString text = CrLf;
-    text += QStringLiteral("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + CrLf + CrLf;
-    text += QStringLiteral("共有 ") + QString::number(n) +
-            QStringLiteral(" 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。") + CrLf;
-    text += QStringLiteral("报告中：Y 代表 {") + s.YName + QStringLiteral("} 数据列；X 代表 {") + s.XName +
-            QStringLiteral("} 数据列。") + CrLf + CrLf;
+    text += Texts::tr("　　　　误 差 分 析 报 告　　　　<Tabulix软件>") + CrLf + CrLf;
+    text += Texts::tr("共有 %1 对数据参与误差分析（一般应设定 X 值比 Y 值更可信些）。").arg(n) + CrLf;
+    text += Texts::tr("报告中：Y 代表 {%1} 数据列；X 代表 {%2} 数据列。").arg(s.YName, s.XName) + CrLf + CrLf;
 
     const Differences d = AbsoluteDifferences(n, y, x);
-    text += QStringLiteral("最小差值 = ") + fixed(d.smallest) + QStringLiteral(" ； 最大差值 = ") +
-            fixed(d.largest) + CrLf;
+    text += Texts::tr("最小差值 = %1 ； 最大差值 = %2").arg(fixed(d.smallest), fixed(d.largest)) + CrLf;
     const double meanY = Mean(n, y);
     const double meanX = Mean(n, x);
-    text += QStringLiteral("Y 平均值 = ") + fixed(meanY) + QStringLiteral(" ； X 平均值 = ") + fixed(meanX) +
+    text += Texts::tr("Y 平均值 = %1 ； X 平均值 = %2").arg(fixed(meanY), fixed(meanX)) + CrLf;
+    text += Texts::tr("Y 均方差 = %1 ； X 均方差 = %2")
+                .arg(fixed(PopulationStdDev(n, y)), fixed(PopulationStdDev(n, x))) +
             CrLf;
-    text += QStringLiteral("Y 均方差 = ") + fixed(PopulationStdDev(n, y)) +
-            QStringLiteral(" ； X 均方差 = ") + fixed(PopulationStdDev(n, x)) + CrLf;
-    text += QStringLiteral("原始数据的平均相对误差 = ") + fixed(MeanRelativeError(meanY, meanX)) +
-            QStringLiteral("％") + CrLf;
+    text += Texts::tr("原始数据的平均相对误差 = %1％").arg(fixed(MeanRelativeError(meanY, meanX))) + CrLf;
     const double tx = FitProbability(n, y, x, settings.ErrorBaseline);
-    text += QStringLiteral("原始数据的") + settings.ErrorBaselineText + QStringLiteral("分布概率 Tx= ") +
-            plain(tx * 100.0) + QStringLiteral("％") + CrLf + CrLf;
+    text += Texts::tr("原始数据的%1分布概率 Tx= %2％").arg(settings.ErrorBaselineText, plain(tx * 100.0)) +
+            CrLf + CrLf;
 
     const FitResult fit = FitCurveFunction({.index = 1,
                                             .linearTerm = LinearTerm::Off,
@@ -127,25 +125,24 @@ QString ErrorReportText(const SharedSettings& settings, int decimals, const QDat
                                             .lowerBranch = true,
                                             .errorBaseline = settings.ErrorBaseline});
     const QString grade = TrimBlanks(CorrelationGrade(fit.R));
-    text += QStringLiteral("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + CrLf;
-    text +=
-        QStringLiteral("参数 A = ") + fixed(fit.A) + QStringLiteral(" ； 参数 B = ") + fixed(fit.B) + CrLf;
-    text += QStringLiteral("线性相关系数 R= ") + fixed(fit.R) + QStringLiteral("　{判定为 ：") + grade +
-            QStringLiteral(" }") + CrLf;
-    text += QStringLiteral("拟合标准差 S= ") + fixed(fit.S) + QStringLiteral(" ；") +
-            settings.ErrorBaselineText + QStringLiteral("拟合概率 T= ") + plain(fit.T * 100.0) +
-            QStringLiteral("％") + CrLf;
+    text += Texts::tr("线性相关拟合函数（ Y = A + B * X ）各参数如下：") + CrLf;
+    text += Texts::tr("参数 A = %1 ； 参数 B = %2").arg(fixed(fit.A), fixed(fit.B)) + CrLf;
+    text += Texts::tr("线性相关系数 R= %1　{判定为 ：%2 }").arg(fixed(fit.R), grade) + CrLf;
+    text += Texts::tr("拟合标准差 S= %1 ；%2拟合概率 T= %3％")
+                .arg(fixed(fit.S), settings.ErrorBaselineText, plain(fit.T * 100.0)) +
+            CrLf;
     if (fit.R > 0.5) {
-        text += QStringLiteral("绝对系统误差 = ") + fixed(fit.A) + QStringLiteral(" ；相对系统误差 = ") +
-                fixed(Checked((fit.B - 1.0) * 100.0)) + QStringLiteral("％") + CrLf;
+        text += Texts::tr("绝对系统误差 = %1 ；相对系统误差 = %2％")
+                    .arg(fixed(fit.A), fixed(Checked((fit.B - 1.0) * 100.0))) +
+                CrLf;
     }
 
-    text += CrLf + QStringLiteral("说明：") + CrLf;
-    text += QStringLiteral("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + CrLf;
-    text += QStringLiteral("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + CrLf;
-    text += QStringLiteral("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + CrLf;
-    text += CrLf + QString(30, QLatin1Char(' ')) + QStringLiteral("分析日期：") +
-            Format(date, QStringLiteral("yyyy年m月d日"));
+    text += CrLf + Texts::tr("说明：") + CrLf;
+    text += Texts::tr("原始数据k％分布概率Tx表示：Y(i)分布在X(i)上下k％范围内的概率；") + CrLf;
+    text += Texts::tr("上值越接近100％，指示两列数组中对应数据越接近；不同于拟合概率。") + CrLf;
+    text += Texts::tr("线性相关系数（R）一般要求大于0.7，当接近 1 时为最优拟合。") + CrLf;
+    text += CrLf + QString(30, QLatin1Char(' ')) + Texts::tr("分析日期：") +
+            Format(date, Texts::tr("yyyy年m月d日", "the date pattern of the report"));
     return text;
 }
 

@@ -11,7 +11,7 @@ namespace tabulix {
 
 // The decimals list of the error report ("3 位小数" … "14 位小数") and the item the window
 // chooses when nothing is chosen yet ("4 位小数").
-const QStringList& ErrorReportDecimalsItems();
+QStringList ErrorReportDecimalsItems();
 inline constexpr int DefaultErrorReportDecimalsIndex = 1;
 
 // What the main window's error analysis button prepares before the report opens: the

@@ -7,13 +7,49 @@
 #include "regression/fitreview.h"
 #include "regression/onevariablefit.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FitTexts)
+};
 
 // The pattern with which the graph shows R and S.
 const QString ResultNumberPattern = QStringLiteral("0.000000#########");
 
 } // namespace
+
+QString FitFailedMessage()
+{
+    return Texts::tr("计算数据的相关性时出错了，数据溢出！！！");
+}
+
+QString FitFailedTitle()
+{
+    return Texts::tr("出错了！！");
+}
+
+QString AxisScalingFailedMessage()
+{
+    return Texts::tr("在计算坐标轴的起点值及分格时，有些数值超出计算范围了！");
+}
+
+QString AxisValuesFailedMessage()
+{
+    return Texts::tr("显示各项参数时，有些数值超出计算范围了！");
+}
+
+QString AxisFailedTitle()
+{
+    return Texts::tr("出错了。。。！");
+}
+
+QString FunctionViewerHint()
+{
+    return Texts::tr(" 显示函数的图形，点击左上角的程序标题可修改图片的底色。 ");
+}
 
 std::array<QString, 4> ParameterTexts(double A, double B, double C, double D)
 {
@@ -23,14 +59,13 @@ std::array<QString, 4> ParameterTexts(double A, double B, double C, double D)
 
 QString CorrelationLine(double R)
 {
-    return QStringLiteral("相关系数 R = ") + Format(R, ResultNumberPattern) + QStringLiteral("   （ ") +
-           CorrelationGrade(R) + QStringLiteral(" ）");
+    return Texts::tr("相关系数 R = %1   （ %2 ）").arg(Format(R, ResultNumberPattern), CorrelationGrade(R));
 }
 
 QString FitFiguresLine(double S, double T, const QString& errorBaselineText)
 {
-    return QStringLiteral("拟合标准差 S = ") + Format(S, ResultNumberPattern) + QStringLiteral(" ； ") +
-           errorBaselineText + QStringLiteral("拟合概率 T = ") + PercentText(T);
+    return Texts::tr("拟合标准差 S = %1 ； %2拟合概率 T = %3")
+        .arg(Format(S, ResultNumberPattern), errorBaselineText, PercentText(T));
 }
 
 GraphFitOutcome DrawnFit(const GraphFitRequest& request)
@@ -65,7 +100,7 @@ GraphFitOutcome DrawnFit(const GraphFitRequest& request)
         outcome.parameterTexts = ParameterTexts(fit.A, fit.B, fit.C, fit.D);
     }
     if (!outcome.ok)
-        outcome.message = UserMessage{FitFailedTitle, FitFailedMessage};
+        outcome.message = UserMessage{FitFailedTitle(), FitFailedMessage()};
     outcome.figuresLine = FitFiguresLine(outcome.S, outcome.T, request.errorBaselineText);
     outcome.correlationLine = CorrelationLine(outcome.R);
     return outcome;

@@ -17,16 +17,14 @@ namespace tabulix {
 
 // Messages of the fit graph's drawing (title of the first: FitFailedTitle; of the other two:
 // AxisFailedTitle).
-inline const QString FitFailedMessage = QStringLiteral("计算数据的相关性时出错了，数据溢出！！！");
-inline const QString FitFailedTitle = QStringLiteral("出错了！！");
-inline const QString AxisScalingFailedMessage =
-    QStringLiteral("在计算坐标轴的起点值及分格时，有些数值超出计算范围了！");
-inline const QString AxisValuesFailedMessage = QStringLiteral("显示各项参数时，有些数值超出计算范围了！");
-inline const QString AxisFailedTitle = QStringLiteral("出错了。。。！");
+QString FitFailedMessage();
+QString FitFailedTitle();
+QString AxisScalingFailedMessage();
+QString AxisValuesFailedMessage();
+QString AxisFailedTitle();
 
 // The line under the picture when it shows a function without data.
-inline const QString FunctionViewerHint =
-    QStringLiteral(" 显示函数的图形，点击左上角的程序标题可修改图片的底色。 ");
+QString FunctionViewerHint();
 
 // The parameter boxes TextCS(0…3) after a fit: RoundedNumberText with 10 digits.
 std::array<QString, 4> ParameterTexts(double A, double B, double C, double D);

@@ -5,12 +5,18 @@
 #include "core/numbertext.h"
 #include "core/rounding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphAxes)
+};
 
 // "10格" gives 10. A count that is not a 16-bit integer is clamped by the scaling anyway.
 int DivisionCount(const QString& item)
@@ -51,7 +57,7 @@ GraphAxes ComputeGraphAxes(const GraphAxisControls& controls)
     axes.x = ComputeAxis(controls.dataMode && !controls.customX, controls.xMin, controls.xMax, multiple,
                          DivisionCount(controls.xDivisions), controls.xLow, controls.xHigh);
     if (axes.failed())
-        axes.message = UserMessage{AxisFailedTitle, AxisScalingFailedMessage};
+        axes.message = UserMessage{AxisFailedTitle(), AxisScalingFailedMessage()};
     return axes;
 }
 
@@ -64,8 +70,8 @@ AxisValueTexts ShowAxisValues(const GraphAxes& axes)
     texts.xHigh = RoundedNumberText(axes.x.end, 10);
     texts.yLowTip = NumberText(axes.y.start);
     texts.xLowTip = NumberText(axes.x.start);
-    texts.show = QStringLiteral("竖格高：") + NumberText(axes.y.width) + QStringLiteral(" ；  横格宽：") +
-                 NumberText(axes.x.width);
+    texts.show =
+        Texts::tr("竖格高：%1 ；  横格宽：%2").arg(NumberText(axes.y.width), NumberText(axes.x.width));
     return texts;
 }
 

@@ -27,7 +27,7 @@ struct GraphAxisControls {
 struct GraphAxes {
     AxisScale y;
     AxisScale x;
-    // Either axis failed: the window shows message (AxisScalingFailedMessage) and draws on.
+    // Either axis failed: the window shows message (AxisScalingFailedMessage()) and draws on.
     bool failed() const { return y.width == OverflowSentinel || x.width == OverflowSentinel; }
     std::optional<UserMessage> message;
 };

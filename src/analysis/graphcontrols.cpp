@@ -4,8 +4,14 @@
 #include "core/numbertext.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphControls)
+};
 
 QString TitleOr(const QString& title, const QString& fallback)
 {
@@ -37,39 +43,36 @@ QString WidenedHigh(double high)
 
 } // namespace
 
-const QStringList& AxisMultipleItems()
+QStringList AxisMultipleItems()
 {
-    static const QStringList items = {
-        QStringLiteral("1.0倍"), QStringLiteral("1.1倍"), QStringLiteral("1.2倍"), QStringLiteral("1.3倍"),
-        QStringLiteral("1.4倍"), QStringLiteral("1.5倍"), QStringLiteral("1.6倍"), QStringLiteral("1.8倍"),
-        QStringLiteral("2.0倍"), QStringLiteral("2.5倍"), QStringLiteral("3.0倍"), QStringLiteral("4.0倍"),
-        QStringLiteral("5.0倍"), QStringLiteral("1.0倍"), QStringLiteral("0.9倍"), QStringLiteral("0.8倍"),
-        QStringLiteral("0.7倍"), QStringLiteral("0.6倍"), QStringLiteral("0.5倍"), QStringLiteral("0.4倍"),
-        QStringLiteral("0.3倍"), QStringLiteral("0.2倍"), QStringLiteral("0.1倍")};
+    QStringList items;
+    for (const char* multiple :
+         {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.8", "2.0", "2.5", "3.0", "4.0",
+          "5.0", "1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1"})
+        items << Texts::tr("%1倍").arg(QLatin1String(multiple));
     return items;
 }
 
-const QStringList& AxisDivisionItems()
+QStringList AxisDivisionItems()
 {
-    static const QStringList items = {QStringLiteral("4 格"), QStringLiteral("8 格"), QStringLiteral("10格"),
-                                      QStringLiteral("16格"), QStringLiteral("20格"), QStringLiteral("40格")};
-    return items;
+    // The design writes a blank only after the one-digit counts.
+    return {Texts::tr("%1 格").arg(4), Texts::tr("%1 格").arg(8), Texts::tr("%1格").arg(10),
+            Texts::tr("%1格").arg(16), Texts::tr("%1格").arg(20), Texts::tr("%1格").arg(40)};
 }
 
-const QStringList& LinearTermItems()
+QStringList LinearTermItems()
 {
-    static const QStringList items = {QStringLiteral("水平线  A "), QStringLiteral("斜线 A+B*X")};
-    return items;
+    return {Texts::tr("水平线  A "), Texts::tr("斜线 A+B*X")};
 }
 
 QString DataModeTitle(const QString& analysisTitle)
 {
-    return TitleOr(analysisTitle, QStringLiteral("相关性分析"));
+    return TitleOr(analysisTitle, Texts::tr("相关性分析"));
 }
 
 QString ViewerTitle(const QString& analysisTitle)
 {
-    return TitleOr(analysisTitle, QStringLiteral("一元函数图形"));
+    return TitleOr(analysisTitle, Texts::tr("一元函数图形"));
 }
 
 QString ViewerAxisName(const QString& name, const QString& fallback)
@@ -109,7 +112,7 @@ FunctionChoice ChooseGraphFunction(const FunctionChoiceRequest& request)
         const QString blank = QStringLiteral(" ");
         choice.y = AxisEndTexts{blank + NumberText(function.yLow), blank + NumberText(function.yHigh)};
         choice.x = AxisEndTexts{blank + NumberText(function.xLow), blank + NumberText(function.xHigh)};
-        choice.title = function.name;
+        choice.title = ShownName(function);
     }
     return choice;
 }

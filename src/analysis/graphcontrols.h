@@ -16,9 +16,9 @@ namespace tabulix {
 // The items of the graph window's lists, in list order. The window passes the chosen caption
 // of a list down and ComputeGraphAxes parses it, as the error baseline's is parsed;
 // LinearTermOfItem reads ComboDieJia's index.
-const QStringList& AxisMultipleItems(); // ComboBS
-const QStringList& AxisDivisionItems(); // ComboYG and ComboXG
-const QStringList& LinearTermItems();   // ComboDieJia
+QStringList AxisMultipleItems(); // ComboBS
+QStringList AxisDivisionItems(); // ComboYG and ComboXG
+QStringList LinearTermItems();   // ComboDieJia
 // The items a data-mode window starts with (and tabulix-cli draws with).
 inline constexpr int DefaultAxisMultipleIndex = 1;
 inline constexpr int DefaultAxisDivisionIndex = 1;

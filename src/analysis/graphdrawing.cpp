@@ -117,7 +117,7 @@ GraphDrawing DrawGraph(const GraphDrawingRequest& request)
         drawing.messages.push_back(*drawing.axes.message);
     drawing.axisTexts = ShowAxisValues(drawing.axes);
     if (AnyFailed(drawing.axisTexts))
-        drawing.messages.push_back({AxisFailedTitle, AxisValuesFailedMessage});
+        drawing.messages.push_back({AxisFailedTitle(), AxisValuesFailedMessage()});
     drawing.show = drawing.axisTexts.show;
 
     GraphPicture& picture = drawing.picture;
@@ -130,7 +130,7 @@ GraphDrawing DrawGraph(const GraphDrawingRequest& request)
     if (dataMode)
         Fit(request, typed, drawing);
     else
-        drawing.show = FunctionViewerHint;
+        drawing.show = FunctionViewerHint();
     if (!request.picture)
         return drawing;
 

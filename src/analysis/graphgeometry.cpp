@@ -7,11 +7,17 @@
 #include "core/rounding.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphGeometry)
+};
 
 bool AllFinite(const GraphGeometry& g)
 {
@@ -187,7 +193,7 @@ QString HorizontalAxisTitle(const QString& title)
     }
     if (spaced.isEmpty())
         return {};
-    return QStringLiteral("（ ") + TrimBlanks(spaced) + QStringLiteral(" ）");
+    return Texts::tr("（ %1 ）").arg(TrimBlanks(spaced));
 }
 
 QString VerticalAxisTitle(const QString& title)

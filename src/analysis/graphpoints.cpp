@@ -3,10 +3,16 @@
 
 #include "core/keysort.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphPoints)
+};
 
 int AvailablePoints(const OneVariableSelection& selection)
 {
@@ -36,7 +42,7 @@ void PrepareGraphSelection(SharedSettings& settings, const DataMatrix& data, int
     }
     s.YName = At(data.ColumnNames, ClampedColumn(yColumn));
     s.XName = xColumn > 0 ? At(data.ColumnNames, ClampedColumn(xColumn)) : QStringLiteral("N");
-    s.AnalysisTitle = xColumn > 0 ? QStringLiteral("一元相关分析") : QStringLiteral("一元频数分析");
+    s.AnalysisTitle = xColumn > 0 ? Texts::tr("一元相关分析") : Texts::tr("一元频数分析");
     s.Columns.clear();
     for (int column = 1; column <= std::min(data.ValidColumnCount, MaxColumns); ++column) {
         SelectionColumn& companion = s.Columns.emplace_back();

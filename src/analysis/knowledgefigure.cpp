@@ -3,11 +3,16 @@
 
 #include "core/usermessage.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(KnowledgeFigure)
+};
 
 // "平立方组合" with the linear term: A + B·X + C·X² + D·X³, the page's fitting function.
 constexpr int CubicCurveIndex = 4;
@@ -68,7 +73,7 @@ double KnowledgeFitProbability(const KnowledgeExample& example, double errorBase
 QString KnowledgeSearchAddress()
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("wd"), ProgramTitle() + QStringLiteral(" 回归分析"));
+    query.addQueryItem(QStringLiteral("wd"), Texts::tr("%1 回归分析").arg(ProgramTitle()));
     QUrl url(QStringLiteral("https://www.baidu.com/s"));
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);

@@ -4,6 +4,8 @@
 #include "core/determinant.h"
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace tabulix {
@@ -11,17 +13,23 @@ namespace tabulix {
 namespace {
 
 // Indexed by order − 2. The caption of order 6 has no blank before "阶", as designed.
-const std::array<const char16_t*, LeadingMinorButtonCount> Captions = {
-    u"2 阶行列式", u"3 阶行列式", u"4 阶行列式", u"5 阶行列式",
-    u"6阶行列式",  u"7 阶行列式", u"8 阶行列式", u"9 阶行列式",
+const std::array<const char*, LeadingMinorButtonCount> Captions = {
+    QT_TRANSLATE_NOOP("LeadingMinors", "2 阶行列式"), QT_TRANSLATE_NOOP("LeadingMinors", "3 阶行列式"),
+    QT_TRANSLATE_NOOP("LeadingMinors", "4 阶行列式"), QT_TRANSLATE_NOOP("LeadingMinors", "5 阶行列式"),
+    QT_TRANSLATE_NOOP("LeadingMinors", "6阶行列式"),  QT_TRANSLATE_NOOP("LeadingMinors", "7 阶行列式"),
+    QT_TRANSLATE_NOOP("LeadingMinors", "8 阶行列式"), QT_TRANSLATE_NOOP("LeadingMinors", "9 阶行列式"),
 };
 
 // Each message text ends in two blanks before the value.
-const std::array<const char16_t*, LeadingMinorButtonCount> Messages = {
-    u"左上角的 [二阶行列式] 的值 ==  ", u"左上角的 [三阶行列式] 的值 ==  ",
-    u"左上角的 [四阶行列式] 的值 ==  ", u"左上角的 [五阶行列式] 的值 ==  ",
-    u"左上角的 [六阶行列式] 的值 ==  ", u"左上角的 [七阶行列式] 的值 ==  ",
-    u"左上角的 [八阶行列式] 的值 ==  ", u"左上角的 [九阶行列式] 的值 ==  ",
+const std::array<const char*, LeadingMinorButtonCount> Messages = {
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [二阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [三阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [四阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [五阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [六阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [七阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [八阶行列式] 的值 ==  "),
+    QT_TRANSLATE_NOOP("LeadingMinors", "左上角的 [九阶行列式] 的值 ==  "),
 };
 
 bool IsButton(int button)
@@ -44,7 +52,7 @@ QString LeadingMinorCaption(int button)
 {
     if (!IsButton(button))
         return {};
-    return QString::fromUtf16(At(Captions, button));
+    return QCoreApplication::translate("LeadingMinors", At(Captions, button));
 }
 
 bool LeadingMinorEnabled(const DataMatrix& data, int button)
@@ -60,8 +68,9 @@ std::optional<UserMessage> LeadingMinorMessage(const DataMatrix& data, int order
     const std::optional<double> value = LeadingMinorDeterminant(data, order);
     if (!value)
         return std::nullopt;
-    return ProgramMessage(QString::fromUtf16(At(Messages, order - SmallestLeadingMinorOrder)) +
-                          NumberText(*value));
+    return ProgramMessage(
+        QCoreApplication::translate("LeadingMinors", At(Messages, order - SmallestLeadingMinorOrder)) +
+        NumberText(*value));
 }
 
 std::optional<double> LeadingMinorDeterminant(const DataMatrix& data, int order)

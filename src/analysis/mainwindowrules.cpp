@@ -3,10 +3,16 @@
 
 #include "core/types.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowRules)
+};
 
 const QString& ColumnName(const DataMatrix& data, int column)
 {
@@ -24,7 +30,7 @@ QString MakerPageAddress()
 
 QString MakerPageTooltip()
 {
-    return QStringLiteral("欢迎使用 Tabulix！  ") + MakerPageAddress();
+    return Texts::tr("欢迎使用 Tabulix！  ") + MakerPageAddress();
 }
 
 int YColumnOfItem(int index)
@@ -46,7 +52,7 @@ void SelectYColumn(SharedSettings& settings, const DataMatrix& data, int yColumn
 void SelectXColumn(SharedSettings& settings, const DataMatrix& data, int xColumn)
 {
     settings.Selection.XColumn = xColumn;
-    settings.Selection.XName = xColumn == 0 ? QStringLiteral("频数") : ColumnName(data, xColumn);
+    settings.Selection.XName = xColumn == 0 ? Texts::tr("频数") : ColumnName(data, xColumn);
 }
 
 void ClearColumnSelection(SharedSettings& settings)
@@ -59,7 +65,7 @@ void ClearColumnSelection(SharedSettings& settings)
 std::optional<UserMessage> OneVariableRefusal(int yColumn)
 {
     if (yColumn < 1)
-        return ProgramMessage(QStringLiteral("没有数据！没有设定 Y 值列！"));
+        return ProgramMessage(Texts::tr("没有数据！没有设定 Y 值列！"));
     return std::nullopt;
 }
 
@@ -68,7 +74,7 @@ std::optional<UserMessage> ErrorAnalysisRefusal(int yColumn, int xColumn)
     if (auto refusal = OneVariableRefusal(yColumn))
         return refusal;
     if (xColumn < 1)
-        return ProgramMessage(QStringLiteral("缺少数据！没有设定 X 值列！"));
+        return ProgramMessage(Texts::tr("缺少数据！没有设定 X 值列！"));
     return std::nullopt;
 }
 
@@ -77,7 +83,7 @@ std::optional<UserMessage> ReadDataRefusal(const DataMatrix& data)
     if (data.RowCount > 0 && data.ValidColumnCount > 0)
         return std::nullopt;
     return ProgramMessage(
-        QStringLiteral("你还没有设置合适的原始数据，\r\n\r\n请设置并读取原始数据后再进行多元相关分析！"));
+        Texts::tr("你还没有设置合适的原始数据，\r\n\r\n请设置并读取原始数据后再进行多元相关分析！"));
 }
 
 void PrepareFunctionView(SharedSettings& settings)
@@ -88,7 +94,7 @@ void PrepareFunctionView(SharedSettings& settings)
     selection.PointCount = 0;
     selection.YName = QStringLiteral("Y");
     selection.XName = QStringLiteral("X");
-    selection.AnalysisTitle = QStringLiteral("查看函数图形");
+    selection.AnalysisTitle = Texts::tr("查看函数图形");
 }
 
 } // namespace tabulix

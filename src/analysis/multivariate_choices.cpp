@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/multivariate.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Multivariate)
+};
 
 constexpr int DefaultUsedColumns = 10;
 
@@ -143,7 +149,7 @@ bool NeedsLongRunQuestion(const MultivariateWorkspace& workspace, const Multivar
 
 QString LongRunQuestion()
 {
-    return QStringLiteral(
+    return Texts::tr(
         "当选定数据的列数超过9列后，计算时间将逐渐成倍增加，可能从几分钟逐步增加到几小时。请你耐心等待！");
 }
 

@@ -11,6 +11,7 @@
 #include "core/statistics.h"
 #include "regression/fitreview.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <algorithm>
@@ -19,23 +20,27 @@ namespace tabulix {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Multivariate)
+};
+
 constexpr int ProgressTrailLimit = 124;
 
 QString NoXColumnText()
 {
-    return QStringLiteral("请选择X1--Xn数据项，至少需要选择一个自变量！！！");
+    return Texts::tr("请选择X1--Xn数据项，至少需要选择一个自变量！！！");
 }
 QString NoYColumnText()
 {
-    return QStringLiteral("请设定 Y= 项（进行专题分析的数据项）！！！");
+    return Texts::tr("请设定 Y= 项（进行专题分析的数据项）！！！");
 }
 QString ReadErrorText()
 {
-    return QStringLiteral(" Error -- 读取数据时出现异常！！！");
+    return Texts::tr(" Error -- 读取数据时出现异常！！！");
 }
 QString SolveFailedText()
 {
-    return QStringLiteral(" Error -- 除数为零或数据溢出，无法得到计算结果！！！");
+    return Texts::tr(" Error -- 除数为零或数据溢出，无法得到计算结果！！！");
 }
 
 // The transformed data of a run: Y, the term matrix and the data column of each term.
@@ -188,7 +193,7 @@ bool TextReadHoldsReport(const QString& textRead)
 
 QString MultivariateResultShownText()
 {
-    return QStringLiteral("显示相关分析结果");
+    return Texts::tr("显示相关分析结果");
 }
 
 QString MultivariateResultBlankText()
@@ -198,8 +203,7 @@ QString MultivariateResultBlankText()
 
 QString MultivariateElapsedText(double startDayCount, double nowDayCount)
 {
-    return QStringLiteral("算时：") +
-           Format((nowDayCount - startDayCount) * 100000.0, QStringLiteral("0.000"));
+    return Texts::tr("算时：") + Format((nowDayCount - startDayCount) * 100000.0, QStringLiteral("0.000"));
 }
 
 MultivariateRun RunMultivariate(const MultivariateWorkspace& workspace, const MultivariateChoices& choices,

@@ -6,6 +6,8 @@
 #include "core/statistics.h"
 #include "workspace/clipboardtext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,15 +15,18 @@ namespace tabulix {
 
 namespace {
 
-const QStringList& StatisticRowLabels()
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsGrid)
+};
+
+QStringList StatisticRowLabels()
 {
-    static const QStringList labels{
-        QStringLiteral("（统计项目）"), QStringLiteral(" 频 数 (N)"),     QStringLiteral("最大值 (Max)"),
-        QStringLiteral("最小值 (Min)"), QStringLiteral("平均值 (Avg)"),   QStringLiteral("合计值 (Sum)"),
-        QStringLiteral("样本方差 (V)"), QStringLiteral("样本均方差 (δ)"), QStringLiteral("样本变异系数(C)"),
-        QStringLiteral("总体方差 (V)"), QStringLiteral("总体均方差 (δ)"), QStringLiteral("总体变异系数(C)"),
+    return {
+        Texts::tr("（统计项目）"), Texts::tr(" 频 数 (N)"),     Texts::tr("最大值 (Max)"),
+        Texts::tr("最小值 (Min)"), Texts::tr("平均值 (Avg)"),   Texts::tr("合计值 (Sum)"),
+        Texts::tr("样本方差 (V)"), Texts::tr("样本均方差 (δ)"), Texts::tr("样本变异系数(C)"),
+        Texts::tr("总体方差 (V)"), Texts::tr("总体均方差 (δ)"), Texts::tr("总体变异系数(C)"),
     };
-    return labels;
 }
 
 // The square of a deviation as returned; a failed deviation or an overflowing square shows
@@ -46,14 +51,12 @@ Vector ColumnValues(const DataMatrix& data, int n, int column)
 
 } // namespace
 
-const QStringList& StatisticsDecimalsItems()
+QStringList StatisticsDecimalsItems()
 {
-    static const QStringList items{
-        QStringLiteral("1 位小数"), QStringLiteral("2 位小数"), QStringLiteral("3 位小数"),
-        QStringLiteral("4 位小数"), QStringLiteral("5 位小数"), QStringLiteral("6 位小数"),
-        QStringLiteral("7 位小数"), QStringLiteral("8 位小数"), QStringLiteral("9 位小数"),
-        QStringLiteral("最大位数"),
-    };
+    QStringList items;
+    for (int d = 1; d <= 9; ++d)
+        items << Texts::tr("%1 位小数").arg(d);
+    items << Texts::tr("最大位数");
     return items;
 }
 
@@ -78,13 +81,13 @@ QString StatisticsValueText(double value, const QString& pattern)
 
 void WriteStatisticsTemplate(SpreadsheetGrid& grid)
 {
-    const QStringList& labels = StatisticRowLabels();
+    const QStringList labels = StatisticRowLabels();
     for (int row = 1; row <= StatisticsGridRows; ++row) {
         grid.setCell(row, 1, labels[row - 1]);
     }
-    grid.setCell(1, 2, QStringLiteral("第一列"));
-    grid.setCell(1, 3, QStringLiteral("第二列"));
-    grid.setCell(1, 4, QStringLiteral("第三列"));
+    grid.setCell(1, 2, Texts::tr("第一列"));
+    grid.setCell(1, 3, Texts::tr("第二列"));
+    grid.setCell(1, 4, Texts::tr("第三列"));
 }
 
 void FillStatisticsGrid(SpreadsheetGrid& grid, const DataMatrix& data, const QString& pattern)

@@ -14,7 +14,7 @@ inline constexpr int StatisticsGridColumns = MaxColumns + 1; // the labels and o
 
 // The decimals list of the statistics window ("1 位小数" … "9 位小数", "最大位数") and the
 // item the window chooses when nothing is chosen yet ("4 位小数").
-const QStringList& StatisticsDecimalsItems();
+QStringList StatisticsDecimalsItems();
 inline constexpr int DefaultStatisticsDecimalsIndex = 3;
 
 // The number pattern of a decimals item: "0.0000" for "4 位小数", and "0" for "最大位数",

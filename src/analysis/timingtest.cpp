@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -13,6 +14,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TimingTest)
+};
 
 // The loops below compute a result that nobody reads. These two barriers make the compiler
 // assume that the operands may change before every pass and that every result is used, so
@@ -116,7 +121,7 @@ bool IsDoubleTest(TimingTest test)
 
 QString TimingCaption()
 {
-    return QStringLiteral("Form 测试运算时间  ---  999万次运算");
+    return Texts::tr("Form 测试运算时间  ---  999万次运算");
 }
 
 QString TimingMarker(TimingTest test)
@@ -126,12 +131,12 @@ QString TimingMarker(TimingTest test)
 
 QString TimingElapsedText(double elapsed)
 {
-    return QStringLiteral("用时：") + Format(elapsed, QStringLiteral("0.000000"));
+    return Texts::tr("用时：") + Format(elapsed, QStringLiteral("0.000000"));
 }
 
 QString TimingFailureText()
 {
-    return QStringLiteral("Error -- 除数为零或数据溢出，无法完成测试！");
+    return Texts::tr("Error -- 除数为零或数据溢出，无法完成测试！");
 }
 
 TimingOutcome RunTimingTest(TimingTest test, const QString& text1, const QString& text2,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curves.h"
+#include "i18n/language.h"
 #include "project/recovery.h"
 #include "terms/termkinds.h"
 #include "ui/mainwindow.h"
@@ -11,12 +12,14 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QSessionManager>
+#include <QSettings>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,16 @@ bool DisplayReachable(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // --lang is the program's, not Qt's, and no file name.
+    std::optional<tabulix::Language> askedLanguage;
+    if (const std::optional<QString> asked = tabulix::TakeLanguageArgument(argc, argv)) {
+        askedLanguage = tabulix::LanguageNamed(*asked);
+        if (!askedLanguage) {
+            std::fprintf(stderr, "tabulix: --lang: '%s' is not accepted; expected en or zh\n",
+                         qPrintable(*asked));
+            return 2;
+        }
+    }
     if (!DisplayReachable(argc, argv)) {
         std::fputs("tabulix: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
         return 2;
@@ -54,6 +67,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("tabulix"));
     QApplication::setDesktopFileName(QStringLiteral("tabulix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tabulix/tabulix.png")));
+    QSettings kept(QStringLiteral("tabulix"), QStringLiteral("tabulix"));
+    const tabulix::Language language =
+        tabulix::DesktopLanguage(askedLanguage, kept, tabulix::LanguageOfEnvironment());
+    tabulix::UseLanguage(language);
+    tabulix::UseQtTranslation(language);
 
     tabulix::BuildCurveCatalogue();
     tabulix::TermKindCatalogue();

@@ -3,11 +3,20 @@
 
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <cmath>
 
 namespace tabulix::cli {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CliAccuracy)
+};
+
+} // namespace
 
 OptionSpec AccurateOption()
 {
@@ -55,7 +64,7 @@ void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check,
     if (!context.has(QStringLiteral("--accurate")))
         return;
     if (!check) {
-        context.printLine(QStringLiteral("稳定解法（QR 分解）：无法求解。"));
+        context.printLine(Texts::tr("稳定解法（QR 分解）：无法求解。"));
         return;
     }
     context.printLine(QString());
@@ -63,8 +72,8 @@ void ReportAccuracy(Context& context, const std::optional<AccuracyCheck>& check,
     for (const QString& figure : ReferenceFigures(*check, names))
         context.printLine(figure);
     if (!check->ownFailed && check->coefficients.size() > 0)
-        context.printLine(QStringLiteral("与上面的数值共有的有效数字：") +
-                          QString::number(static_cast<int>(std::floor(check->digits))));
+        context.printLine(Texts::tr("与上面的数值共有的有效数字：%1")
+                              .arg(QString::number(static_cast<int>(std::floor(check->digits)))));
 }
 
 } // namespace tabulix::cli

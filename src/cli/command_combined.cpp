@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/accuracy.h"
+#include "cli/catalogaliases.h"
 #include "cli/command.h"
 #include "cli/statistics.h"
 #include "regression/statisticstexts.h"
@@ -32,15 +33,8 @@ std::optional<CombinedSelector> ParseTerm(const QString& text, int q)
     const int column = columnText.toInt();
     if (column < 1 || column > q)
         return std::nullopt;
-    if (digits.match(kindText).hasMatch()) {
-        const int kind = kindText.toInt();
-        if (kind >= TermKindCount)
-            return std::nullopt;
-        return CombinedSelector{kind, column};
-    }
-    for (const TermKind& kind : TermKindCatalogue())
-        if (kind.name == kindText)
-            return CombinedSelector{kind.index, column};
+    if (const std::optional<int> kind = TermKindIndex(kindText))
+        return CombinedSelector{*kind, column};
     return std::nullopt;
 }
 
@@ -218,7 +212,8 @@ const Registrar combinedCommand({
     .operands = {QStringLiteral("FILE")},
     .options = {{.name = QStringLiteral("--y"),
                  .valueName = QStringLiteral("K:C"),
-                 .help = QStringLiteral("Y: term kind (index or name) and data column (default 0:1)")},
+                 .help = QStringLiteral("Y: term kind (index, name or alias) and data column (default 0:1)"),
+                 .aliases = {QStringLiteral("-y")}},
                 {.name = QStringLiteral("--u"),
                  .valueName = QStringLiteral("E"),
                  .help = QStringLiteral(

@@ -2,6 +2,7 @@
 #include "cli/command.h"
 
 #include "analysis/errorreport.h"
+#include "analysis/mainwindowrules.h"
 #include "core/crlf.h"
 
 namespace tabulix::cli {
@@ -24,8 +25,8 @@ int RunError(Context& context)
     const std::optional<int> x = context.intOption(QStringLiteral("--x"), columns >= 2 ? 2 : 1, 0, columns);
     if (!x)
         return ExitUsage;
-    if (*x == 0) {
-        context.printError(QStringLiteral("缺少数据！没有设定 X 值列！"));
+    if (const std::optional<UserMessage> refusal = ErrorAnalysisRefusal(*y, *x)) {
+        context.printError(refusal->text);
         return ExitFailure;
     }
     SharedSettings& settings = context.settings();
@@ -45,11 +46,13 @@ const Registrar errorCommand({
     .operands = {QStringLiteral("FILE")},
     .options = {{.name = QStringLiteral("--y"),
                  .valueName = QStringLiteral("N"),
-                 .help = QStringLiteral("the measured column Y (default 1)")},
+                 .help = QStringLiteral("the measured column Y (default 1)"),
+                 .aliases = {QStringLiteral("-y")}},
                 {.name = QStringLiteral("--x"),
                  .valueName = QStringLiteral("N"),
                  .help = QStringLiteral(
-                     "the reference column X (default 2, or 1 with a single column; 0 = none)")},
+                     "the reference column X (default 2, or 1 with a single column; 0 = none)"),
+                 .aliases = {QStringLiteral("-x")}},
                 {.name = QStringLiteral("--decimals"),
                  .valueName = QStringLiteral("D"),
                  .help = QStringLiteral("decimals of the figures, 3…14 (default 4)")}},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/accuracy.h"
+#include "cli/catalogaliases.h"
 #include "cli/command.h"
 #include "cli/statistics.h"
 #include "regression/statisticstexts.h"
@@ -24,20 +25,6 @@ std::optional<int> ColumnNumber(const QString& text, int q)
         return std::nullopt;
     const int column = text.toInt();
     return (column >= 1 && column <= q) ? std::optional<int>(column) : std::nullopt;
-}
-
-// A term kind by index 0…34 or by its exact name.
-std::optional<int> TermKindIndex(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
-    if (digits.match(text).hasMatch()) {
-        const int kind = text.toInt();
-        return kind < TermKindCount ? std::optional<int>(kind) : std::nullopt;
-    }
-    for (const TermKind& kind : TermKindCatalogue())
-        if (kind.name == text)
-            return kind.index;
-    return std::nullopt;
 }
 
 std::optional<int> OptionNumber(const QString& text)
@@ -223,7 +210,7 @@ QString KindList()
     QStringList lines;
     QStringList names;
     for (const TermKind& kind : TermKindCatalogue()) {
-        names << QStringLiteral("%1 %2").arg(kind.index).arg(kind.name);
+        names << QStringLiteral("%1 %2").arg(kind.index).arg(ShownName(kind));
         if (names.size() == 7) {
             lines << QStringLiteral("  ") + names.join(QStringLiteral(", "));
             names.clear();
@@ -240,13 +227,16 @@ const Registrar multiCommand({
     .operands = {QStringLiteral("FILE")},
     .options = {{.name = QStringLiteral("--y"),
                  .valueName = QStringLiteral("N"),
-                 .help = QStringLiteral("Y column (default 1; 0 = none)")},
+                 .help = QStringLiteral("Y column (default 1; 0 = none)"),
+                 .aliases = {QStringLiteral("-y")}},
                 {.name = QStringLiteral("--x"),
                  .valueName = QStringLiteral("LIST"),
-                 .help = QStringLiteral("X columns, comma-separated (default: 1…min(q, 10) without Y)")},
+                 .help = QStringLiteral("X columns, comma-separated (default: 1…min(q, 10) without Y)"),
+                 .aliases = {QStringLiteral("-x")}},
                 {.name = QStringLiteral("--kind"),
                  .valueName = QStringLiteral("COL=K"),
-                 .help = QStringLiteral("term kind of a column: index 0…34 or exact name (repeatable)"),
+                 .help =
+                     QStringLiteral("term kind of a column: index 0…34, exact name or alias (repeatable)"),
                  .repeatable = true},
                 {.name = QStringLiteral("--option"),
                  .valueName = QStringLiteral("COL=O"),

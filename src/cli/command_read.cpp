@@ -32,11 +32,13 @@ int RunRead(Context& context)
     context.printLine(QString());
     const SavedData saved = SavedDataText(context, *data);
     if (saved.changes)
-        context.printError(QStringLiteral("注意：") + *saved.changes);
+        context.printError(QCoreApplication::translate("ReadNotice", "注意：") + *saved.changes);
     if (saved.text)
         context.print(*saved.text);
     else
-        context.printError(QStringLiteral("注意：保存会被拒绝，所以没有列出保存的文本：") + saved.refusal);
+        context.printError(
+            QCoreApplication::translate("ReadNotice", "注意：保存会被拒绝，所以没有列出保存的文本：") +
+            saved.refusal);
     return ExitSuccess;
 }
 

@@ -25,7 +25,7 @@ int RunSave(Context& context)
         return ExitFailure;
     }
     if (saved.changes)
-        context.printError(QStringLiteral("注意：") + *saved.changes);
+        context.printError(QCoreApplication::translate("ReadNotice", "注意：") + *saved.changes);
     if (const std::optional<QString> reason = WriteFileAtomically(target, EncodeDataFile(*saved.text))) {
         context.printError(QStringLiteral("tabulix-cli save: cannot write '%1': %2").arg(target, *reason));
         return ExitUsage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/graphsession.h"
 
+#include "cli/catalogaliases.h"
 #include "core/numbertext.h"
 #include "regression/rankingreport.h"
 
@@ -16,7 +17,7 @@ QStringList CurveNames()
 {
     QStringList names;
     for (const CurveFunction& function : CurveCatalogue())
-        names.append(QLatin1Char('"') + function.name + QLatin1Char('"'));
+        names.append(QLatin1Char('"') + ShownName(function) + QLatin1Char('"'));
     return names;
 }
 
@@ -27,10 +28,12 @@ std::vector<OptionSpec> GraphOptions()
     return {
         {.name = QStringLiteral("--y"),
          .valueName = QStringLiteral("N"),
-         .help = QStringLiteral("the Y column (default 1)")},
+         .help = QStringLiteral("the Y column (default 1)"),
+         .aliases = {QStringLiteral("-y")}},
         {.name = QStringLiteral("--x"),
          .valueName = QStringLiteral("N"),
-         .help = QStringLiteral("the X column (default 2, or 1 with a single column; 0 = the row numbers)")},
+         .help = QStringLiteral("the X column (default 2, or 1 with a single column; 0 = the row numbers)"),
+         .aliases = {QStringLiteral("-x")}},
         {.name = QStringLiteral("--mode"),
          .valueName = QStringLiteral("0|1"),
          .help = QStringLiteral("linear term: 0 \"水平线  A \", 1 \"斜线 A+B*X\" (default 1)")},
@@ -69,26 +72,24 @@ std::optional<GraphSession> OpenGraphSession(Context& context)
 std::vector<OptionSpec> FitOptions()
 {
     std::vector<OptionSpec> options = GraphOptions();
-    options.push_back({.name = QStringLiteral("--function"),
-                       .valueName = QStringLiteral("F"),
-                       .help = QStringLiteral("catalogue index 0…28 or exact name (default 1, 线性函数)")});
+    options.push_back(
+        {.name = QStringLiteral("--function"),
+         .valueName = QStringLiteral("F"),
+         .help = QStringLiteral("catalogue index 0…28, exact name or alias (default 1, 线性函数)"),
+         .aliases = {QStringLiteral("-f")}});
     options.push_back({.name = QStringLiteral("--params"),
                        .valueName = QStringLiteral("A,B,C,D"),
                        .help = QStringLiteral("measure these hand-set parameters instead of fitting")});
     return options;
 }
 
-// A catalogue index 0…28 or a name exactly as the function list shows it.
+// A catalogue index 0…28, a name exactly as the function list shows it, or its alias.
 std::optional<int> ChosenFunction(Context& context)
 {
     if (!context.has(QStringLiteral("--function")))
         return 1;
     const QString text = context.value(QStringLiteral("--function"));
-    static const QRegularExpression index(QStringLiteral("^[0-9]{1,2}$"));
-    if (index.match(text).hasMatch() && text.toInt() < CurveCount)
-        return text.toInt();
-    const int found = FindCurveFunction(text);
-    if (found < CurveCount)
+    if (const std::optional<int> found = CurveFunctionIndex(text))
         return found;
     context.usageError(
         QStringLiteral("--function: '%1' is not accepted; expected an index from 0 to %2 or one of: %3")

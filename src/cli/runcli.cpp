@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/record.h"
 #include "cli/stream.h"
+#include "i18n/language.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,6 +71,9 @@ QString GeneralUsage()
     for (const Command* command : Commands())
         text += QStringLiteral("  %1  %2\n").arg(command->name.leftJustified(10), command->summary);
     text += QStringLiteral("\n"
+                           "Every command also takes --lang en|zh, the language of what it prints (default:\n"
+                           "English when LANGUAGE, LC_ALL, LC_MESSAGES or LANG asks for it, else Chinese).\n"
+                           "\n"
                            "Exit status: 0 success, 1 the analysis failed (its message on standard error),\n"
                            "2 usage error or unreadable input.\n");
     return text;
@@ -143,7 +147,37 @@ struct ParsedArguments {
     QStringList operands;
     std::vector<std::pair<QString, QString>> options;
     bool help = false;
+    std::optional<QString> language; // --lang, which every command takes
 };
+
+// "--lang X" or "--lang=X" at arguments[k]: its value, k moved past it; nullopt for any other
+// argument.
+std::optional<QString> LanguageArgument(const QStringList& arguments, qsizetype& k)
+{
+    const QString& argument = arguments.at(k);
+    if (argument.startsWith(QStringLiteral("--lang=")))
+        return argument.mid(7);
+    if (argument != u"--lang")
+        return std::nullopt;
+    return ++k < arguments.size() ? arguments.at(k) : QString();
+}
+
+// The language the output is printed in: the one asked for, else the environment's.
+// False: the value names no language of the program (a usage error was printed).
+bool ApplyLanguage(const std::optional<QString>& asked, const QString& commandName)
+{
+    std::optional<Language> language = LanguageOfEnvironment();
+    if (asked)
+        language = LanguageNamed(*asked);
+    if (!language) {
+        const QString message = QStringLiteral("--lang: '%1' is not accepted; expected en or zh").arg(*asked);
+        WriteStream(stderr, commandName.isEmpty() ? QStringLiteral("tabulix-cli: %1\n").arg(message)
+                                                  : UsageErrorText(commandName, message) + QLatin1Char('\n'));
+        return false;
+    }
+    UseLanguage(*language);
+    return true;
+}
 
 // Returns the parsed arguments, or the exit code of a usage error already reported.
 std::variant<ParsedArguments, int> ParseArguments(const Command& command, const QStringList& arguments)
@@ -170,6 +204,10 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
         }
         if (name == u"--help" || name == u"-h") {
             parsed.help = true;
+            continue;
+        }
+        if (const std::optional<QString> language = LanguageArgument(arguments, k)) {
+            parsed.language = language;
             continue;
         }
         const OptionSpec* option = FindOption(accepted, name);
@@ -222,8 +260,21 @@ std::variant<ParsedArguments, int> ParseArguments(const Command& command, const 
 
 } // namespace
 
-int RunCli(const QStringList& arguments, CliRunMode mode)
+int RunCli(const QStringList& commandLine, CliRunMode mode)
 {
+    // "tabulix-cli --lang en COMMAND …" as well as "tabulix-cli COMMAND --lang en …".
+    QStringList arguments = commandLine;
+    std::optional<QString> language;
+    for (qsizetype k = 0; !arguments.isEmpty();) {
+        const std::optional<QString> leading = LanguageArgument(arguments, k);
+        if (!leading)
+            break;
+        language = leading;
+        arguments.remove(0, std::min(k + 1, arguments.size()));
+        k = 0;
+    }
+    if (!ApplyLanguage(language, {}))
+        return ExitUsage;
     if (arguments.isEmpty()) {
         WriteStream(stderr, GeneralUsage());
         return ExitUsage;
@@ -251,6 +302,8 @@ int RunCli(const QStringList& arguments, CliRunMode mode)
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
     const ParsedArguments& given = std::get<ParsedArguments>(parsed);
+    if (given.language && !ApplyLanguage(given.language, command->name))
+        return ExitUsage;
     if (given.help) {
         WriteStream(stdout, CommandUsage(*command));
         return ExitSuccess;

@@ -4,6 +4,8 @@
 #include "core/elementaryterms.h"
 #include "core/faultwatch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,41 +14,42 @@ namespace tabulix {
 const std::array<CurveFunction, CurveCount>& CurveCatalogue()
 {
     // Texts exactly as stored, blanks included: they appear in reports and are the lookup keys.
+    // The names are shown translated (ShownName).
     constexpr auto Constant = CurveShape::Constant;
     constexpr auto Line = CurveShape::StraightLine;
     constexpr auto Terms = CurveShape::TermsOnBase;
     constexpr bool TwoBranches = true;
     // clang-format off
     static const std::array<CurveFunction, CurveCount> catalogue = {{
-        {QStringLiteral("水平直线"), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100, Constant}, // 0
-        {QStringLiteral("线性函数"), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100, Line}, // 1
-        {QStringLiteral("平方函数"), QStringLiteral("C * X * X"), QStringLiteral("C"), 0, 100, -10, 10}, // 2
-        {QStringLiteral("立方函数"), QStringLiteral("C * X^3"), QStringLiteral("C"), -1000, 1000, -10, 10}, // 3
-        {QStringLiteral("平立方组合"), QStringLiteral("C*X^2 + D*X^3"), QStringLiteral("CD"), -900, 1100, -10, 10}, // 4
-        {QStringLiteral("倒数函数"), QStringLiteral("C / X"), QStringLiteral("C"), -10, 10, -10, 10}, // 5
-        {QStringLiteral("倒方函数"), QStringLiteral("C/(X*X)"), QStringLiteral("C"), -2, 6, -10, 10}, // 6
-        {QStringLiteral("倒数与倒方"), QStringLiteral("C/X + D/(X*X)"), QStringLiteral("CD"), -10, 30, -10, 10}, // 7
-        {QStringLiteral("倒数与平方"), QStringLiteral("C/X + D*X*X"), QStringLiteral("CD"), -20, 20, -10, 10}, // 8
-        {QStringLiteral("倒方与平方"), QStringLiteral("C/(X*X) + D*X*X"), QStringLiteral("CD"), -100, 100, -10, 10}, // 9
-        {QStringLiteral("开平方函数"), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100, Terms, TwoBranches}, // 10
-        {QStringLiteral("开立方函数"), QStringLiteral("C * X^(1/3)"), QStringLiteral("C"), -10, 10, -1000, 1000}, // 11
-        {QStringLiteral("开平立方组合"), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000, Terms, TwoBranches}, // 12
-        {QStringLiteral("开平方与平方"), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 13
-        {QStringLiteral("开平方与倒数"), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 14
-        {QStringLiteral("开平方与倒方"), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 15
-        {QStringLiteral("e^X 函数"), QStringLiteral("C * e^X"), QStringLiteral("C"), 0, 8, -4, 4}, // 16
-        {QStringLiteral("e次指数"), QStringLiteral("C * X^e"), QStringLiteral("C"), 0, 400, 0, 10}, // 17
-        {QStringLiteral("自然对数 Ln"), QStringLiteral("C * Ln(x)"), QStringLiteral("C"), -4, 4, 0, 10}, // 18
-        {QStringLiteral("10^X 函数"), QStringLiteral("C * 10^X"), QStringLiteral("C"), 0, 8, -2, 2}, // 19
-        {QStringLiteral("常用对数 Lg"), QStringLiteral("C * Lg(X)"), QStringLiteral("C"), -2, 2, 0, 10}, // 20
-        {QStringLiteral("双曲正弦Sinh"), QStringLiteral("C * (e^X - e^(-X))/2"), QStringLiteral("C"), -50, 50, -5, 5}, // 21
-        {QStringLiteral("双曲余弦Cosh"), QStringLiteral("C * (e^X + e^(-X))/2"), QStringLiteral("C"), 0, 8, -4, 4}, // 22
-        {QStringLiteral("双曲正切Tanh"), QStringLiteral("C*(e^X-e^-X)/(e^X+e^-X)"), QStringLiteral("C"), -2, 2, -4, 4}, // 23
-        {QStringLiteral("双曲余切Coth"), QStringLiteral("C*(e^X+e^-X)/(e^X-e^-X)"), QStringLiteral("C"), -10, 10, -4, 4}, // 24
-        {QStringLiteral("正弦 Sin(x)"), QStringLiteral("C * Sin(X)"), QStringLiteral("C"), -2, 2, -360, 360}, // 25
-        {QStringLiteral("余弦 Cos(x)"), QStringLiteral("C * Cos(X)"), QStringLiteral("C"), -2, 2, -360, 360}, // 26
-        {QStringLiteral("正切 Tan(x)"), QStringLiteral("C * Tan(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 27
-        {QStringLiteral("余切 Cot(x)"), QStringLiteral("C * Cot(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 28
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "水平直线")), QStringLiteral(" A "), QStringLiteral(""), -100, 100, -100, 100, Constant}, // 0
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "线性函数")), QStringLiteral("A + B * X"), QStringLiteral("B"), -100, 100, -100, 100, Line}, // 1
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "平方函数")), QStringLiteral("C * X * X"), QStringLiteral("C"), 0, 100, -10, 10}, // 2
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "立方函数")), QStringLiteral("C * X^3"), QStringLiteral("C"), -1000, 1000, -10, 10}, // 3
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "平立方组合")), QStringLiteral("C*X^2 + D*X^3"), QStringLiteral("CD"), -900, 1100, -10, 10}, // 4
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "倒数函数")), QStringLiteral("C / X"), QStringLiteral("C"), -10, 10, -10, 10}, // 5
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "倒方函数")), QStringLiteral("C/(X*X)"), QStringLiteral("C"), -2, 6, -10, 10}, // 6
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "倒数与倒方")), QStringLiteral("C/X + D/(X*X)"), QStringLiteral("CD"), -10, 30, -10, 10}, // 7
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "倒数与平方")), QStringLiteral("C/X + D*X*X"), QStringLiteral("CD"), -20, 20, -10, 10}, // 8
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "倒方与平方")), QStringLiteral("C/(X*X) + D*X*X"), QStringLiteral("CD"), -100, 100, -10, 10}, // 9
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "开平方函数")), QStringLiteral("C * X^0.5"), QStringLiteral("C"), -10, 10, 0, 100, Terms, TwoBranches}, // 10
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "开立方函数")), QStringLiteral("C * X^(1/3)"), QStringLiteral("C"), -10, 10, -1000, 1000}, // 11
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "开平立方组合")), QStringLiteral("C*X^0.5+D*X^(1/3)"), QStringLiteral("CD"), -30, 50, 0, 1000, Terms, TwoBranches}, // 12
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "开平方与平方")), QStringLiteral("C*X^0.5 + D*X^2"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 13
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "开平方与倒数")), QStringLiteral("C*X^0.5 + D/X"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 14
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "开平方与倒方")), QStringLiteral("C*X^0.5 + D/(X^2)"), QStringLiteral("CD"), -10, 70, 0, 10, Terms, TwoBranches}, // 15
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "e^X 函数")), QStringLiteral("C * e^X"), QStringLiteral("C"), 0, 8, -4, 4}, // 16
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "e次指数")), QStringLiteral("C * X^e"), QStringLiteral("C"), 0, 400, 0, 10}, // 17
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "自然对数 Ln")), QStringLiteral("C * Ln(x)"), QStringLiteral("C"), -4, 4, 0, 10}, // 18
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "10^X 函数")), QStringLiteral("C * 10^X"), QStringLiteral("C"), 0, 8, -2, 2}, // 19
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "常用对数 Lg")), QStringLiteral("C * Lg(X)"), QStringLiteral("C"), -2, 2, 0, 10}, // 20
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "双曲正弦Sinh")), QStringLiteral("C * (e^X - e^(-X))/2"), QStringLiteral("C"), -50, 50, -5, 5}, // 21
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "双曲余弦Cosh")), QStringLiteral("C * (e^X + e^(-X))/2"), QStringLiteral("C"), 0, 8, -4, 4}, // 22
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "双曲正切Tanh")), QStringLiteral("C*(e^X-e^-X)/(e^X+e^-X)"), QStringLiteral("C"), -2, 2, -4, 4}, // 23
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "双曲余切Coth")), QStringLiteral("C*(e^X+e^-X)/(e^X-e^-X)"), QStringLiteral("C"), -10, 10, -4, 4}, // 24
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "正弦 Sin(x)")), QStringLiteral("C * Sin(X)"), QStringLiteral("C"), -2, 2, -360, 360}, // 25
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "余弦 Cos(x)")), QStringLiteral("C * Cos(X)"), QStringLiteral("C"), -2, 2, -360, 360}, // 26
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "正切 Tan(x)")), QStringLiteral("C * Tan(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 27
+        {QStringLiteral(QT_TRANSLATE_NOOP("CurveCatalogue", "余切 Cot(x)")), QStringLiteral("C * Cot(X)"), QStringLiteral("C"), -20, 20, -360, 360}, // 28
     }};
     // clang-format on
     return catalogue;
@@ -64,6 +67,11 @@ const CurveFunction& CurveCatalogue(int index)
 void BuildCurveCatalogue()
 {
     CurveCatalogue();
+}
+
+QString ShownName(const CurveFunction& function)
+{
+    return QCoreApplication::translate("CurveCatalogue", function.name.toUtf8().constData());
 }
 
 int FindCurveFunction(const QString& name)

@@ -27,7 +27,7 @@ inline LinearTerm LinearTermOfItem(int item)
 enum class CurveShape { Constant, StraightLine, TermsOnBase };
 
 struct CurveFunction {
-    QString name;    // shown in lists and reports; the key of FindCurveFunction
+    QString name;    // the key of FindCurveFunction; lists and reports show ShownName
     QString formula; // the function's own terms as reports show them
     QString letters; // parameters used besides A (and B with the linear term): "", "B", "C" or "CD"
     double yLow = 0; // default view ranges when the function is shown without data
@@ -48,6 +48,9 @@ const CurveFunction& CurveCatalogue(int index);
 
 // Builds the catalogue now rather than on first use (start-up calls it once).
 void BuildCurveCatalogue();
+
+// The name as lists and reports show it, in the language in use.
+QString ShownName(const CurveFunction& function);
 
 // The first index whose name equals name code unit for code unit; CurveCount (29) when none.
 int FindCurveFunction(const QString& name);

@@ -4,11 +4,21 @@
 #include "core/rounding.h"
 #include "core/statistics.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstddef>
 #include <optional>
 
 namespace tabulix {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FitQuality)
+};
+
+} // namespace
 
 double FitProbability(int n, const Vector& Y, const Vector& Yref, double k)
 {
@@ -52,27 +62,27 @@ QString CorrelationGrade(double R)
 {
     const double r = RoundHalfEven(R, 12);
     if (r < 0) {
-        return QStringLiteral("------相关系数异常");
+        return Texts::tr("------相关系数异常");
     }
     if (r == 0) {
-        return QStringLiteral("完全不相关 R＝0");
+        return Texts::tr("完全不相关 R＝0");
     }
     if (r <= 0.3) {
-        return QStringLiteral("微弱相关 0＜R≤0.3");
+        return Texts::tr("微弱相关 0＜R≤0.3");
     }
     if (r <= 0.5) {
-        return QStringLiteral("低度相关 0.3＜R≤0.5");
+        return Texts::tr("低度相关 0.3＜R≤0.5");
     }
     if (r <= 0.8) {
-        return QStringLiteral("中度相关 0.5＜R≤0.8");
+        return Texts::tr("中度相关 0.5＜R≤0.8");
     }
     if (r < 1) {
-        return QStringLiteral("高度相关 0.8＜R＜1");
+        return Texts::tr("高度相关 0.8＜R＜1");
     }
     if (r == 1.0) {
-        return QStringLiteral("完全相关 R＝1");
+        return Texts::tr("完全相关 R＝1");
     }
-    return QStringLiteral("------相关系数异常");
+    return Texts::tr("------相关系数异常");
 }
 
 } // namespace tabulix

@@ -5,6 +5,8 @@
 #include "core/numbertext.h"
 #include "core/types.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace tabulix {
@@ -144,7 +146,7 @@ QString TwoDigits(int value)
 
 QString PercentText(double share)
 {
-    return Format(100 * share, QStringLiteral("0.00######")) + QStringLiteral("％");
+    return Format(100 * share, QStringLiteral("0.00######")) + QCoreApplication::translate("Format", "％");
 }
 
 QString Format(double x, const QString& pattern)

@@ -20,10 +20,9 @@ constexpr double PointsPerInch = 72;
 // A PDF drawn in millimetres is laid out in device units this fine.
 constexpr int PdfResolution = 1200;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("FigureExport", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FigureExport)
+};
 
 // Without the alpha channel, which a picture on white does not use, and at a faster zlib
 // level than the default: the encoding took nine tenths of a 300 dpi export of 160 × 100 mm
@@ -130,21 +129,21 @@ QSize ExportSizeInPixels(const FigureExport& file)
 std::optional<QString> ExportSizeProblem(const FigureExport& file)
 {
     if (!(file.dpi >= MinExportDpi && file.dpi <= MaxExportDpi))
-        return Translate("分辨率须在 %1 至 %2 dpi 之间").arg(MinExportDpi).arg(MaxExportDpi);
+        return Texts::tr("分辨率须在 %1 至 %2 dpi 之间").arg(MinExportDpi).arg(MaxExportDpi);
     const bool pixels = file.unit == SizeUnit::Pixels;
     const double low = pixels ? MinExportPixels : MinExportMillimetres;
     const double high = pixels ? MaxExportPixels : MaxExportMillimetres;
     const auto within = [&](double v) { return v >= low && v <= high; };
     if (!within(file.size.width()) || !within(file.size.height()))
-        return (pixels ? Translate("宽和高须在 %1 至 %2 像素之间")
-                       : Translate("宽和高须在 %1 至 %2 毫米之间"))
+        return (pixels ? Texts::tr("宽和高须在 %1 至 %2 像素之间")
+                       : Texts::tr("宽和高须在 %1 至 %2 毫米之间"))
             .arg(low)
             .arg(high);
     if (file.format == PictureFormat::Png) {
         const QSize pixelsOf = ExportSizeInPixels(file);
         if (pixelsOf.width() > MaxExportPixels || pixelsOf.height() > MaxExportPixels ||
             pixelsOf.width() < MinExportPixels || pixelsOf.height() < MinExportPixels)
-            return Translate("按此分辨率，图片的宽和高须在 %1 至 %2 像素之间")
+            return Texts::tr("按此分辨率，图片的宽和高须在 %1 至 %2 像素之间")
                 .arg(MinExportPixels)
                 .arg(MaxExportPixels);
     }
@@ -162,7 +161,7 @@ std::optional<QString> WriteFigure(const Figure& figure, const QString& fileName
     switch (settings.format) {
     case PictureFormat::Png:
         if (!WritePng(figure, file, settings))
-            return Translate("图片无法写入");
+            return Texts::tr("图片无法写入");
         break;
     case PictureFormat::Svg:
         WriteSvg(figure, file, settings);

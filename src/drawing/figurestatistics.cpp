@@ -8,10 +8,9 @@
 namespace tabulix {
 namespace {
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Figure", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Figure)
+};
 
 FigureBand BandOf(std::shared_ptr<const FitStatistics> statistics, double level, bool prediction)
 {
@@ -71,7 +70,7 @@ MissingOverlays MissingOverlaysOf(const FigureOverlays& asked, const FigureData&
 
 QString MissingOverlaysText(const QString& reason)
 {
-    return Translate("画不出所选的置信带、预测带或残差：") + reason;
+    return Texts::tr("画不出所选的置信带、预测带或残差：") + reason;
 }
 
 QString RecordReasonForMissing(const FitStatistics& statistics, const MissingOverlays& missing,
@@ -84,7 +83,7 @@ QString RecordReasonForMissing(const FitStatistics& statistics, const MissingOve
         if (const std::optional<QString> reason =
                 statistics.reasonUnformed(StatisticsFigure::StandardisedResiduals))
             return *reason;
-    return Translate("统计记录没有给出这些数值。");
+    return Texts::tr("统计记录没有给出这些数值。");
 }
 
 } // namespace tabulix

@@ -31,10 +31,9 @@ double TimesPowerOfTen(double v, int exponent)
     return exponent < 0 ? v / std::pow(10.0, -exponent) : v * std::pow(10.0, exponent);
 }
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Figure", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Figure)
+};
 
 QString WithoutUncertainty(double value)
 {
@@ -97,22 +96,28 @@ QString LevelText(double level)
 
 QString ConfidenceBandText(double level)
 {
-    return LevelText(level) + QLatin1Char(' ') + Translate("置信带");
+    return LevelText(level) + QLatin1Char(' ') + Texts::tr("置信带");
 }
 
 QString PredictionBandText(double level)
 {
-    return LevelText(level) + QLatin1Char(' ') + Translate("预测带");
+    return LevelText(level) + QLatin1Char(' ') + Texts::tr("预测带");
 }
 
 QString ErrorBarText(const QString& sigmaName)
 {
-    return Translate("误差棒 ±σ") + QStringLiteral("（") + sigmaName + QStringLiteral("）");
+    return Texts::tr("误差棒 ±σ（%1）").arg(sigmaName);
 }
 
 QString ResidualAxisTitle(ResidualKind kind)
 {
-    return kind == ResidualKind::Plain ? Translate("残差") : Translate("标准化残差");
+    return kind == ResidualKind::Plain ? Texts::tr("残差") : Texts::tr("标准化残差");
+}
+
+QString StackedResidualTitle(ResidualKind kind)
+{
+    return kind == ResidualKind::Plain ? Texts::tr("残差", "one character under the other")
+                                       : Texts::tr("标准化残差", "one character under the other");
 }
 
 } // namespace tabulix

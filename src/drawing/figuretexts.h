@@ -30,5 +30,8 @@ QString ConfidenceBandText(double level);
 QString PredictionBandText(double level);
 QString ErrorBarText(const QString& sigmaName);
 QString ResidualAxisTitle(ResidualKind kind);
+// The same title as the window's picture stands it, one character under the other: short
+// enough in every language to stay beside the residual panel.
+QString StackedResidualTitle(ResidualKind kind);
 
 } // namespace tabulix

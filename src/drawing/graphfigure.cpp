@@ -15,10 +15,9 @@
 namespace tabulix {
 namespace {
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Figure", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Figure)
+};
 
 struct DrawnParameters {
     double A = 0, B = 0, C = 0, D = 0;
@@ -112,17 +111,17 @@ std::optional<QString> MissingOverlaysNote(const FigureOverlays& asked, const Fi
     if (!missing.any())
         return std::nullopt;
     if (!drawing.fit)
-        return MissingOverlaysText(Translate("没有数据，也就没有拟合。"));
+        return MissingOverlaysText(Texts::tr("没有数据，也就没有拟合。"));
     const std::optional<FitStatistics>& statistics = drawing.fit->statistics;
     if (!statistics)
-        return MissingOverlaysText(Translate("手调的参数不是拟合的结果，没有统计记录。"));
+        return MissingOverlaysText(Texts::tr("手调的参数不是拟合的结果，没有统计记录。"));
     if (!drawing.fit->ok)
-        return MissingOverlaysText(Translate("拟合没有成功。"));
+        return MissingOverlaysText(Texts::tr("拟合没有成功。"));
     if (!statistics->solved() && !statistics->unformed.empty())
         return MissingOverlaysText(statistics->unformed.front().reason);
     if (drawing.fit->accuracy && drawing.fit->accuracy->branchesMixed)
         return MissingOverlaysText(
-            Translate("拟合把部分点放在 −√X 一支上，统计记录描述的是按 +√X 印出的公式，与所画曲线不同。"));
+            Texts::tr("拟合把部分点放在 −√X 一支上，统计记录描述的是按 +√X 印出的公式，与所画曲线不同。"));
     return MissingOverlaysText(RecordReasonForMissing(*statistics, missing, asked));
 }
 

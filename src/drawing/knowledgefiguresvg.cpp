@@ -3,6 +3,7 @@
 
 #include "analysis/knowledgefigure.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -136,10 +137,12 @@ QString Labels(const KnowledgeExample& example)
 {
     const QString baseline = QStringLiteral("fill=\"") + BaselineColour + u'"';
     const QString curve = QStringLiteral("fill=\"") + CurveColour + u'"';
-    QString text = Text(Place(0.8, 24.5), QStringLiteral("上误差基线"), baseline);
-    text += Text(Place(7.2, 17.5), QStringLiteral("下误差基线"), baseline);
+    QString text =
+        Text(Place(0.8, 24.5), QCoreApplication::translate("KnowledgeFigure", "上误差基线"), baseline);
+    text += Text(Place(7.2, 17.5), QCoreApplication::translate("KnowledgeFigure", "下误差基线"), baseline);
     const QPointF labelEnd = Place(8.7, 44.0);
-    text += Text(labelEnd, QStringLiteral("拟合曲线"), curve + QStringLiteral(" text-anchor=\"end\""));
+    text += Text(labelEnd, QCoreApplication::translate("KnowledgeFigure", "拟合曲线"),
+                 curve + QStringLiteral(" text-anchor=\"end\""));
     text += QStringLiteral("  <g stroke=\"") + CurveColour + QStringLiteral("\" stroke-width=\"1\">\n") +
             Line(labelEnd + QPointF(3, -4), Place(9.7, KnowledgeFitted(example, 9.7))) +
             QStringLiteral("  </g>\n");
@@ -160,7 +163,8 @@ QByteArray KnowledgeFigureSvg(const KnowledgeExample& example)
                        "width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" font-family=\"Noto Serif CJK SC\" "
                        "font-size=\"12\">\n")
             .arg(width, height);
-    svg += QStringLiteral("  <title>拟合曲线、上下误差基线与十个数据点</title>\n");
+    svg += QStringLiteral("  <title>%1</title>\n")
+               .arg(QCoreApplication::translate("KnowledgeFigure", "拟合曲线、上下误差基线与十个数据点"));
     svg += QStringLiteral("  <rect x=\"0.5\" y=\"0.5\" width=\"%1\" height=\"%2\" fill=\"#fffffa\" "
                           "stroke=\"#aaaaa0\"/>\n")
                .arg(KnowledgeFigureSize.width() - 1)

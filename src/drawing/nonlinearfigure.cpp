@@ -10,10 +10,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NonlinearFigure", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NonlinearFigure)
+};
 
 } // namespace
 
@@ -62,9 +61,9 @@ std::optional<QString> MissingNonlinearOverlaysNote(const FigureOverlays& asked,
     if (!missing.any())
         return std::nullopt;
     if (!run.fitted())
-        return MissingOverlaysText(Tr("还没有拟合。"));
+        return MissingOverlaysText(Texts::tr("还没有拟合。"));
     if (missing.band && !run.curve)
-        return MissingOverlaysText(Tr("有几个 X 列时没有一条曲线可画。"));
+        return MissingOverlaysText(Texts::tr("有几个 X 列时没有一条曲线可画。"));
     return MissingOverlaysText(RecordReasonForMissing(run.statistics, missing, asked));
 }
 

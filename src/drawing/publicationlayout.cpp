@@ -37,10 +37,9 @@ constexpr double SmallestTitlePoints = 6;
 // clipping hides, so that no painter is handed a coordinate beyond what it can rasterise.
 constexpr double FarOutside = 4;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("Figure", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Figure)
+};
 
 double PointsOf(TextRole role)
 {
@@ -310,17 +309,19 @@ std::vector<LegendItem> LegendItems(const FigureData& data)
     std::vector<LegendItem> items;
     if (!data.x.empty())
         items.push_back(
-            {LegendSymbol::Marker, data.pointsName.isEmpty() ? Translate("数据点") : data.pointsName, false});
+            {LegendSymbol::Marker, data.pointsName.isEmpty() ? Texts::tr("数据点") : data.pointsName, false});
     QStringList sigmaNames;
     if (!data.ySigma.empty())
         sigmaNames << data.ySigmaName;
     if (!data.xSigma.empty())
         sigmaNames << data.xSigmaName;
     if (!sigmaNames.isEmpty())
-        items.push_back({LegendSymbol::ErrorBar, ErrorBarText(sigmaNames.join(QStringLiteral("、"))), false});
+        items.push_back({LegendSymbol::ErrorBar,
+                         ErrorBarText(sigmaNames.join(Texts::tr("、", "between the items of a list"))),
+                         false});
     if (data.curve)
         items.push_back(
-            {LegendSymbol::Line, data.equation.isEmpty() ? Translate("拟合曲线") : data.equation, false});
+            {LegendSymbol::Line, data.equation.isEmpty() ? Texts::tr("拟合曲线") : data.equation, false});
     if (data.confidence)
         items.push_back({LegendSymbol::ConfidenceBand, ConfidenceBandText(data.confidence->level), false});
     if (data.prediction)

@@ -116,7 +116,7 @@ WindowResidualPanel MakePanel(const Figure& figure, const GraphGeometry& g, cons
         if (std::isfinite(px))
             panel.points.emplace_back(px, position(*residuals.values[i]));
     }
-    const QString title = ResidualAxisTitle(residuals.kind);
+    const QString title = StackedResidualTitle(residuals.kind);
     const double x = std::round(0.064 * w);
     const double top = panel.frame.center().y() - TitleLine * static_cast<double>(title.size()) / 2;
     for (qsizetype k = 0; k < title.size(); ++k)

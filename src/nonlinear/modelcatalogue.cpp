@@ -715,34 +715,33 @@ Starts Rational22Starts(const Values& x, const Values& y)
     return SolveLinear(rows, y);
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ModelCatalogue", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ModelCatalogue)
+};
 
 std::vector<CatalogueModel> BuildCatalogue()
 {
     const auto names = [](const char* list) { return QString::fromLatin1(list).split(u' '); };
     // clang-format off
     return {
-        {QStringLiteral("exp-growth"), Tr("指数增长"), QStringLiteral("a*exp(b*x)"), names("a b"), XDomain::All, ExpGrowth, ExpGrowthGradient, ExpGrowthStarts},
-        {QStringLiteral("exp-decay"), Tr("指数衰减"), QStringLiteral("a*exp(-k*x)"), names("a k"), XDomain::All, ExpDecay, ExpDecayGradient, ExpDecayStarts},
-        {QStringLiteral("exp-growth-offset"), Tr("指数增长（带偏移）"), QStringLiteral("a*exp(b*x)+c"), names("a b c"), XDomain::All, ExpGrowthOffset, ExpGrowthOffsetGradient, ExpGrowthOffsetStarts},
-        {QStringLiteral("exp-decay-offset"), Tr("指数衰减（带偏移）"), QStringLiteral("a*exp(-k*x)+c"), names("a k c"), XDomain::All, ExpDecayOffset, ExpDecayOffsetGradient, ExpDecayOffsetStarts},
-        {QStringLiteral("exp-two-phase"), Tr("双相指数衰减"), QStringLiteral("a1*exp(-k1*x)+a2*exp(-k2*x)+c"), names("a1 k1 a2 k2 c"), XDomain::All, TwoPhase, TwoPhaseGradient, TwoPhaseStarts},
-        {QStringLiteral("power"), Tr("幂函数"), QStringLiteral("a*x^b"), names("a b"), XDomain::Positive, Power, PowerGradient, PowerStarts},
-        {QStringLiteral("michaelis-menten"), Tr("米氏方程"), QStringLiteral("vmax*x/(km+x)"), names("vmax km"), XDomain::NonNegative, MichaelisMenten, MichaelisMentenGradient, MichaelisMentenStarts},
-        {QStringLiteral("hill"), Tr("希尔方程"), QStringLiteral("vmax*x^n/(k^n+x^n)"), names("vmax k n"), XDomain::NonNegative, Hill, HillGradient, HillStarts},
-        {QStringLiteral("logistic3"), Tr("三参数逻辑斯谛"), QStringLiteral("a/(1+exp(-b*(x-c)))"), names("a b c"), XDomain::All, Logistic3, Logistic3Gradient, Logistic3Starts},
-        {QStringLiteral("logistic4"), Tr("四参数逻辑斯谛（剂量反应）"), QStringLiteral("d+(a-d)/(1+(x/c)^b)"), names("a b c d"), XDomain::NonNegative, Logistic4, Logistic4Gradient, Logistic4Starts},
-        {QStringLiteral("gompertz"), Tr("冈珀茨增长"), QStringLiteral("a*exp(-b*exp(-c*x))"), names("a b c"), XDomain::All, Gompertz, GompertzGradient, GompertzStarts},
-        {QStringLiteral("boltzmann"), Tr("玻尔兹曼 S 形"), QStringLiteral("a2+(a1-a2)/(1+exp((x-x0)/dx))"), names("a1 a2 x0 dx"), XDomain::All, Boltzmann, BoltzmannGradient, BoltzmannStarts},
-        {QStringLiteral("gauss"), Tr("高斯峰"), QStringLiteral("a*exp(-(x-b)^2/(2*c^2))"), names("a b c"), XDomain::All, Gauss, GaussGradient, GaussStarts},
-        {QStringLiteral("lorentz"), Tr("洛伦兹峰"), QStringLiteral("a/(1+((x-b)/c)^2)"), names("a b c"), XDomain::All, Lorentz, LorentzGradient, LorentzStarts},
-        {QStringLiteral("lognormal"), Tr("对数正态峰"), QStringLiteral("a*exp(-(ln(x)-b)^2/(2*c^2))"), names("a b c"), XDomain::Positive, LogNormal, LogNormalGradient, LogNormalStarts},
-        {QStringLiteral("weibull"), Tr("韦布尔增长"), QStringLiteral("a*(1-exp(-(x/b)^c))"), names("a b c"), XDomain::NonNegative, Weibull, WeibullGradient, WeibullStarts},
-        {QStringLiteral("rational11"), Tr("有理函数 1/1"), QStringLiteral("(a0+a1*x)/(1+b1*x)"), names("a0 a1 b1"), XDomain::All, Rational11, Rational11Gradient, Rational11Starts},
-        {QStringLiteral("rational22"), Tr("有理函数 2/2"), QStringLiteral("(a0+a1*x+a2*x^2)/(1+b1*x+b2*x^2)"), names("a0 a1 a2 b1 b2"), XDomain::All, Rational22, Rational22Gradient, Rational22Starts},
+        {QStringLiteral("exp-growth"), Texts::tr("指数增长"), QStringLiteral("a*exp(b*x)"), names("a b"), XDomain::All, ExpGrowth, ExpGrowthGradient, ExpGrowthStarts},
+        {QStringLiteral("exp-decay"), Texts::tr("指数衰减"), QStringLiteral("a*exp(-k*x)"), names("a k"), XDomain::All, ExpDecay, ExpDecayGradient, ExpDecayStarts},
+        {QStringLiteral("exp-growth-offset"), Texts::tr("指数增长（带偏移）"), QStringLiteral("a*exp(b*x)+c"), names("a b c"), XDomain::All, ExpGrowthOffset, ExpGrowthOffsetGradient, ExpGrowthOffsetStarts},
+        {QStringLiteral("exp-decay-offset"), Texts::tr("指数衰减（带偏移）"), QStringLiteral("a*exp(-k*x)+c"), names("a k c"), XDomain::All, ExpDecayOffset, ExpDecayOffsetGradient, ExpDecayOffsetStarts},
+        {QStringLiteral("exp-two-phase"), Texts::tr("双相指数衰减"), QStringLiteral("a1*exp(-k1*x)+a2*exp(-k2*x)+c"), names("a1 k1 a2 k2 c"), XDomain::All, TwoPhase, TwoPhaseGradient, TwoPhaseStarts},
+        {QStringLiteral("power"), Texts::tr("幂函数"), QStringLiteral("a*x^b"), names("a b"), XDomain::Positive, Power, PowerGradient, PowerStarts},
+        {QStringLiteral("michaelis-menten"), Texts::tr("米氏方程"), QStringLiteral("vmax*x/(km+x)"), names("vmax km"), XDomain::NonNegative, MichaelisMenten, MichaelisMentenGradient, MichaelisMentenStarts},
+        {QStringLiteral("hill"), Texts::tr("希尔方程"), QStringLiteral("vmax*x^n/(k^n+x^n)"), names("vmax k n"), XDomain::NonNegative, Hill, HillGradient, HillStarts},
+        {QStringLiteral("logistic3"), Texts::tr("三参数逻辑斯谛"), QStringLiteral("a/(1+exp(-b*(x-c)))"), names("a b c"), XDomain::All, Logistic3, Logistic3Gradient, Logistic3Starts},
+        {QStringLiteral("logistic4"), Texts::tr("四参数逻辑斯谛（剂量反应）"), QStringLiteral("d+(a-d)/(1+(x/c)^b)"), names("a b c d"), XDomain::NonNegative, Logistic4, Logistic4Gradient, Logistic4Starts},
+        {QStringLiteral("gompertz"), Texts::tr("冈珀茨增长"), QStringLiteral("a*exp(-b*exp(-c*x))"), names("a b c"), XDomain::All, Gompertz, GompertzGradient, GompertzStarts},
+        {QStringLiteral("boltzmann"), Texts::tr("玻尔兹曼 S 形"), QStringLiteral("a2+(a1-a2)/(1+exp((x-x0)/dx))"), names("a1 a2 x0 dx"), XDomain::All, Boltzmann, BoltzmannGradient, BoltzmannStarts},
+        {QStringLiteral("gauss"), Texts::tr("高斯峰"), QStringLiteral("a*exp(-(x-b)^2/(2*c^2))"), names("a b c"), XDomain::All, Gauss, GaussGradient, GaussStarts},
+        {QStringLiteral("lorentz"), Texts::tr("洛伦兹峰"), QStringLiteral("a/(1+((x-b)/c)^2)"), names("a b c"), XDomain::All, Lorentz, LorentzGradient, LorentzStarts},
+        {QStringLiteral("lognormal"), Texts::tr("对数正态峰"), QStringLiteral("a*exp(-(ln(x)-b)^2/(2*c^2))"), names("a b c"), XDomain::Positive, LogNormal, LogNormalGradient, LogNormalStarts},
+        {QStringLiteral("weibull"), Texts::tr("韦布尔增长"), QStringLiteral("a*(1-exp(-(x/b)^c))"), names("a b c"), XDomain::NonNegative, Weibull, WeibullGradient, WeibullStarts},
+        {QStringLiteral("rational11"), Texts::tr("有理函数 1/1"), QStringLiteral("(a0+a1*x)/(1+b1*x)"), names("a0 a1 b1"), XDomain::All, Rational11, Rational11Gradient, Rational11Starts},
+        {QStringLiteral("rational22"), Texts::tr("有理函数 2/2"), QStringLiteral("(a0+a1*x+a2*x^2)/(1+b1*x+b2*x^2)"), names("a0 a1 a2 b1 b2"), XDomain::All, Rational22, Rational22Gradient, Rational22Starts},
     };
     // clang-format on
 }

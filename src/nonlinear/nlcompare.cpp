@@ -16,10 +16,9 @@ namespace tabulix {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NonlinearCompare", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NonlinearCompare)
+};
 
 QString Shown(const std::optional<double>& value)
 {
@@ -37,15 +36,15 @@ std::optional<QString> NotRanked(const NonlinearRun& run)
     if (run.message)
         return run.message->text;
     if (!run.converged())
-        return Tr("未收敛：%1").arg(run.fit.reason);
+        return Texts::tr("未收敛：%1").arg(run.fit.reason);
     if (!run.statistics.aicc)
-        return run.statistics.reasonUnformed(StatisticsFigure::Aicc).value_or(Tr("AICc 无法形成。"));
+        return run.statistics.reasonUnformed(StatisticsFigure::Aicc).value_or(Texts::tr("AICc 无法形成。"));
     return std::nullopt;
 }
 
 QString DomainWhy(XDomain domain)
 {
-    return domain == XDomain::Positive ? Tr("模型要求 X > 0。") : Tr("模型要求 X ≥ 0。");
+    return domain == XDomain::Positive ? Texts::tr("模型要求 X > 0。") : Texts::tr("模型要求 X ≥ 0。");
 }
 
 } // namespace
@@ -55,12 +54,12 @@ NonlinearComparison CompareNonlinearModels(const NonlinearData& data, WeightMode
 {
     NonlinearComparison comparison;
     if (data.y.empty()) {
-        comparison.message = UserMessage{Tr("比较所有模型"), Tr("没有数据点。")};
+        comparison.message = UserMessage{Texts::tr("比较所有模型"), Texts::tr("没有数据点。")};
         return comparison;
     }
     if (data.x.size() != 1) {
         comparison.message =
-            UserMessage{Tr("比较所有模型"), Tr("目录中的模型只用一个 X 列，请只选一个 X 列。")};
+            UserMessage{Texts::tr("比较所有模型"), Texts::tr("目录中的模型只用一个 X 列，请只选一个 X 列。")};
         return comparison;
     }
     const std::vector<CatalogueModel>& catalogue = ModelCatalogue();
@@ -112,14 +111,15 @@ NonlinearComparison CompareNonlinearModels(const NonlinearData& data, WeightMode
 QString ComparisonReportText(const NonlinearData& data, const NonlinearComparison& comparison,
                              WeightMode weights)
 {
-    QStringList lines{Tr("【按 AICc 排序的非线性模型（本程序附加）】")};
+    QStringList lines{Texts::tr("【按 AICc 排序的非线性模型（本程序附加）】")};
     if (comparison.message) {
         lines << comparison.message->text;
         return JoinCrLf(lines);
     }
-    lines << Tr("数据：n = %1，权重：%2").arg(data.y.size()).arg(WeightDescription(data, weights));
-    std::vector<QStringList> table{
-        {Tr("序"), Tr("模型"), Tr("公式"), Tr("n − p"), Tr("RSS"), Tr("R²"), Tr("AICc"), Tr("ΔAICc")}};
+    lines << Texts::tr("数据：n = %1，权重：%2").arg(data.y.size()).arg(WeightDescription(data, weights));
+    std::vector<QStringList> table{{Texts::tr("序"), Texts::tr("模型"), Texts::tr("公式"), Texts::tr("n − p"),
+                                    Texts::tr("RSS"), Texts::tr("R²"), Texts::tr("AICc"),
+                                    Texts::tr("ΔAICc")}};
     int rank = 0;
     for (const ModelRanking& entry : comparison.models) {
         if (!entry.ranked)
@@ -132,16 +132,16 @@ QString ComparisonReportText(const NonlinearData& data, const NonlinearCompariso
     if (rank > 0)
         lines << AlignColumns(table, {false, false, false, true, true, true, true, true});
     else
-        lines << Tr("没有可以排序的模型。");
+        lines << Texts::tr("没有可以排序的模型。");
     QStringList others;
     for (const ModelRanking& entry : comparison.models)
         if (!entry.ranked)
-            others << Tr("%1：%2").arg(entry.caption, entry.why);
+            others << Texts::tr("%1：%2").arg(entry.caption, entry.why);
     if (!others.isEmpty())
-        lines << QString() << Tr("不参加排序的模型：") << others;
+        lines << QString() << Texts::tr("不参加排序的模型：") << others;
     if (comparison.cancelled)
-        lines << QString() << Tr("比较被取消：只列出了取消前拟合的模型。");
-    lines << QString() << Tr("说明：AICc 越小越好；ΔAICc 小于 2 的模型与最好的模型相差不大。");
+        lines << QString() << Texts::tr("比较被取消：只列出了取消前拟合的模型。");
+    lines << QString() << Texts::tr("说明：AICc 越小越好；ΔAICc 小于 2 的模型与最好的模型相差不大。");
     return JoinCrLf(lines);
 }
 

@@ -11,10 +11,9 @@ namespace tabulix {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NonlinearPicture", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NonlinearPicture)
+};
 
 // Positions along the X axis at which the curve is drawn as the graph window draws its own:
 // small circles close enough to read as a line.
@@ -66,7 +65,7 @@ NonlinearPicture DrawNonlinearPicture(const NonlinearData& data, const Nonlinear
     drawing.x = axes.x;
     drawing.y = axes.y;
     const QString title =
-        run.modelTitle.isEmpty() ? Tr("非线性拟合") : Tr("非线性拟合：%1").arg(run.modelTitle);
+        run.modelTitle.isEmpty() ? Texts::tr("非线性拟合") : Texts::tr("非线性拟合：%1").arg(run.modelTitle);
     picture.title = PlaceGraphTitle(title, picture.height, picture.width);
     picture.horizontalTitle = PlaceHorizontalAxisTitle(data.xNames.value(0), picture.height, picture.width);
     picture.verticalTitle = PlaceVerticalAxisTitle(data.yName, picture.height, picture.width);

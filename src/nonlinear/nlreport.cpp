@@ -14,10 +14,9 @@ namespace tabulix {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NonlinearReport", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NonlinearReport)
+};
 
 const QString Missing = QStringLiteral("—");
 
@@ -28,7 +27,7 @@ QJsonValue Json(const std::optional<double>& value)
 
 QString ColumnText(const QString& name, int column)
 {
-    return column > 0 ? Tr("%1（第 %2 列）").arg(name).arg(column) : Tr("行号 N");
+    return column > 0 ? Texts::tr("%1（第 %2 列）").arg(name).arg(column) : Texts::tr("行号 N");
 }
 
 QString DataLine(const NonlinearData& data, const NonlinearRun& run)
@@ -40,8 +39,8 @@ QString DataLine(const NonlinearData& data, const NonlinearRun& run)
         xs << label + QStringLiteral(" = ") +
                   ColumnText(data.xNames.value(static_cast<qsizetype>(k)), data.xColumns[k]);
     }
-    return Tr("数据：Y = %1，%2，n = %3")
-        .arg(ColumnText(data.yName, data.yColumn), xs.join(QStringLiteral("，")))
+    return Texts::tr("数据：Y = %1，%2，n = %3")
+        .arg(ColumnText(data.yName, data.yColumn), xs.join(Texts::tr("，", "between the items of a list")))
         .arg(run.n);
 }
 
@@ -49,11 +48,13 @@ QString StartsLine(const NonlinearRun& run)
 {
     QStringList starts;
     for (std::size_t j = 0; j < run.starts.size(); ++j) {
-        const QString how = run.fixed[j] ? Tr("固定") : run.typedStarts[j] ? Tr("输入") : Tr("自动");
-        starts << QStringLiteral("%1 = %2（%3）")
+        const QString how = run.fixed[j]         ? Texts::tr("固定")
+                            : run.typedStarts[j] ? Texts::tr("输入")
+                                                 : Texts::tr("自动");
+        starts << Texts::tr("%1 = %2（%3）")
                       .arg(run.parameterNames[static_cast<qsizetype>(j)], NumberText(run.starts[j]), how);
     }
-    return Tr("初值：") + starts.join(QStringLiteral("，"));
+    return Texts::tr("初值：") + starts.join(Texts::tr("，", "between the items of a list"));
 }
 
 // The statistics table of the fitted parameters, with a line for each fixed one in its place.
@@ -65,7 +66,7 @@ QStringList TableLines(const NonlinearRun& run)
     for (std::size_t j = 0; j < run.starts.size(); ++j) {
         if (run.fixed[j])
             rows.push_back({run.parameterNames[static_cast<qsizetype>(j)], NumberText(run.fit.values[j]),
-                            Tr("（固定）"), Missing, Missing, Missing, Missing});
+                            Texts::tr("（固定）"), Missing, Missing, Missing, Missing});
         else if (k < fitted.size())
             rows.push_back(fitted[k++]);
     }
@@ -78,11 +79,11 @@ QString WeightDescription(const NonlinearData& data, WeightMode mode)
 {
     switch (mode) {
     case WeightMode::None:
-        return Tr("不加权（默认）");
+        return Texts::tr("不加权（默认）");
     case WeightMode::InverseY:
-        return Tr("1/y");
+        return Texts::tr("1/y");
     case WeightMode::Sigma:
-        return Tr("1/σ²（σ 取 %1）").arg(ColumnText(data.sigmaName, data.sigmaColumn));
+        return Texts::tr("1/σ²（σ 取 %1）").arg(ColumnText(data.sigmaName, data.sigmaColumn));
     }
     return {};
 }
@@ -107,15 +108,15 @@ QString StatusKey(const NonlinearRun& run)
 QString NonlinearOutcomeLine(const NonlinearRun& run)
 {
     if (!run.fitted())
-        return Tr("没有拟合：%1").arg(run.message ? run.message->text : run.fit.reason);
-    const QString iterations = Tr("迭代 %1 次。").arg(run.fit.iterations);
+        return Texts::tr("没有拟合：%1").arg(run.message ? run.message->text : run.fit.reason);
+    const QString iterations = Texts::tr("迭代 %1 次。").arg(run.fit.iterations);
     switch (run.fit.status) {
     case NonlinearStatus::Converged:
-        return Tr("已收敛：%1").arg(run.fit.reason) + iterations;
+        return Texts::tr("已收敛：%1").arg(run.fit.reason) + iterations;
     case NonlinearStatus::NotConverged:
-        return Tr("未收敛：%1").arg(run.fit.reason) + iterations;
+        return Texts::tr("未收敛：%1").arg(run.fit.reason) + iterations;
     case NonlinearStatus::Cancelled:
-        return Tr("已取消：以下是取消前找到的最好的点。") + iterations;
+        return Texts::tr("已取消：以下是取消前找到的最好的点。") + iterations;
     case NonlinearStatus::Failed:
         break;
     }
@@ -124,13 +125,13 @@ QString NonlinearOutcomeLine(const NonlinearRun& run)
 
 QString NonlinearReportText(const NonlinearData& data, const NonlinearRun& run)
 {
-    QStringList lines{Tr("【非线性拟合（本程序附加）】")};
-    lines << Tr("模型：%1　y = %2").arg(run.modelTitle, run.formula);
+    QStringList lines{Texts::tr("【非线性拟合（本程序附加）】")};
+    lines << Texts::tr("模型：%1　y = %2").arg(run.modelTitle, run.formula);
     lines << DataLine(data, run);
-    lines << Tr("权重：%1").arg(WeightDescription(data, run.weights));
+    lines << Texts::tr("权重：%1").arg(WeightDescription(data, run.weights));
     if (!run.starts.empty())
         lines << StartsLine(run);
-    lines << Tr("结果：") + NonlinearOutcomeLine(run);
+    lines << Texts::tr("结果：") + NonlinearOutcomeLine(run);
     if (run.fitted())
         lines << QString() << TableLines(run) << QString() << StatisticsFigureLines(run.statistics);
     return JoinCrLf(lines);

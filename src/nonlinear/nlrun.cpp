@@ -15,14 +15,13 @@ namespace tabulix {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NonlinearRun", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NonlinearRun)
+};
 
 UserMessage FitMessage(const QString& text)
 {
-    return {Tr("非线性拟合"), text};
+    return {Texts::tr("非线性拟合"), text};
 }
 
 // The model of a run before its starts: the solver's model of the points, the parameters,
@@ -40,7 +39,7 @@ struct BuiltModel {
 
 QString DomainText(XDomain domain)
 {
-    return domain == XDomain::Positive ? Tr("X > 0") : Tr("X ≥ 0");
+    return domain == XDomain::Positive ? Texts::tr("X > 0") : Texts::tr("X ≥ 0");
 }
 
 BuiltModel CatalogueModelOf(const NonlinearData& data, const QString& name)
@@ -48,7 +47,7 @@ BuiltModel CatalogueModelOf(const NonlinearData& data, const QString& name)
     BuiltModel built;
     const CatalogueModel* model = FindCatalogueModel(name);
     if (!model) {
-        built.message = FitMessage(Tr("没有名为“%1”的模型。").arg(name));
+        built.message = FitMessage(Texts::tr("没有名为“%1”的模型。").arg(name));
         return built;
     }
     built.name = model->name;
@@ -56,14 +55,14 @@ BuiltModel CatalogueModelOf(const NonlinearData& data, const QString& name)
     built.formula = model->formula;
     built.parameters = model->parameters;
     if (data.x.size() != 1) {
-        built.message =
-            FitMessage(Tr("模型“%1”只用一个 X 列（选了 %2 列）。").arg(model->caption).arg(data.x.size()));
+        built.message = FitMessage(
+            Texts::tr("模型“%1”只用一个 X 列（选了 %2 列）。").arg(model->caption).arg(data.x.size()));
         return built;
     }
     const std::vector<double>& x = data.x.front();
     if (!InDomain(model->domain, x)) {
-        built.message = FitMessage(
-            Tr("模型“%1”要求 %2，所选 X 列中有不满足的值。").arg(model->caption, DomainText(model->domain)));
+        built.message = FitMessage(Texts::tr("模型“%1”要求 %2，所选 X 列中有不满足的值。")
+                                       .arg(model->caption, DomainText(model->domain)));
         return built;
     }
     built.model = CatalogueNonlinearModel(*model, x);
@@ -78,11 +77,11 @@ BuiltModel CatalogueModelOf(const NonlinearData& data, const QString& name)
 BuiltModel FormulaModelOf(const NonlinearData& data, const QString& text)
 {
     BuiltModel built;
-    built.title = Tr("公式");
+    built.title = Texts::tr("公式");
     built.formula = text.simplified();
     const FormulaParse parse = ParseFormula(text, static_cast<int>(data.x.size()));
     if (!parse.formula) {
-        built.message = UserMessage{Tr("公式有误"), parse.error->text};
+        built.message = UserMessage{Texts::tr("公式有误"), parse.error->text};
         return built;
     }
     built.parameters = parse.formula->names().parameters;
@@ -116,12 +115,12 @@ BuiltModel FormulaModelOf(const NonlinearData& data, const QString& text)
 std::optional<UserMessage> CheckData(const NonlinearData& data)
 {
     if (data.y.empty())
-        return FitMessage(Tr("没有数据点。"));
+        return FitMessage(Texts::tr("没有数据点。"));
     if (data.x.empty())
-        return FitMessage(Tr("没有选 X 列。"));
+        return FitMessage(Texts::tr("没有选 X 列。"));
     for (const std::vector<double>& column : data.x)
         if (column.size() != data.y.size())
-            return FitMessage(Tr("X 列与 Y 列的点数不同。"));
+            return FitMessage(Texts::tr("X 列与 Y 列的点数不同。"));
     return std::nullopt;
 }
 
@@ -140,11 +139,11 @@ std::optional<UserMessage> ApplyChoices(const BuiltModel& built, const Nonlinear
     for (const ParameterChoice& choice : choices.parameters) {
         const qsizetype j = built.parameters.indexOf(choice.name);
         if (j < 0)
-            return FitMessage(Tr("参数“%1”不在模型中（模型的参数：%2）。")
+            return FitMessage(Texts::tr("参数“%1”不在模型中（模型的参数：%2）。")
                                   .arg(choice.name, built.parameters.join(QStringLiteral(", "))));
         if (choice.start) {
             if (!std::isfinite(*choice.start))
-                return FitMessage(Tr("参数“%1”的初值不是有限数。").arg(choice.name));
+                return FitMessage(Texts::tr("参数“%1”的初值不是有限数。").arg(choice.name));
             preview.starts[static_cast<std::size_t>(j)] = *choice.start;
             preview.typed[static_cast<std::size_t>(j)] = true;
         }
@@ -154,7 +153,7 @@ std::optional<UserMessage> ApplyChoices(const BuiltModel& built, const Nonlinear
         for (std::size_t j = 0; j < p; ++j)
             if (!preview.typed[j])
                 return FitMessage(
-                    Tr("不能从这些数据求出模型的自动初值（可用的点太少），请给参数“%1”输入初值。")
+                    Texts::tr("不能从这些数据求出模型的自动初值（可用的点太少），请给参数“%1”输入初值。")
                         .arg(built.parameters[static_cast<qsizetype>(j)]));
     return std::nullopt;
 }
@@ -193,30 +192,31 @@ QStringList ConventionNotes(const NonlinearRun& run, double chiSquarePerDf)
     QStringList notes;
     switch (run.weights) {
     case WeightMode::None:
-        notes << Tr(
+        notes << Texts::tr(
             "不加权（每个点的权重都是 1）。标准误按残差缩放：SE = √(σ̂²·[(JᵀJ)⁻¹]ⱼⱼ)，σ̂² = RSS/(n − p)。");
         break;
     case WeightMode::InverseY:
-        notes << Tr(
+        notes << Texts::tr(
             "按 1/y 加权（wᵢ = 1/yᵢ）。标准误按残差缩放：SE = √(σ̂²·[(JᵀWJ)⁻¹]ⱼⱼ)，σ̂² = Σwᵢeᵢ²/(n − p)。");
         break;
     case WeightMode::Sigma:
-        notes << Tr("按已知 σ 加权（wᵢ = 1/σᵢ²）。标准误按已知 σ 计算，不按残差缩放：SE = √[(JᵀWJ)⁻¹]ⱼⱼ；"
-                    "若按残差缩放，各标准误乘以 √(χ²/ν) = %1。")
+        notes << Texts::tr(
+                     "按已知 σ 加权（wᵢ = 1/σᵢ²）。标准误按已知 σ 计算，不按残差缩放：SE = √[(JᵀWJ)⁻¹]ⱼⱼ；"
+                     "若按残差缩放，各标准误乘以 √(χ²/ν) = %1。")
                      .arg(NumberText(std::sqrt(chiSquarePerDf)));
         break;
     }
     if (run.weights != WeightMode::None)
-        notes << Tr("残差、RSS、R² 与信息准则都按加权残差 √wᵢ·(yᵢ − ŷᵢ) 计算。");
+        notes << Texts::tr("残差、RSS、R² 与信息准则都按加权残差 √wᵢ·(yᵢ − ŷᵢ) 计算。");
     QStringList fixedNames;
     for (std::size_t j = 0; j < run.fixed.size(); ++j)
         if (run.fixed[j])
             fixedNames << run.parameterNames[static_cast<qsizetype>(j)] + QStringLiteral(" = ") +
                               NumberText(run.fit.values[j]);
     if (!fixedNames.isEmpty())
-        notes
-            << Tr("固定的参数（%1）不参与拟合，不计入参数个数。").arg(fixedNames.join(QStringLiteral("，")));
-    notes << Tr("F 检验按线性模型的公式计算，对非线性模型只是近似。");
+        notes << Texts::tr("固定的参数（%1）不参与拟合，不计入参数个数。")
+                     .arg(fixedNames.join(Texts::tr("，", "between the items of a list")));
+    notes << Texts::tr("F 检验按线性模型的公式计算，对非线性模型只是近似。");
     return notes;
 }
 
@@ -246,7 +246,8 @@ FitStatistics StatisticsOf(const NonlinearData& data, const BuiltModel& built, N
             f /= chiSquarePerDf; // the record multiplies by σ̂² = χ²/ν again
     if (!fit.undetermined.isEmpty())
         input.covarianceReason =
-            Tr("雅可比矩阵奇异：数据不能确定参数 %1。").arg(fit.undetermined.join(QStringLiteral("、")));
+            Texts::tr("雅可比矩阵奇异：数据不能确定参数 %1。")
+                .arg(fit.undetermined.join(Texts::tr("、", "between the items of a list")));
     if (!input.covarianceFactor.empty()) {
         std::vector<std::vector<double>> rows;
         for (std::size_t i = 0; i < data.y.size(); ++i)
@@ -255,9 +256,9 @@ FitStatistics StatisticsOf(const NonlinearData& data, const BuiltModel& built, N
         input.leverages = Leverages(rows, fit.covarianceFactor, {});
     }
     if (fit.status == NonlinearStatus::NotConverged)
-        input.notes << Tr("未收敛（%1）：以下是找到的残差平方和最小的点。").arg(fit.reason);
+        input.notes << Texts::tr("未收敛（%1）：以下是找到的残差平方和最小的点。").arg(fit.reason);
     if (fit.status == NonlinearStatus::Cancelled)
-        input.notes << Tr("计算被取消：以下是取消前找到的最好的点。");
+        input.notes << Texts::tr("计算被取消：以下是取消前找到的最好的点。");
     input.notes << ConventionNotes(run, chiSquarePerDf);
     if (built.gradientAt) {
         const std::vector<double> theta = fit.values;
@@ -347,7 +348,7 @@ NonlinearRun RunNonlinearFit(const NonlinearData& data, const NonlinearChoices& 
     if (!run.message)
         run.message = ApplyChoices(built, choices, preview, run.fixed);
     if (!run.message && choices.weights == WeightMode::Sigma && data.sigma.size() != data.y.size())
-        run.message = FitMessage(Tr("按 1/σ² 加权需要一个 σ 列。"));
+        run.message = FitMessage(Texts::tr("按 1/σ² 加权需要一个 σ 列。"));
     if (run.message) {
         run.statistics = StatisticsOf(data, built, run);
         return run;

@@ -634,7 +634,7 @@ QString FailedPoints(const std::vector<double>& values)
     for (std::size_t i = 0; i < values.size() && points.size() < 5; ++i)
         if (!std::isfinite(values[i]))
             points.append(QString::number(i + 1));
-    return points.join(QStringLiteral("、"));
+    return points.join(QCoreApplication::translate("NonlinearFit", "、", "between the items of a list"));
 }
 
 // The statistics part of the result: the Jacobian at the solution, its rank, the parameters
@@ -722,7 +722,8 @@ void ConvergedAtBounds(const NonlinearFitRequest& request, const Problem& proble
         return;
     best.converged = true;
     best.reason = QCoreApplication::translate("NonlinearFit", "已在范围边界上取到最小：%1 停在边界上。")
-                      .arg(onBound.join(QStringLiteral("、")));
+                      .arg(onBound.join(
+                          QCoreApplication::translate("NonlinearFit", "、", "between the items of a list")));
 }
 
 } // namespace

@@ -14,10 +14,9 @@ namespace tabulix {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("NonlinearWindow", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NonlinearWindow)
+};
 
 void Draw(NonlinearWindowOutcome& outcome)
 {
@@ -67,9 +66,9 @@ NonlinearWindowOutcome RunNonlinearWindow(const NonlinearWindowRequest& request,
         outcome.message = outcome.comparison->message;
     const bool ranked = !outcome.comparison->models.empty() && outcome.comparison->models.front().ranked;
     outcome.status =
-        outcome.comparison->cancelled ? Tr("比较被取消。")
-        : ranked ? Tr("比较完毕：按 AICc 最好的是%1。").arg(outcome.comparison->models.front().caption)
-                 : Tr("比较完毕：没有可以排序的模型。");
+        outcome.comparison->cancelled ? Texts::tr("比较被取消。")
+        : ranked ? Texts::tr("比较完毕：按 AICc 最好的是%1。").arg(outcome.comparison->models.front().caption)
+                 : Texts::tr("比较完毕：没有可以排序的模型。");
     if (ranked) {
         ChooseComparedModel(outcome, 0);
     } else {
@@ -95,18 +94,20 @@ QStringList RankedModelItems(const NonlinearComparison& comparison)
     int rank = 0;
     for (const ModelRanking& entry : comparison.models)
         if (entry.ranked)
-            items << Tr("%1. %2  ΔAICc = %3").arg(++rank).arg(entry.caption, NumberText(entry.deltaAicc));
+            items << Texts::tr("%1. %2  ΔAICc = %3")
+                         .arg(++rank)
+                         .arg(entry.caption, NumberText(entry.deltaAicc));
     return items;
 }
 
 QString NonlinearWindowTitle()
 {
-    return Tr("非线性拟合");
+    return Texts::tr("非线性拟合");
 }
 
 QString RadiansNote()
 {
-    return Tr("角度用弧度；sind、cosd、tand 用度");
+    return Texts::tr("角度用弧度；sind、cosd、tand 用度");
 }
 
 QStringList NonlinearModelItems()
@@ -119,7 +120,7 @@ QStringList NonlinearModelItems()
 
 QStringList WeightItems()
 {
-    return {Tr("不加权（默认）"), Tr("1/y"), Tr("1/σ²，σ 取右边的列")};
+    return {Texts::tr("不加权（默认）"), Texts::tr("1/y"), Texts::tr("1/σ²，σ 取右边的列")};
 }
 
 WeightMode WeightModeOfItem(int item)
@@ -143,17 +144,19 @@ ConfidenceLevel LevelOfItem(int item)
 
 QString ColumnItem(const DataMatrix& data, int column)
 {
-    return Tr("%1（第 %2 列）").arg(At(data.ColumnNames, std::clamp(column, 0, MaxColumns))).arg(column);
+    return Texts::tr("%1（第 %2 列）")
+        .arg(At(data.ColumnNames, std::clamp(column, 0, MaxColumns)))
+        .arg(column);
 }
 
 QString FitProgressText(int iteration, double rss)
 {
-    return Tr("正在拟合：第 %1 次迭代，残差平方和 RSS = %2").arg(iteration).arg(NumberText(rss));
+    return Texts::tr("正在拟合：第 %1 次迭代，残差平方和 RSS = %2").arg(iteration).arg(NumberText(rss));
 }
 
 QString ComparisonProgressText(int model, int count, const QString& caption)
 {
-    return Tr("正在比较所有模型：第 %1/%2 个，%3").arg(model).arg(count).arg(caption);
+    return Texts::tr("正在比较所有模型：第 %1/%2 个，%3").arg(model).arg(count).arg(caption);
 }
 
 } // namespace tabulix

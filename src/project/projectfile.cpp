@@ -17,10 +17,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Project", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Project)
+};
 
 void AppendMember(QByteArray& out, const char* name)
 {
@@ -77,7 +76,7 @@ struct Reader {
         if (value.isUndefined())
             return true;
         if (!value.isBool())
-            return fail(Tr("“%1”不是是非值。").arg(QLatin1String(name)));
+            return fail(Texts::tr("“%1”不是是非值。").arg(QLatin1String(name)));
         target = value.toBool();
         return true;
     }
@@ -88,7 +87,7 @@ struct Reader {
         if (value.isUndefined())
             return true;
         if (!value.isString())
-            return fail(Tr("“%1”不是文字。").arg(QLatin1String(name)));
+            return fail(Texts::tr("“%1”不是文字。").arg(QLatin1String(name)));
         target = value.toString();
         return true;
     }
@@ -100,7 +99,8 @@ struct Reader {
             return true;
         const double number = value.toDouble(std::nan(""));
         if (!value.isDouble() || number != std::floor(number) || number < min || number > max)
-            return fail(Tr("“%1”不是 %2 到 %3 之间的整数。").arg(QLatin1String(name)).arg(min).arg(max));
+            return fail(
+                Texts::tr("“%1”不是 %2 到 %3 之间的整数。").arg(QLatin1String(name)).arg(min).arg(max));
         target = static_cast<int>(number);
         return true;
     }
@@ -110,7 +110,7 @@ struct Reader {
         if (value.isUndefined())
             return true;
         if (!value.isObject())
-            return fail(Tr("“main”不是对象。"));
+            return fail(Texts::tr("“main”不是对象。"));
         const QJsonObject object = value.toObject();
         return readBool(object, "labelsOnRead", main.labelsOnRead) &&
                readBool(object, "labelsOnSave", main.labelsOnSave) &&
@@ -133,7 +133,7 @@ struct Reader {
             cell = value.toDouble();
             return true;
         }
-        return fail(Tr("单元格 %1 的内容无法识别。").arg(CellName(row, column)));
+        return fail(Texts::tr("单元格 %1 的内容无法识别。").arg(CellName(row, column)));
     }
 
     bool readGrid(const QJsonValue& value, GridContent& grid)
@@ -141,18 +141,18 @@ struct Reader {
         if (value.isUndefined())
             return true;
         if (!value.isArray())
-            return fail(Tr("“grid”不是数组。"));
+            return fail(Texts::tr("“grid”不是数组。"));
         const QJsonArray rows = value.toArray();
         if (rows.size() > MainRangeRows)
-            return fail(Tr("表格超过 %1 行。").arg(MainRangeRows));
+            return fail(Texts::tr("表格超过 %1 行。").arg(MainRangeRows));
         grid.rows.resize(static_cast<std::size_t>(rows.size()));
         for (int row = 1; row <= rows.size(); ++row) {
             const QJsonValue line = rows.at(row - 1);
             if (!line.isArray())
-                return fail(Tr("表格第 %1 行不是数组。").arg(row));
+                return fail(Texts::tr("表格第 %1 行不是数组。").arg(row));
             const QJsonArray cells = line.toArray();
             if (cells.size() > MainRangeColumns)
-                return fail(Tr("表格第 %1 行超过 %2 列。").arg(row).arg(MainRangeColumns));
+                return fail(Texts::tr("表格第 %1 行超过 %2 列。").arg(row).arg(MainRangeColumns));
             std::vector<CellValue>& target = grid.rows[static_cast<std::size_t>(row - 1)];
             target.resize(static_cast<std::size_t>(cells.size()));
             for (int column = 1; column <= cells.size(); ++column) {
@@ -177,11 +177,11 @@ struct Reader {
         if (value.isUndefined())
             return true;
         if (!value.isObject())
-            return fail(Tr("“windows”不是对象。"));
+            return fail(Texts::tr("“windows”不是对象。"));
         windows = value.toObject();
         for (auto it = windows.begin(); it != windows.end(); ++it) {
             if (!it.value().isObject())
-                return fail(Tr("窗口“%1”的设置不是对象。").arg(it.key()));
+                return fail(Texts::tr("窗口“%1”的设置不是对象。").arg(it.key()));
         }
         return true;
     }
@@ -189,7 +189,7 @@ struct Reader {
 
 QString NotAProject()
 {
-    return Tr("这不是 Tabulix 工程文件。");
+    return Texts::tr("这不是 Tabulix 工程文件。");
 }
 
 } // namespace
@@ -233,10 +233,10 @@ ProjectReading ReadProjectBytes(const QByteArray& bytes)
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
-        reading.failure =
-            LooksLikeProject(bytes)
-                ? Tr("文件已损坏或不完整（第 %1 个字节处：%2）。").arg(error.offset).arg(error.errorString())
-                : NotAProject();
+        reading.failure = LooksLikeProject(bytes) ? Texts::tr("文件已损坏或不完整（第 %1 个字节处：%2）。")
+                                                        .arg(error.offset)
+                                                        .arg(error.errorString())
+                                                  : NotAProject();
         return reading;
     }
     const QJsonObject root = document.object();
@@ -247,16 +247,17 @@ ProjectReading ReadProjectBytes(const QByteArray& bytes)
     const QJsonValue version = root.value(QStringLiteral("version"));
     const double number = version.toDouble(std::nan(""));
     if (!version.isDouble() || number != std::floor(number) || number < 1 || number > 1e9) {
-        reading.failure = Tr("文件没有有效的格式版本。");
+        reading.failure = Texts::tr("文件没有有效的格式版本。");
         return reading;
     }
     reading.version = static_cast<int>(number);
     if (reading.version > ProjectFormatVersion) {
         reading.newer = true;
-        reading.failure = Tr("这个工程文件由较新版本的 Tabulix 保存（格式版本 %1），本程序只能打开版本 %2 "
-                             "及以前的工程文件。请使用新版本的 Tabulix 打开它。")
-                              .arg(reading.version)
-                              .arg(ProjectFormatVersion);
+        reading.failure =
+            Texts::tr("这个工程文件由较新版本的 Tabulix 保存（格式版本 %1），本程序只能打开版本 %2 "
+                      "及以前的工程文件。请使用新版本的 Tabulix 打开它。")
+                .arg(reading.version)
+                .arg(ProjectFormatVersion);
         return reading;
     }
     Project project;
@@ -266,7 +267,7 @@ ProjectReading ReadProjectBytes(const QByteArray& bytes)
         reader.readGrid(root.value(QStringLiteral("grid")), project.grid)) {
         reading.project = std::move(project);
     } else {
-        reading.failure = Tr("文件已损坏：%1").arg(reader.failure);
+        reading.failure = Texts::tr("文件已损坏：%1").arg(reader.failure);
     }
     return reading;
 }
@@ -283,17 +284,17 @@ bool LooksLikeProject(const QByteArray& bytes)
 
 QString SaveProjectDialogTitle()
 {
-    return Tr("保存工程");
+    return Texts::tr("保存工程");
 }
 
 QString OpenProjectDialogTitle()
 {
-    return Tr("打开工程");
+    return Texts::tr("打开工程");
 }
 
 QString ProjectFileFilter()
 {
-    return Tr("Tabulix 工程文件( .tbx)|*.tbx");
+    return Texts::tr("Tabulix 工程文件( .tbx)|*.tbx");
 }
 
 QString ProjectFileExtension()
@@ -303,7 +304,7 @@ QString ProjectFileExtension()
 
 UserMessage ProjectOverwriteQuestion()
 {
-    return {OverwriteTitle(), Tr("该工程文件已经存在！是否覆盖此文件？")};
+    return {OverwriteTitle(), Texts::tr("该工程文件已经存在！是否覆盖此文件？")};
 }
 
 FlowOutcome SaveProjectFile(const QString& fileName, const Project& project,
@@ -314,15 +315,15 @@ FlowOutcome SaveProjectFile(const QString& fileName, const Project& project,
     if (QFileInfo::exists(fileName) && !(confirmOverwrite && confirmOverwrite()))
         return {};
     if (const std::optional<QString> reason = WriteFileDurably(fileName, WriteProjectBytes(project))) {
-        return {FlowStatus::Failed,
-                UserMessage{Tr("保存工程"), Tr("工程文件没有保存，原有文件保持不变。"), *reason}};
+        return {FlowStatus::Failed, UserMessage{Texts::tr("保存工程"),
+                                                Texts::tr("工程文件没有保存，原有文件保持不变。"), *reason}};
     }
     return {FlowStatus::Done, std::nullopt};
 }
 
 UserMessage ProjectOpenFailure(const ProjectReading& reading)
 {
-    return {Tr("打开工程"), Tr("没有打开工程文件，表格和设置保持不变。"), reading.failure};
+    return {Texts::tr("打开工程"), Texts::tr("没有打开工程文件，表格和设置保持不变。"), reading.failure};
 }
 
 ProjectOpening OpenProjectFile(const QString& fileName)
@@ -336,14 +337,14 @@ ProjectOpening OpenProjectFile(const QString& fileName)
         reading = ReadProjectBytes(file.bytes);
         break;
     case FileReadStatus::Missing:
-        reading.failure = Tr("文件不存在。");
+        reading.failure = Texts::tr("文件不存在。");
         break;
     case FileReadStatus::TooLarge:
-        reading.failure = Tr("文件大于 64 MB。");
+        reading.failure = Texts::tr("文件大于 64 MB。");
         break;
     case FileReadStatus::Directory:
     case FileReadStatus::Unreadable:
-        reading.failure = Tr("文件无法读取。") + file.reason;
+        reading.failure = Texts::tr("文件无法读取。") + file.reason;
         break;
     }
     if (!reading.project)

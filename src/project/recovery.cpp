@@ -19,10 +19,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Recovery", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Recovery)
+};
 
 const QString FilePrefix = QStringLiteral("recovery-");
 const QString FileSuffix = QStringLiteral(".tbx");
@@ -54,7 +53,7 @@ std::optional<QString> MakeFolders(const QString& path)
             return SystemReason(errno);
     }
     if (!QFileInfo(absolute).isDir())
-        return Tr("%1 不是文件夹。").arg(absolute);
+        return Texts::tr("%1 不是文件夹。").arg(absolute);
     return std::nullopt;
 }
 
@@ -225,30 +224,34 @@ UserMessage RecoveryQuestion(const RecoveryCandidate& candidate, const Project& 
     int columns = 0;
     for (const std::vector<CellValue>& row : project.grid.rows)
         columns = std::max(columns, static_cast<int>(row.size()));
-    const QString detail = Tr("保存时间：%1\n表格：%2 行 × %3 列，%4 个单元格有内容（恢复文件 %5 字节）")
-                               .arg(candidate.modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                               .arg(project.grid.rows.size())
-                               .arg(columns)
-                               .arg(project.grid.cellCount())
-                               .arg(candidate.bytes);
-    return {ProgramTitle(), Tr("上次未正常退出，是否恢复数据？"), detail};
+    const QString detail =
+        Texts::tr("保存时间：%1\n表格：%2 行 × %3 列，%4 个单元格有内容（恢复文件 %5 字节）")
+            .arg(candidate.modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            .arg(project.grid.rows.size())
+            .arg(columns)
+            .arg(project.grid.cellCount())
+            .arg(candidate.bytes);
+    return {ProgramTitle(), Texts::tr("上次未正常退出，是否恢复数据？"), detail};
 }
 
 UserMessage DamagedRecoveryMessage(const QString& setAsidePath, const QString& why)
 {
     return {ProgramTitle(),
-            Tr("上次未正常退出时留下的恢复文件已损坏，无法恢复。已将它另存为：\n%1").arg(setAsidePath), why};
+            Texts::tr("上次未正常退出时留下的恢复文件已损坏，无法恢复。已将它另存为：\n%1").arg(setAsidePath),
+            why};
 }
 
 UserMessage RecoveryFolderFailure(const QString& folder, const QString& why)
 {
     return {ProgramTitle(),
-            Tr("无法在 %1 中保存恢复文件，程序意外退出时将不能恢复数据。请及时保存数据。").arg(folder), why};
+            Texts::tr("无法在 %1 中保存恢复文件，程序意外退出时将不能恢复数据。请及时保存数据。").arg(folder),
+            why};
 }
 
 UserMessage RecoveryWriteFailure(const QString& why)
 {
-    return {ProgramTitle(), Tr("无法写入恢复文件，程序意外退出时将不能恢复数据。请及时保存数据。"), why};
+    return {ProgramTitle(), Texts::tr("无法写入恢复文件，程序意外退出时将不能恢复数据。请及时保存数据。"),
+            why};
 }
 
 RecoveryWriter::RecoveryWriter(QString path, Report report)

@@ -7,6 +7,7 @@
 #include "core/referencefit.h"
 #include "core/rounding.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FitAccuracy)
+};
 
 // The spread of Y, the scale against which S is measured.
 double Spread(int n, const Vector& Y)
@@ -248,20 +253,21 @@ QStringList CurveParameterNames(int index, LinearTerm linearTerm)
 QString AccuracyWarningLine(const AccuracyCheck& check)
 {
     if (const std::optional<ExtremeTerm>& term = check.extremeTerm)
-        return QStringLiteral(
+        return Texts::tr(
                    "精度警告：第 %1 项在第 %2 个数据点取值 %3，超过 1E+12（正切、余切的极点附近就是这样），"
                    "这个值只剩舍入误差却决定了整个拟合，以上系数和 R、S 没有一位有效数字可信。")
             .arg(term->column)
             .arg(term->observation)
             .arg(NumberText(term->value));
     if (check.ownFailed)
-        return QStringLiteral(
+        return Texts::tr(
             "精度警告：克莱姆法则解法方程组失败，但各项彼此独立，稳定解法（QR 分解）可以求出结果。");
-    const QString trusted = check.digits < 1.0 ? QStringLiteral("没有一位有效数字可信")
-                                               : QStringLiteral("只有约 ") + Digits(check.digits) +
-                                                     QStringLiteral(" 位有效数字可信");
-    return QStringLiteral("精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S ") +
-           trusted + QStringLiteral("。");
+    if (check.digits < 1.0)
+        return Texts::tr(
+            "精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S 没有一位有效数字可信。");
+    return Texts::tr("精度警告：这些数据和项使法方程组病态，舍入误差被放大，以上系数和 R、S 只有约 %1 "
+                     "位有效数字可信。")
+        .arg(Digits(check.digits));
 }
 
 QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& names)
@@ -278,7 +284,7 @@ QStringList ReferenceFigures(const AccuracyCheck& check, const QStringList& name
 
 QString ReferenceFiguresHeading()
 {
-    return QStringLiteral("稳定解法（QR 分解）的结果：");
+    return Texts::tr("稳定解法（QR 分解）的结果：");
 }
 
 QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& names)
@@ -288,9 +294,9 @@ QString ReferenceFiguresText(const AccuracyCheck& check, const QStringList& name
 
 QString BranchNoteText(const CurveFitCheck& check, double shownR)
 {
-    return QStringLiteral("双值提示：各点分别取了 ±√ 的较近一支，按所列公式（取 + 号）计算 R = ") +
-           NumberText(check.printedR) + QStringLiteral("，不是所示的 R = ") + NumberText(shownR) +
-           QStringLiteral("。");
+    return Texts::tr(
+               "双值提示：各点分别取了 ±√ 的较近一支，按所列公式（取 + 号）计算 R = %1，不是所示的 R = %2。")
+        .arg(NumberText(check.printedR), NumberText(shownR));
 }
 
 AccuracyNotice LinearFitNotice(const std::optional<AccuracyCheck>& check, const QStringList& names)

@@ -9,10 +9,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("FitReview", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FitReview)
+};
 
 FitStatistics Unsolved(int n, const QString& reason)
 {
@@ -49,10 +48,10 @@ FitStatistics CurveRecord(const CurveFitRequest& request, const ReferenceSolver&
 
 QStringList PrintedFormulaNotes(bool pointsOnLowerBranch)
 {
-    QStringList notes{Tr("本记录按所列公式计算，各点都取 +√X。")};
+    QStringList notes{Texts::tr("本记录按所列公式计算，各点都取 +√X。")};
     if (pointsOnLowerBranch)
-        notes << Tr("拟合时低于参考水平的点取了 −√X，所以本记录的参数是所列公式自己的最小二乘解，"
-                    "与上面所示的参数不同。");
+        notes << Texts::tr("拟合时低于参考水平的点取了 −√X，所以本记录的参数是所列公式自己的最小二乘解，"
+                           "与上面所示的参数不同。");
     return notes;
 }
 
@@ -78,11 +77,11 @@ ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult&
     if (n < 1 || request.y->size() <= static_cast<std::size_t>(n) ||
         request.x->size() <= static_cast<std::size_t>(n) || request.index < 0 ||
         request.index >= CurveCount) {
-        review.statistics = Unsolved(std::max(n, 0), Tr("没有数据点。"));
+        review.statistics = Unsolved(std::max(n, 0), Texts::tr("没有数据点。"));
         return review;
     }
     if (n == 1) {
-        review.statistics = Unsolved(n, Tr("只有一个数据点，统计量无法形成。"));
+        review.statistics = Unsolved(n, Texts::tr("只有一个数据点，统计量无法形成。"));
         return review;
     }
     const CurveFunction& function = CurveCatalogue(request.index);
@@ -98,7 +97,7 @@ ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult&
         formed = CurveFitTerms(request);
         if (!formed) {
             review.statistics =
-                Unsolved(n, Tr("这个函数的项在有的数据点上无法计算（超出定义域），没有统计记录。"));
+                Unsolved(n, Texts::tr("这个函数的项在有的数据点上无法计算（超出定义域），没有统计记录。"));
             return review;
         }
     }
@@ -121,7 +120,7 @@ ReviewedCurveFit ReviewCurveFit(const CurveFitRequest& request, const FitResult&
             CurveRecord(request, printedSolver, std::nullopt, PrintedFormulaNotes(true), detail);
     } else {
         review.statistics =
-            Unsolved(n, Tr("这个函数的项在有的数据点上无法计算（超出定义域），没有统计记录。"));
+            Unsolved(n, Texts::tr("这个函数的项在有的数据点上无法计算（超出定义域），没有统计记录。"));
     }
     return review;
 }

@@ -16,10 +16,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("FitStatistics", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FitStatistics)
+};
 
 // The library's default answer to a domain error is to abort the program; every caller here
 // checks its arguments and its results instead. Switched off once, before the first call.
@@ -92,7 +91,7 @@ private:
     void unsolved()
     {
         const QString reason =
-            m_in.unsolvedReason.isEmpty() ? Tr("没有可以求解的参数。") : m_in.unsolvedReason;
+            m_in.unsolvedReason.isEmpty() ? Texts::tr("没有可以求解的参数。") : m_in.unsolvedReason;
         for (StatisticsFigure figure :
              {StatisticsFigure::StandardError, StatisticsFigure::TValue, StatisticsFigure::PValue,
               StatisticsFigure::Interval, StatisticsFigure::ResidualSd, StatisticsFigure::Rss,
@@ -105,10 +104,12 @@ private:
 
     QString noDegreesOfFreedom() const
     {
-        return Tr("观测数 n = %1 不多于独立参数的个数 %2，没有剩余自由度。").arg(m_out.n).arg(m_out.rank);
+        return Texts::tr("观测数 n = %1 不多于独立参数的个数 %2，没有剩余自由度。")
+            .arg(m_out.n)
+            .arg(m_out.rank);
     }
-    QString beyondRange() const { return Tr("数值超出双精度数的范围。"); }
-    QString perfectFit() const { return Tr("残差平方和为 0（完全拟合）。"); }
+    QString beyondRange() const { return Texts::tr("数值超出双精度数的范围。"); }
+    QString perfectFit() const { return Texts::tr("残差平方和为 0（完全拟合）。"); }
 
     void sums()
     {
@@ -124,7 +125,7 @@ private:
             std::isfinite(rss) && (m_in.rss || m_in.residuals.size() == static_cast<std::size_t>(m_in.n));
         m_out.rss = m_rssFinite ? Finite(rss) : std::nullopt;
         if (!m_out.rss)
-            miss(StatisticsFigure::Rss, m_rssFinite ? beyondRange() : Tr("残差不全。"));
+            miss(StatisticsFigure::Rss, m_rssFinite ? beyondRange() : Texts::tr("残差不全。"));
     }
 
     // σ̂ and the quantiles of the intervals.
@@ -161,7 +162,7 @@ private:
     {
         if (!m_in.covarianceReason.isEmpty())
             return m_in.covarianceReason;
-        return Tr("项矩阵奇异（秩 %1，参数 %2 个），参数的协方差无法形成。")
+        return Texts::tr("项矩阵奇异（秩 %1，参数 %2 个），参数的协方差无法形成。")
             .arg(m_out.rank)
             .arg(m_out.parameterCount);
     }
@@ -215,7 +216,7 @@ private:
                 miss(StatisticsFigure::Interval, beyondRange());
         }
         if (se == 0.0) {
-            const QString reason = Tr("标准误为 0（完全拟合），t 值和 p 值无法形成。");
+            const QString reason = Texts::tr("标准误为 0（完全拟合），t 值和 p 值无法形成。");
             miss(StatisticsFigure::TValue, reason);
             miss(StatisticsFigure::PValue, reason);
             return;
@@ -240,7 +241,7 @@ private:
         if (!m_rssFinite || !std::isfinite(tss))
             rSquaredMissing = beyondRange();
         else if (!(tss > 0.0L))
-            rSquaredMissing = Tr("Y 没有变化（总平方和为 0），R² 无法形成。");
+            rSquaredMissing = Texts::tr("Y 没有变化（总平方和为 0），R² 无法形成。");
         long double rSquared = 0.0L;
         if (!rSquaredMissing) {
             rSquared = 1.0L - m_rss / tss;
@@ -261,8 +262,8 @@ private:
         m_out.fDenominatorDf = df;
         std::optional<QString> fMissing;
         if (m_out.fNumeratorDf <= 0)
-            fMissing =
-                m_out.rank < m_out.parameterCount ? noCovariance() : Tr("模型只有常数项，没有 F 检验。");
+            fMissing = m_out.rank < m_out.parameterCount ? noCovariance()
+                                                         : Texts::tr("模型只有常数项，没有 F 检验。");
         else if (df <= 0)
             fMissing = noDegreesOfFreedom();
         else if (rSquaredMissing)
@@ -294,7 +295,7 @@ private:
         if (!m_rssFinite)
             missing = beyondRange();
         else if (m_rss == 0.0L)
-            missing = Tr("残差平方和为 0（完全拟合），对数似然没有上界。");
+            missing = Texts::tr("残差平方和为 0（完全拟合），对数似然没有上界。");
         if (!missing) {
             const long double logL = -0.5L * n *
                                      (std::log(2.0L * std::numbers::pi_v<long double>) + 1.0L -
@@ -306,7 +307,7 @@ private:
                 m_out.aicc = Finite(-2.0L * logL + 2.0L * k + 2.0L * k * (k + 1) / (n - k - 1));
             else
                 miss(StatisticsFigure::Aicc,
-                     Tr("n − k − 1 = %1 不是正数（k = %2，σ 计在内），AICc 的修正项无法形成。")
+                     Texts::tr("n − k − 1 = %1 不是正数（k = %2，σ 计在内），AICc 的修正项无法形成。")
                          .arg(n - k - 1)
                          .arg(k));
             if (!m_out.logLikelihood || !m_out.aic || !m_out.bic)
@@ -327,8 +328,9 @@ private:
             return;
         const std::size_t n = m_out.residuals.size();
         if (!m_out.residualSd || m_out.leverages.size() != n) {
-            miss(StatisticsFigure::StandardisedResiduals,
-                 !m_out.residualSd ? *reasonOf(StatisticsFigure::ResidualSd) : Tr("没有各点的杠杆值。"));
+            miss(StatisticsFigure::StandardisedResiduals, !m_out.residualSd
+                                                              ? *reasonOf(StatisticsFigure::ResidualSd)
+                                                              : Texts::tr("没有各点的杠杆值。"));
             return;
         }
         if (m_sigma == 0.0L) {
@@ -347,14 +349,15 @@ private:
         }
         if (unitLeverages > 0)
             miss(StatisticsFigure::StandardisedResiduals,
-                 Tr("有 %1 个点的杠杆值为 1（拟合值完全由该点决定），这些点的标准化残差无法形成。")
+                 Texts::tr("有 %1 个点的杠杆值为 1（拟合值完全由该点决定），这些点的标准化残差无法形成。")
                      .arg(unitLeverages));
     }
 
     void band()
     {
         if (!m_out.model)
-            miss(StatisticsFigure::Band, Tr("这个拟合没有单一自变量 X 的模型，置信带和预测带无法形成。"));
+            miss(StatisticsFigure::Band,
+                 Texts::tr("这个拟合没有单一自变量 X 的模型，置信带和预测带无法形成。"));
         else if (!hasFactor())
             miss(StatisticsFigure::Band, noCovariance());
         else if (!m_out.residualSd)
@@ -499,27 +502,27 @@ QString FigureLabel(StatisticsFigure figure)
 {
     switch (figure) {
     case StatisticsFigure::StandardError:
-        return Tr("标准误");
+        return Texts::tr("标准误");
     case StatisticsFigure::TValue:
-        return Tr("t 值");
+        return Texts::tr("t 值");
     case StatisticsFigure::PValue:
-        return Tr("p 值");
+        return Texts::tr("p 值");
     case StatisticsFigure::Interval:
-        return Tr("置信区间");
+        return Texts::tr("置信区间");
     case StatisticsFigure::ResidualSd:
-        return Tr("残差标准差");
+        return Texts::tr("残差标准差");
     case StatisticsFigure::Rss:
-        return Tr("残差平方和");
+        return Texts::tr("残差平方和");
     case StatisticsFigure::RSquared:
-        return Tr("R²");
+        return Texts::tr("R²");
     case StatisticsFigure::AdjustedRSquared:
-        return Tr("调整 R²");
+        return Texts::tr("调整 R²");
     case StatisticsFigure::FStatistic:
-        return Tr("F 值");
+        return Texts::tr("F 值");
     case StatisticsFigure::FPValue:
-        return Tr("F 的 p 值");
+        return Texts::tr("F 的 p 值");
     case StatisticsFigure::LogLikelihood:
-        return Tr("对数似然");
+        return Texts::tr("对数似然");
     case StatisticsFigure::Aic:
         return QStringLiteral("AIC");
     case StatisticsFigure::Aicc:
@@ -527,11 +530,11 @@ QString FigureLabel(StatisticsFigure figure)
     case StatisticsFigure::Bic:
         return QStringLiteral("BIC");
     case StatisticsFigure::StandardisedResiduals:
-        return Tr("标准化残差");
+        return Texts::tr("标准化残差");
     case StatisticsFigure::Band:
         break;
     }
-    return Tr("置信带");
+    return Texts::tr("置信带");
 }
 
 std::optional<Interval> ParameterStatistics::interval(ConfidenceLevel level) const
@@ -639,7 +642,7 @@ FitStatistics LinearFitStatistics(const ReferenceSolver& solver, const Reference
     input.detail = detail;
     std::optional<ReferenceSpread> spread = solver.spread(refined, detail == StatisticsDetail::Full);
     if (!spread) {
-        input.unsolvedReason = Tr("稳定解法（QR 分解）无法求解：观测太少，或有的数值不是有限数。");
+        input.unsolvedReason = Texts::tr("稳定解法（QR 分解）无法求解：观测太少，或有的数值不是有限数。");
         return MakeFitStatistics(input);
     }
     input.values = refined.coefficients;

@@ -12,6 +12,7 @@
 #include "regression/rankingstatistics.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,6 +21,10 @@
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RankingReport)
+};
 
 constexpr int FirstRanked = 1;
 constexpr int LastRanked = 28;
@@ -53,18 +58,25 @@ QString RankedFormulaText(int index, LinearTerm linearTerm, bool failed)
 
 namespace {
 
+// "第01个函数：线性函数"
+QString FunctionHeading(int index)
+{
+    return Texts::tr("第%1个函数：%2")
+        .arg(Format(index, QStringLiteral("#00")), ShownName(CurveCatalogue(index)));
+}
+
 QString FunctionBlock(int index, LinearTerm linearTerm, const FitResult& fit,
                       const QString& errorBaselineText)
 {
     QString block;
-    block += QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-             CurveCatalogue(index).name + QStringLiteral("  ") +
+    const QString between = Texts::tr("；", "between the figures of a line");
+    block += FunctionHeading(index) + QStringLiteral("  ") +
              RankedFormulaText(index, linearTerm, !fit.usable()) + CrLf;
-    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + QStringLiteral("；B= ") + PaddedFigure(fit.B) +
-             QStringLiteral("；C= ") + Figure(fit.C) + CrLf;
-    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + QStringLiteral("；R= ") + PaddedFigure(fit.R) +
-             QStringLiteral("；S= ") + Figure(fit.S) + CrLf;
-    block += errorBaselineText + QStringLiteral("拟合概率 T= ") + PercentText(fit.T) + CrLf;
+    block += QStringLiteral("A= ") + PaddedFigure(fit.A) + between + QStringLiteral("B= ") +
+             PaddedFigure(fit.B) + between + QStringLiteral("C= ") + Figure(fit.C) + CrLf;
+    block += QStringLiteral("D= ") + PaddedFigure(fit.D) + between + QStringLiteral("R= ") +
+             PaddedFigure(fit.R) + between + QStringLiteral("S= ") + Figure(fit.S) + CrLf;
+    block += Texts::tr("%1拟合概率 T= %2").arg(errorBaselineText, PercentText(fit.T)) + CrLf;
     block += CrLf;
     return block;
 }
@@ -84,10 +96,9 @@ QString DataLine(const RankingRequest& request)
 {
     const int firstColumn = request.swapped ? request.xColumn : request.yColumn;
     const int secondColumn = request.swapped ? request.yColumn : request.xColumn;
-    return QStringLiteral("Ｙ代表第") + QString::number(firstColumn) + QStringLiteral("列(") +
-           TrimBlanks(request.yName) + QStringLiteral(")、Ｘ代表第") + QString::number(secondColumn) +
-           QStringLiteral("列(") + TrimBlanks(request.xName) + QStringLiteral(")数据，每列 ") +
-           QString::number(request.n) + QStringLiteral(" 行数据。");
+    return Texts::tr("Ｙ代表第%1列(%2)、Ｘ代表第%3列(%4)数据，每列 %5 行数据。")
+        .arg(QString::number(firstColumn), TrimBlanks(request.yName), QString::number(secondColumn),
+             TrimBlanks(request.xName), QString::number(request.n));
 }
 
 // The reference figures under their heading, two to a line and R with S on the last, so
@@ -112,8 +123,7 @@ QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit
 {
     if (!check || !Tells(*check))
         return {};
-    QString note = QStringLiteral("第") + Format(i, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-                   CurveCatalogue(i).name + CrLf;
+    QString note = FunctionHeading(i) + CrLf;
     if (check->accuracy.warns)
         note += QStringLiteral("  ") + AccuracyWarningLine(check->accuracy) + CrLf +
                 ReferenceFigureLines(check->accuracy, CurveParameterNames(i, request.linearTerm));
@@ -123,12 +133,27 @@ QString RankedFitNote(const RankingRequest& request, int i, const FitResult& fit
 }
 
 // "第03、27个函数" for the functions listed.
+// "第01、05个函数"
 QString FunctionList(const std::vector<int>& indices)
 {
     QStringList numbers;
     for (int index : indices)
         numbers << Format(index, QStringLiteral("#00"));
-    return QStringLiteral("第") + numbers.join(u'、') + QStringLiteral("个函数");
+    return Texts::tr("第%1个函数").arg(numbers.join(Texts::tr("、", "between the numbers of functions")));
+}
+
+// The heading of a block as FunctionHeading writes it in the language in use, its number
+// caught: "^第(\d\d)个函数：".
+QRegularExpression FunctionHeadingPattern()
+{
+    const QString heading = Texts::tr("第%1个函数：%2");
+    const qsizetype number = heading.indexOf(QStringLiteral("%1"));
+    const qsizetype name = heading.indexOf(QStringLiteral("%2"));
+    if (number < 0 || name < number)
+        return QRegularExpression(QStringLiteral("^$."));
+    return QRegularExpression(u'^' + QRegularExpression::escape(heading.left(number)) +
+                              QStringLiteral("(\\d\\d)") +
+                              QRegularExpression::escape(heading.mid(number + 2, name - number - 2)));
 }
 
 } // namespace
@@ -155,7 +180,7 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
 {
     QString text;
     text.reserve(12000);
-    text += QStringLiteral("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
+    text += Texts::tr("      按函数逐项进行一元相关分析    ----   ") + CrLf + CrLf;
     text += DataLine(request) + CrLf + CrLf;
 
     std::array<QString, LastRanked + 1> blocks;
@@ -170,13 +195,13 @@ QString RankingReport(const RankingRequest& request, const RankedFitObserver& ob
         text += At(blocks, i);
     }
 
-    text += QStringLiteral("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
+    text += Texts::tr("********** 按相关系数(R)由大到小排列数据后，显示如下：**********") + CrLf + CrLf;
     for (const int index : RankingOrder(keys))
         text += At(blocks, index);
 
-    text += QStringLiteral("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
-    text += QStringLiteral("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
-    text += QStringLiteral("　　　----------------  End  ----------------  ") +
+    text += Texts::tr("说明：Ｒ表示拟合相关系数，一般> 0.8 为高度相关，接近 1 时最优。") + CrLf;
+    text += Texts::tr("　　　Ｓ表示拟合标准差，越小越好，须联系数据的平均值对比分析。") + CrLf + CrLf;
+    text += Texts::tr("　　　----------------  End  ----------------  ") +
             Format(request.date, QStringLiteral("yyyy-mm-dd")) + CrLf;
     return text;
 }
@@ -206,10 +231,16 @@ CheckedRanking CheckedRankingReport(const RankingRequest& request, RankingStatis
     };
     ranking.report = RankingReport(request, review);
     if (!notes.isEmpty())
-        ranking.notes = CrLf + QStringLiteral("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
+        ranking.notes = CrLf + Texts::tr("【本程序附加的精度检查，不属于上面的报告】") + CrLf + notes;
     if (statistics == RankingStatistics::On)
         ranking.statistics = RankingStatisticsBlock(ranking.fits, request.linearTerm);
     return ranking;
+}
+
+QString RankingConfirmationQuestion()
+{
+    return Texts::tr(
+        "当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！");
 }
 
 QString CheckedRanking::text(const RankingTextParts& parts) const
@@ -235,7 +266,7 @@ std::vector<FlaggedLine> RankingFlaggedLines(const CheckedRanking& ranking)
     std::vector<FlaggedLine> lines;
     const QStringList reportLines = ranking.report.split(CrLf);
     constexpr int BlockLines = 4; // a block's empty fifth line is not marked
-    static const QRegularExpression heading(QStringLiteral("^第(\\d\\d)个函数："));
+    const QRegularExpression heading = FunctionHeadingPattern();
     for (qsizetype k = 0; k < reportLines.size(); ++k) {
         const QRegularExpressionMatch match = heading.match(reportLines.at(k));
         if (!match.hasMatch())
@@ -261,19 +292,21 @@ QStringList RankingWarningLines(const CheckedRanking& ranking)
     }
     QStringList lines;
     if (!untrusted.empty())
-        lines << QStringLiteral("精度警告：") + FunctionList(untrusted) +
-                     QStringLiteral("的拟合数值只保留不到 6 位有效数字，不可信；--accurate 列出稳定解法（QR "
-                                    "分解）的结果。");
+        lines << Texts::tr(
+                     "精度警告：%1的拟合数值只保留不到 6 位有效数字，不可信；--accurate 列出稳定解法（QR "
+                     "分解）的结果。")
+                     .arg(FunctionList(untrusted));
     if (!mixed.empty())
-        lines << QStringLiteral("双值提示：") + FunctionList(mixed) +
-                     QStringLiteral("的各点分别取了 ±√ 的较近一支，所列公式（取 + 号）的 R 与所示的不同；--"
-                                    "accurate 列出这些 R。");
+        lines << Texts::tr(
+                     "双值提示：%1的各点分别取了 ±√ 的较近一支，所列公式（取 + 号）的 R 与所示的不同；--"
+                     "accurate 列出这些 R。")
+                     .arg(FunctionList(mixed));
     return lines;
 }
 
 QString RankingElapsedText(double elapsedDays)
 {
-    return QStringLiteral("算时：") + Format(elapsedDays * 100000, QStringLiteral("0.000"));
+    return Texts::tr("算时：") + Format(elapsedDays * 100000, QStringLiteral("0.000"));
 }
 
 } // namespace tabulix

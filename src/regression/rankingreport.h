@@ -16,8 +16,7 @@ namespace tabulix {
 
 // Beyond this many points the report asks first (a Yes/No box without a title of its own).
 inline constexpr int RankingQuietPointLimit = 89;
-inline const QString RankingConfirmationQuestion = QStringLiteral(
-    "当数据的行数超过几十行后，计算时间将逐渐增加，有可能从几分钟逐步增加到几十分钟。请你耐心等待！");
+QString RankingConfirmationQuestion();
 
 inline bool RankingNeedsConfirmation(int n)
 {

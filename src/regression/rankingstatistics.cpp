@@ -14,10 +14,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("RankingStatistics", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RankingStatistics)
+};
 
 const QString Missing = QStringLiteral("—");
 
@@ -28,8 +27,8 @@ QString Decimals(const std::optional<double>& value, const QString& pattern)
 
 QString FunctionCell(int index)
 {
-    return QStringLiteral("第") + Format(index, QStringLiteral("#00")) + QStringLiteral("个函数：") +
-           CurveCatalogue(index).name;
+    return QCoreApplication::translate("RankingReport", "第%1个函数：%2")
+        .arg(Format(index, QStringLiteral("#00")), ShownName(CurveCatalogue(index)));
 }
 
 QString Marks(const RankedFit& fit)
@@ -60,7 +59,7 @@ std::optional<double> RankedAicc(const FitStatistics& s)
 QString UnrankedReason(const FitStatistics& s)
 {
     if (s.aicc && s.rank < s.parameterCount)
-        return Tr("项矩阵奇异（秩 %1，参数 %2 个），这个公式等于参数更少的公式，不参加排序。")
+        return Texts::tr("项矩阵奇异（秩 %1，参数 %2 个），这个公式等于参数更少的公式，不参加排序。")
             .arg(s.rank)
             .arg(s.parameterCount);
     return s.reasonUnformed(StatisticsFigure::Aicc).value_or(QString());
@@ -70,15 +69,9 @@ QString UnrankedReason(const FitStatistics& s)
 
 QStringList AiccHeadings()
 {
-    return {Tr("名次"),
-            Tr("函数"),
-            Tr("公式"),
-            QStringLiteral("n−p"),
-            Tr("R(所列公式)"),
-            Tr("调整R²"),
-            QStringLiteral("AICc"),
-            QStringLiteral("ΔAICc"),
-            Tr("标记")};
+    return {Texts::tr("名次"),      Texts::tr("函数"),        Texts::tr("公式"),
+            QStringLiteral("n−p"),  Texts::tr("R(所列公式)"), Texts::tr("调整R²"),
+            QStringLiteral("AICc"), QStringLiteral("ΔAICc"),  Texts::tr("标记")};
 }
 
 std::vector<AiccRow> AiccRows(const std::vector<RankedFit>& fits, LinearTerm linearTerm)
@@ -126,14 +119,15 @@ QString RankingStatisticsBlock(const std::vector<RankedFit>& fits, LinearTerm li
     for (const AiccRow& row : rows)
         cells.push_back(row.cells);
     QStringList lines{QString(),
-                      Tr("【本程序附加的统计排序，不属于函数逐项分析报告】按 AICc 排序（越小越好）")};
+                      Texts::tr("【本程序附加的统计排序，不属于函数逐项分析报告】按 AICc 排序（越小越好）")};
     lines << AlignColumns(cells, {true, false, false, true, true, true, true, true, false});
-    lines << Tr("说明：R、调整R² 和 AICc 来自稳定解法（QR 分解）对所列公式的拟合。"
-                "AICc = AIC + 2k(k+1)/(n−k−1)，AIC = −2·lnL + 2k，")
-          << Tr("　　　k 为参数个数加 1（σ 计在内）；ΔAICc 小于 2 的模型与最优者难以区分。")
-          << Tr("　　　± 双值函数：各点分别取了 ±√ 的较近一支，函数逐项分析报告中的 R 不是所列公式的 R；"
-                "本表按所列公式（各点都取 +√X）计算。")
-          << Tr("　　　⚠ 函数逐项分析报告中这个拟合的数值只保留不到 6 位有效数字。");
+    lines << Texts::tr("说明：R、调整R² 和 AICc 来自稳定解法（QR 分解）对所列公式的拟合。"
+                       "AICc = AIC + 2k(k+1)/(n−k−1)，AIC = −2·lnL + 2k，")
+          << Texts::tr("　　　k 为参数个数加 1（σ 计在内）；ΔAICc 小于 2 的模型与最优者难以区分。")
+          << Texts::tr(
+                 "　　　± 双值函数：各点分别取了 ±√ 的较近一支，函数逐项分析报告中的 R 不是所列公式的 R；"
+                 "本表按所列公式（各点都取 +√X）计算。")
+          << Texts::tr("　　　⚠ 函数逐项分析报告中这个拟合的数值只保留不到 6 位有效数字。");
     // Functions that cannot be ranked, those with the same reason on one line.
     std::vector<std::pair<QString, std::vector<int>>> reasons;
     for (const AiccRow& row : rows) {
@@ -151,7 +145,10 @@ QString RankingStatisticsBlock(const std::vector<RankedFit>& fits, LinearTerm li
         QStringList numbers;
         for (int index : indices)
             numbers << Format(index, QStringLiteral("#00"));
-        lines << Tr("　　　第%1个函数没有 AICc：%2").arg(numbers.join(u'、'), reason);
+        lines << Texts::tr("　　　第%1个函数没有 AICc：%2")
+                     .arg(numbers.join(QCoreApplication::translate("RankingReport", "、",
+                                                                   "between the numbers of functions")),
+                          reason);
     }
     return JoinCrLf(lines);
 }

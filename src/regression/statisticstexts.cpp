@@ -12,10 +12,9 @@
 namespace tabulix {
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("StatisticsTexts", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsTexts)
+};
 
 const QString Missing = QStringLiteral("—");
 
@@ -57,6 +56,30 @@ ParameterCells CellsOf(const ParameterStatistics& parameter, ConfidenceLevel lev
             interval ? std::optional<double>(interval->high) : std::nullopt};
 }
 
+// Characters that East Asian fonts and terminals show two columns wide.
+bool IsWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// The columns a cell takes where the table is read. Chinese fonts give every character that
+// GBK writes in two bytes (√, —, ±, ×) two columns, as DisplayWidth counts; Latin fonts give
+// those one, and two only to the East Asian wide characters.
+int CellWidth(const QString& cell)
+{
+    static const QString Gbk = QStringLiteral("GBK");
+    if (QCoreApplication::translate("StatisticsTexts", "GBK",
+                                    "how aligned tables count columns: GBK as Chinese fonts show characters, "
+                                    "Unicode as Latin fonts do") == Gbk)
+        return DisplayWidth(cell);
+    int width = 0;
+    for (const char32_t c : cell.toUcs4())
+        width += IsWide(c) ? 2 : 1;
+    return width;
+}
+
 } // namespace
 
 QStringList AlignColumns(const std::vector<QStringList>& rows, const std::vector<bool>& rightAligned)
@@ -67,7 +90,7 @@ QStringList AlignColumns(const std::vector<QStringList>& rows, const std::vector
             const auto column = static_cast<std::size_t>(c);
             if (widths.size() <= column)
                 widths.push_back(0);
-            widths[column] = std::max(widths[column], DisplayWidth(row.at(c)));
+            widths[column] = std::max(widths[column], CellWidth(row.at(c)));
         }
     QStringList lines;
     for (const QStringList& row : rows) {
@@ -75,7 +98,7 @@ QStringList AlignColumns(const std::vector<QStringList>& rows, const std::vector
         for (qsizetype c = 0; c < row.size(); ++c) {
             const auto column = static_cast<std::size_t>(c);
             const QString& cell = row.at(c);
-            const QString padding(std::max(0, widths[column] - DisplayWidth(cell)), u' ');
+            const QString padding(std::max(0, widths[column] - CellWidth(cell)), u' ');
             const bool right = column < rightAligned.size() && rightAligned[column];
             if (c > 0)
                 line += QStringLiteral("  ");
@@ -92,13 +115,13 @@ QStringList AlignColumns(const std::vector<QStringList>& rows, const std::vector
 QStringList StatisticsTableHeadings(ConfidenceLevel level)
 {
     const QString percent = LevelText(level);
-    return {Tr("参数"),
-            Tr("数值"),
-            Tr("标准误"),
-            Tr("t 值"),
-            Tr("p 值"),
-            Tr("%1 置信下限").arg(percent),
-            Tr("%1 置信上限").arg(percent)};
+    return {Texts::tr("参数"),
+            Texts::tr("数值"),
+            Texts::tr("标准误"),
+            Texts::tr("t 值"),
+            Texts::tr("p 值"),
+            Texts::tr("%1 置信下限").arg(percent),
+            Texts::tr("%1 置信上限").arg(percent)};
 }
 
 std::vector<QStringList> StatisticsTableRows(const FitStatistics& statistics, ConfidenceLevel level)
@@ -116,46 +139,49 @@ QStringList StatisticsFigureLines(const FitStatistics& s)
 {
     QStringList lines;
     if (!s.solved()) {
-        lines << Tr("n = %1，没有统计记录。").arg(s.n);
+        lines << Texts::tr("n = %1，没有统计记录。").arg(s.n);
     } else {
-        QString counts =
-            Tr("n = %1，参数 p = %2，剩余自由度 = %3").arg(s.n).arg(s.parameterCount).arg(s.degreesOfFreedom);
+        QString counts = Texts::tr("n = %1，参数 p = %2，剩余自由度 = %3")
+                             .arg(s.n)
+                             .arg(s.parameterCount)
+                             .arg(s.degreesOfFreedom);
         if (s.rank < s.parameterCount)
-            counts += Tr("（项矩阵的秩只有 %1）").arg(s.rank);
+            counts += Texts::tr("（项矩阵的秩只有 %1）").arg(s.rank);
         lines << counts;
-        lines << Tr("残差平方和 RSS = %1，残差标准差 σ = %2").arg(Shown(s.rss), Shown(s.residualSd));
-        lines << Tr("R² = %1，调整 R² = %2").arg(Shown(s.rSquared), Shown(s.adjustedRSquared));
-        lines << Tr("F = %1（自由度 %2 和 %3），F 的 p 值 = %4")
+        lines << Texts::tr("残差平方和 RSS = %1，残差标准差 σ = %2").arg(Shown(s.rss), Shown(s.residualSd));
+        lines << Texts::tr("R² = %1，调整 R² = %2").arg(Shown(s.rSquared), Shown(s.adjustedRSquared));
+        lines << Texts::tr("F = %1（自由度 %2 和 %3），F 的 p 值 = %4")
                      .arg(Shown(s.fStatistic))
                      .arg(s.fNumeratorDf)
                      .arg(s.fDenominatorDf)
                      .arg(Shown(s.fP));
-        lines << Tr("对数似然 lnL = %1，AIC = %2，AICc = %3，BIC = %4（k = %5：参数个数加 1，σ 计在内）")
+        lines << Texts::tr(
+                     "对数似然 lnL = %1，AIC = %2，AICc = %3，BIC = %4（k = %5：参数个数加 1，σ 计在内）")
                      .arg(Shown(s.logLikelihood), Shown(s.aic), Shown(s.aicc), Shown(s.bic))
                      .arg(s.informationParameters);
     }
     for (const QString& note : s.notes)
-        lines << Tr("说明：") + note;
+        lines << Texts::tr("说明：") + note;
     // The band is no figure of the table; the picture that draws it says where it cannot.
     for (const UnformedFigure& unformed : s.unformed)
         if (unformed.figure != StatisticsFigure::Band)
-            lines << Tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
+            lines << Texts::tr("无法形成 %1：%2").arg(FigureLabel(unformed.figure), unformed.reason);
     return lines;
 }
 
 QString StatisticsHeading(ConfidenceLevel level)
 {
-    return Tr("【本程序附加的统计详情，置信水平 %1】").arg(LevelText(level));
+    return Texts::tr("【本程序附加的统计详情，置信水平 %1】").arg(LevelText(level));
 }
 
 QString NoStatisticsForHandSetParameters()
 {
-    return Tr("没有统计记录：手动设定的参数不是拟合的结果。");
+    return Texts::tr("没有统计记录：手动设定的参数不是拟合的结果。");
 }
 
 QString NoStatisticsWithoutTerms()
 {
-    return Tr("没有统计记录：没有可以拟合的项。");
+    return Texts::tr("没有统计记录：没有可以拟合的项。");
 }
 
 QString StatisticsText(const FitStatistics& statistics, ConfidenceLevel level)
@@ -184,22 +210,22 @@ QString StatisticsTsv(const FitStatistics& s, ConfidenceLevel level)
         lines << name + u'\t' + Exact(value);
     };
     lines << QStringLiteral("n\t%1").arg(s.n) << QStringLiteral("p\t%1").arg(s.parameterCount)
-          << Tr("剩余自由度\t%1").arg(s.degreesOfFreedom);
+          << Texts::tr("剩余自由度\t%1").arg(s.degreesOfFreedom);
     figure(QStringLiteral("RSS"), s.rss);
-    figure(Tr("残差标准差"), s.residualSd);
+    figure(Texts::tr("残差标准差"), s.residualSd);
     figure(QStringLiteral("R²"), s.rSquared);
-    figure(Tr("调整 R²"), s.adjustedRSquared);
+    figure(Texts::tr("调整 R²"), s.adjustedRSquared);
     figure(QStringLiteral("F"), s.fStatistic);
-    figure(Tr("F 的 p 值"), s.fP);
+    figure(Texts::tr("F 的 p 值"), s.fP);
     figure(QStringLiteral("lnL"), s.logLikelihood);
     figure(QStringLiteral("AIC"), s.aic);
     figure(QStringLiteral("AICc"), s.aicc);
     figure(QStringLiteral("BIC"), s.bic);
     for (const QString& note : s.notes)
-        lines << Tr("说明") + u'\t' + note;
+        lines << Texts::tr("说明") + u'\t' + note;
     for (const UnformedFigure& unformed : s.unformed)
         if (unformed.figure != StatisticsFigure::Band)
-            lines << Tr("无法形成 %1").arg(FigureLabel(unformed.figure)) + u'\t' + unformed.reason;
+            lines << Texts::tr("无法形成 %1").arg(FigureLabel(unformed.figure)) + u'\t' + unformed.reason;
     return lines.join(u'\n') + u'\n';
 }
 

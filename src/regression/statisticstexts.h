@@ -14,8 +14,9 @@
 
 namespace tabulix {
 
-// Lines of cells in columns padded to the widest cell by display width (a CJK character
-// counts two), two blanks between columns; rightAligned[c] right-aligns column c. The
+// Lines of cells in columns padded to the widest cell by display width (in Chinese as
+// DisplayWidth counts, every GBK double-byte character two; in English an East Asian wide
+// character two and any other one), two blanks between columns; rightAligned[c] right-aligns column c. The
 // last column is not padded.
 QStringList AlignColumns(const std::vector<QStringList>& rows, const std::vector<bool>& rightAligned);
 

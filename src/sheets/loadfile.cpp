@@ -11,6 +11,10 @@ namespace tabulix {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Spreadsheet)
+};
+
 FlowOutcome Failed(const UserMessage& message)
 {
     return {FlowStatus::Failed, message};
@@ -26,7 +30,7 @@ std::optional<QByteArray> SpreadsheetBytes(const QString& fileName, std::optiona
         return std::nullopt;
     case FileReadStatus::TooLarge: {
         UserMessage message = LoadFailure();
-        message.detail = QStringLiteral("文件大于 64 MB，没有读取。");
+        message.detail = Texts::tr("文件大于 64 MB，没有读取。");
         failure = message;
         return std::nullopt;
     }

@@ -28,6 +28,10 @@ namespace tabulix {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Spreadsheet)
+};
+
 WorkbookResult Refused(const QString& why)
 {
     UserMessage message = LoadFailure();
@@ -37,12 +41,12 @@ WorkbookResult Refused(const QString& why)
 
 QString DamagedReason()
 {
-    return QStringLiteral("文件已损坏，无法读取。");
+    return Texts::tr("文件已损坏，无法读取。");
 }
 
 QString TooManyRowsReason()
 {
-    return QStringLiteral("工作表超过 %1 行，远多于表格的 %2 行，没有读取。")
+    return Texts::tr("工作表超过 %1 行，远多于表格的 %2 行，没有读取。")
         .arg(QString::number(MaxSheetRows), QString::number(MainRangeRows));
 }
 
@@ -60,8 +64,7 @@ const OrcusReader* Orcus()
 
 QString MissingModuleReason()
 {
-    return QCoreApplication::translate("SpreadsheetFile",
-                                       "找不到读取电子表格的组件（%1），无法读取。请重新安装本程序。")
+    return Texts::tr("找不到读取电子表格的组件（%1），无法读取。请重新安装本程序。")
         .arg(QStringLiteral(TABULIX_ORCUS_MODULE_NAME));
 }
 
@@ -78,7 +81,7 @@ WorkbookResult ParseInProcess(const OrcusReader& orcus, const QByteArray& bytes,
         return Refused(DamagedReason());
     }
     if (workbook.sheets.empty())
-        return Refused(QStringLiteral("文件中没有工作表。"));
+        return Refused(Texts::tr("文件中没有工作表。"));
     return {std::move(workbook), std::nullopt};
 }
 
@@ -228,8 +231,7 @@ WorkbookResult ParseIsolated(const OrcusReader& orcus, const QByteArray& bytes, 
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!result)
-        return Refused(
-            QStringLiteral("文件读取超过 %1 秒仍未读完，没有读取。").arg(Deadline.count() / 1000.0));
+        return Refused(Texts::tr("文件读取超过 %1 秒仍未读完，没有读取。").arg(Deadline.count() / 1000.0));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return Refused(DamagedReason());
     return Deserialized(*result).value_or(Refused(DamagedReason()));
@@ -258,20 +260,20 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
             bytes.contains(QByteArray::fromRawData("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o", 28));
         return Refused(
             encrypted
-                ? QStringLiteral("文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。")
-                : QStringLiteral(
+                ? Texts::tr("文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。")
+                : Texts::tr(
                       "这是旧的 .xls 格式，无法读取。请在电子表格程序中另存为 .xlsx 或 .ods 后再提取。"));
     }
     const ZipDirectory directory = ReadZipDirectory(bytes);
     if (!directory.valid)
-        return Refused(QStringLiteral("文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"));
+        return Refused(Texts::tr("文件已损坏，或不是 .xlsx / .ods 文件，无法读取。"));
     const QString encrypted =
-        QStringLiteral("文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。");
+        Texts::tr("文件设有密码（已加密），无法读取。请在电子表格程序中去掉密码后再提取。");
     if (directory.encrypted)
         return Refused(encrypted);
     // Before anything is unpacked (found by the fuzzer: a manifest declaring 1.7 GB).
     if (directory.unpackedBytes > MaxDataFileBytes || directory.unsupported)
-        return Refused(QStringLiteral("文件解压后大于 64 MB，没有读取。"));
+        return Refused(Texts::tr("文件解压后大于 64 MB，没有读取。"));
     const OrcusReader* orcus = Orcus();
     if (!orcus)
         return Refused(MissingModuleReason());
@@ -280,12 +282,12 @@ WorkbookResult ReadWorkbook(const QByteArray& bytes)
     const bool ods = directory.names.contains(QStringLiteral("content.xml"));
     const bool xlsx = directory.names.contains(QStringLiteral("[Content_Types].xml"));
     if (!ods && !xlsx)
-        return Refused(QStringLiteral("这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。"));
+        return Refused(Texts::tr("这个压缩文件不是 .xlsx / .ods 电子表格，无法读取。"));
     switch (orcus->checkXmlParts(bytes, directory.names)) {
     case PartCheck::WellFormed:
         break;
     case PartCheck::Damaged:
-        return Refused(QStringLiteral("文件已损坏，无法读取。"));
+        return Refused(Texts::tr("文件已损坏，无法读取。"));
     case PartCheck::TooManyRows:
         return Refused(TooManyRowsReason());
     }
@@ -336,18 +338,18 @@ ReadNotice PlaceSheetInGrid(SpreadsheetGrid& grid, const SheetCells& sheet, int 
     ReadNotice notice;
     if (sheetCount > 1)
         notice.lines.append(
-            QStringLiteral("读入工作表“%1”（文件中共 %2 个工作表）").arg(sheet.name).arg(sheetCount));
+            Texts::tr("读入工作表“%1”（文件中共 %2 个工作表）").arg(sheet.name).arg(sheetCount));
     grid.clearMainRange();
     for (std::size_t i = 0; i < sheet.rows.size(); ++i)
         for (std::size_t j = 0; j < sheet.rows[i].size(); ++j)
             if (!IsEmptyCell(sheet.rows[i][j]))
                 grid.setCell(static_cast<int>(i) + 1, static_cast<int>(j) + 1, sheet.rows[i][j]);
     if (sheet.rowsBeyond > 0)
-        notice.lines.append(QStringLiteral("表格只有 %1 行，工作表中其后的 %2 行没有放入表格")
+        notice.lines.append(Texts::tr("表格只有 %1 行，工作表中其后的 %2 行没有放入表格")
                                 .arg(QString::number(MainRangeRows), QString::number(sheet.rowsBeyond)));
     if (sheet.columnsBeyond > 0)
         notice.lines.append(
-            QStringLiteral("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
+            Texts::tr("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
                 .arg(QString::number(MainRangeColumns), QString::number(sheet.columnsBeyond)));
     return notice;
 }

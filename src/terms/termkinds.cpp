@@ -7,11 +7,17 @@
 #include "core/faultwatch.h"
 #include "core/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TermKinds)
+};
 
 // The bounds of the term kinds, as the 15-digit decimals they are defined with.
 constexpr double LargestBound = 9.99999999999999E+300;
@@ -21,11 +27,11 @@ constexpr double CubeBound = 2.15443469003136E+100;
 constexpr double FourthBound = 1.77827941003892E+75;
 constexpr double ExpBound = 693.078112991207;
 
-TermKind MakeKind(int index, const char16_t* name, const char16_t* formula, const char16_t* term,
+TermKind MakeKind(int index, const char* name, const char16_t* formula, const char16_t* term,
                   const char16_t* label, double lower, double upper, bool zeroAllowed)
 {
     return TermKind{index,
-                    QString::fromUtf16(name),
+                    QString::fromUtf8(name),
                     QString::fromUtf16(formula),
                     QString::fromUtf16(term),
                     QString::fromUtf16(label),
@@ -38,41 +44,41 @@ std::vector<TermKind> BuildCatalogue()
 {
     // clang-format off
     return {
-        MakeKind(0, u"线性函数", u"B * X", u" * X", u"X", -LargestBound, LargestBound, true),
-        MakeKind(1, u"平方函数", u"C * X^2", u" * X^2", u"X^2", -SquareBound, SquareBound, true),
-        MakeKind(2, u"立方函数", u"C * X^3", u" * X^3", u"X^3", -CubeBound, CubeBound, true),
-        MakeKind(3, u"四方函数", u"C * X^4", u" * X^4", u"X^4", -FourthBound, FourthBound, true),
-        MakeKind(4, u"开平方函数", u"C * X^(1/2)", u" * X^(1/2)", u"X^(1/2)", 0.0, LargestBound, true),
-        MakeKind(5, u"开立方函数", u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -LargestBound, LargestBound, true),
-        MakeKind(6, u"开四方函数", u"C * X^(1/4)", u" * X^(1/4)", u"X^(1/4)", 0.0, LargestBound, true),
-        MakeKind(7, u"倒数函数", u"C / X", u" / X", u"1 / X", -LargestBound, LargestBound, false),
-        MakeKind(8, u"倒平方函数", u"C / X^2", u" / X^2", u"1 / X^2", -SquareBound, SquareBound, false),
-        MakeKind(9, u"倒立方函数", u"C / X^3", u" / X^3", u"1 / X^3", -CubeBound, CubeBound, false),
-        MakeKind(10, u"倒四方函数", u"C / X^4", u" / X^4", u"1 / X^4", -FourthBound, FourthBound, false),
-        MakeKind(11, u"倒开平方函数", u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, LargestBound, false),
-        MakeKind(12, u"倒开立方函数", u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -LargestBound, LargestBound, false),
-        MakeKind(13, u"倒开四方函数", u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, LargestBound, false),
-        MakeKind(14, u"e次方函数", u"C * X^e", u" * X^e", u"X^e", 0.0, 5.3915271014039E+110, true),
-        MakeKind(15, u"e指数函数", u"C * e^X", u" * e^X", u"e^X", -LargestBound, ExpBound, true),
-        MakeKind(16, u"自然对数", u"C * Ln(X)", u" * Ln(X)", u"Ln(X)", 1E-300, LargestBound, false),
-        MakeKind(17, u"10指数函数", u"C * 10^X", u" * 10^X", u"10^X", -LargestBound, 301.0, true),
-        MakeKind(18, u"常用对数", u"C * Lg(X)", u" * Lg(X)", u"Lg(X)", 1E-300, LargestBound, false),
-        MakeKind(19, u"双曲正弦", u"(e^X - e^(-X))/2", u" * Sinh(X)", u"Sinh(X)", -ExpBound, ExpBound, true),
-        MakeKind(20, u"双曲余弦", u"(e^X + e^(-X))/2", u" * Cosh(X)", u"Cosh(X)", -ExpBound, ExpBound, true),
-        MakeKind(21, u"双曲正切", u"Sinh(X) / Cosh(X)", u" * Tanh(X)", u"Tanh(X)", -ExpBound, ExpBound, true),
-        MakeKind(22, u"双曲余切", u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -ExpBound, ExpBound, false),
-        MakeKind(23, u"正弦函数", u"C * Sin(X)", u" * Sin(X)", u"Sin(X)", -360.0, 360.0, true),
-        MakeKind(24, u"余弦函数", u"C * Cos(X)", u" * Cos(X)", u"Cos(X)", -360.0, 360.0, true),
-        MakeKind(25, u"正切函数", u"C * Tan(X)", u" * Tan(X)", u"Tan(X)", -360.0, 360.0, true),
-        MakeKind(26, u"余切函数", u"C * Cot(X)", u" * Cot(X)", u"Cot(X)", -360.0, 360.0, false),
-        MakeKind(27, u"反正弦函数", u"C * ArcSin(X)", u" * ArcSin(X)", u"ArcSin(X)", -1.0, 1.0, true),
-        MakeKind(28, u"反余弦函数", u"C * ArcCos(X)", u" * ArcCos(X)", u"ArcCos(X)", -1.0, 1.0, true),
-        MakeKind(29, u"反正切函数", u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -LargestBound, LargestBound, true),
-        MakeKind(30, u"反余切函数", u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -LargestBound, LargestBound, true),
-        MakeKind(31, u"正割函数", u"C / Cos(X)", u" / Cos(X)", u"1 / Cos(X)", -360.0, 360.0, true),
-        MakeKind(32, u"余割函数", u"C / Sin(X)", u" / Sin(X)", u"1 / Sin(X)", -360.0, 360.0, false),
-        MakeKind(33, u"反正割函数", u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -LargestBound, LargestBound, false),
-        MakeKind(34, u"反余割函数", u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -LargestBound, LargestBound, false),
+        MakeKind(0, QT_TRANSLATE_NOOP("TermKindCatalogue", "线性函数"), u"B * X", u" * X", u"X", -LargestBound, LargestBound, true),
+        MakeKind(1, QT_TRANSLATE_NOOP("TermKindCatalogue", "平方函数"), u"C * X^2", u" * X^2", u"X^2", -SquareBound, SquareBound, true),
+        MakeKind(2, QT_TRANSLATE_NOOP("TermKindCatalogue", "立方函数"), u"C * X^3", u" * X^3", u"X^3", -CubeBound, CubeBound, true),
+        MakeKind(3, QT_TRANSLATE_NOOP("TermKindCatalogue", "四方函数"), u"C * X^4", u" * X^4", u"X^4", -FourthBound, FourthBound, true),
+        MakeKind(4, QT_TRANSLATE_NOOP("TermKindCatalogue", "开平方函数"), u"C * X^(1/2)", u" * X^(1/2)", u"X^(1/2)", 0.0, LargestBound, true),
+        MakeKind(5, QT_TRANSLATE_NOOP("TermKindCatalogue", "开立方函数"), u"C * X^(1/3)", u" * X^(1/3)", u"X^(1/3)", -LargestBound, LargestBound, true),
+        MakeKind(6, QT_TRANSLATE_NOOP("TermKindCatalogue", "开四方函数"), u"C * X^(1/4)", u" * X^(1/4)", u"X^(1/4)", 0.0, LargestBound, true),
+        MakeKind(7, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒数函数"), u"C / X", u" / X", u"1 / X", -LargestBound, LargestBound, false),
+        MakeKind(8, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒平方函数"), u"C / X^2", u" / X^2", u"1 / X^2", -SquareBound, SquareBound, false),
+        MakeKind(9, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒立方函数"), u"C / X^3", u" / X^3", u"1 / X^3", -CubeBound, CubeBound, false),
+        MakeKind(10, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒四方函数"), u"C / X^4", u" / X^4", u"1 / X^4", -FourthBound, FourthBound, false),
+        MakeKind(11, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒开平方函数"), u"C / X^(1/2)", u" / X^(1/2)", u"1 / X^(1/2)", 1E-300, LargestBound, false),
+        MakeKind(12, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒开立方函数"), u"C / X^(1/3)", u" / X^(1/3)", u"1 / X^(1/3)", -LargestBound, LargestBound, false),
+        MakeKind(13, QT_TRANSLATE_NOOP("TermKindCatalogue", "倒开四方函数"), u"C / X^(1/4)", u" / X^(1/4)", u"1 / X^(1/4)", 1E-300, LargestBound, false),
+        MakeKind(14, QT_TRANSLATE_NOOP("TermKindCatalogue", "e次方函数"), u"C * X^e", u" * X^e", u"X^e", 0.0, 5.3915271014039E+110, true),
+        MakeKind(15, QT_TRANSLATE_NOOP("TermKindCatalogue", "e指数函数"), u"C * e^X", u" * e^X", u"e^X", -LargestBound, ExpBound, true),
+        MakeKind(16, QT_TRANSLATE_NOOP("TermKindCatalogue", "自然对数"), u"C * Ln(X)", u" * Ln(X)", u"Ln(X)", 1E-300, LargestBound, false),
+        MakeKind(17, QT_TRANSLATE_NOOP("TermKindCatalogue", "10指数函数"), u"C * 10^X", u" * 10^X", u"10^X", -LargestBound, 301.0, true),
+        MakeKind(18, QT_TRANSLATE_NOOP("TermKindCatalogue", "常用对数"), u"C * Lg(X)", u" * Lg(X)", u"Lg(X)", 1E-300, LargestBound, false),
+        MakeKind(19, QT_TRANSLATE_NOOP("TermKindCatalogue", "双曲正弦"), u"(e^X - e^(-X))/2", u" * Sinh(X)", u"Sinh(X)", -ExpBound, ExpBound, true),
+        MakeKind(20, QT_TRANSLATE_NOOP("TermKindCatalogue", "双曲余弦"), u"(e^X + e^(-X))/2", u" * Cosh(X)", u"Cosh(X)", -ExpBound, ExpBound, true),
+        MakeKind(21, QT_TRANSLATE_NOOP("TermKindCatalogue", "双曲正切"), u"Sinh(X) / Cosh(X)", u" * Tanh(X)", u"Tanh(X)", -ExpBound, ExpBound, true),
+        MakeKind(22, QT_TRANSLATE_NOOP("TermKindCatalogue", "双曲余切"), u"Cosh(X) / Sinh(X)", u" * Coth(X)", u"Coth(X)", -ExpBound, ExpBound, false),
+        MakeKind(23, QT_TRANSLATE_NOOP("TermKindCatalogue", "正弦函数"), u"C * Sin(X)", u" * Sin(X)", u"Sin(X)", -360.0, 360.0, true),
+        MakeKind(24, QT_TRANSLATE_NOOP("TermKindCatalogue", "余弦函数"), u"C * Cos(X)", u" * Cos(X)", u"Cos(X)", -360.0, 360.0, true),
+        MakeKind(25, QT_TRANSLATE_NOOP("TermKindCatalogue", "正切函数"), u"C * Tan(X)", u" * Tan(X)", u"Tan(X)", -360.0, 360.0, true),
+        MakeKind(26, QT_TRANSLATE_NOOP("TermKindCatalogue", "余切函数"), u"C * Cot(X)", u" * Cot(X)", u"Cot(X)", -360.0, 360.0, false),
+        MakeKind(27, QT_TRANSLATE_NOOP("TermKindCatalogue", "反正弦函数"), u"C * ArcSin(X)", u" * ArcSin(X)", u"ArcSin(X)", -1.0, 1.0, true),
+        MakeKind(28, QT_TRANSLATE_NOOP("TermKindCatalogue", "反余弦函数"), u"C * ArcCos(X)", u" * ArcCos(X)", u"ArcCos(X)", -1.0, 1.0, true),
+        MakeKind(29, QT_TRANSLATE_NOOP("TermKindCatalogue", "反正切函数"), u"C * ArcTan(X)", u" * ArcTan(X)", u"ArcTan(X)", -LargestBound, LargestBound, true),
+        MakeKind(30, QT_TRANSLATE_NOOP("TermKindCatalogue", "反余切函数"), u"C * ArcCot(X)", u" * ArcCot(X)", u"ArcCot(X)", -LargestBound, LargestBound, true),
+        MakeKind(31, QT_TRANSLATE_NOOP("TermKindCatalogue", "正割函数"), u"C / Cos(X)", u" / Cos(X)", u"1 / Cos(X)", -360.0, 360.0, true),
+        MakeKind(32, QT_TRANSLATE_NOOP("TermKindCatalogue", "余割函数"), u"C / Sin(X)", u" / Sin(X)", u"1 / Sin(X)", -360.0, 360.0, false),
+        MakeKind(33, QT_TRANSLATE_NOOP("TermKindCatalogue", "反正割函数"), u"C * ArcSec(X)", u" * ArcSec(X)", u"ArcSec(X)", -LargestBound, LargestBound, false),
+        MakeKind(34, QT_TRANSLATE_NOOP("TermKindCatalogue", "反余割函数"), u"C * ArcCsc(X)", u" * ArcCsc(X)", u"ArcCsc(X)", -LargestBound, LargestBound, false),
     };
     // clang-format on
 }
@@ -180,10 +186,10 @@ const TermKind& KindOrLinear(int kind)
 
 QString RejectionMessage(int column, int row, double x, const QString& reason)
 {
-    return QStringLiteral("对于第 ") + QString::number(column) + QStringLiteral(" 列、第 ") +
-           QString::number(row) + QStringLiteral(" 行的数据 X= ") + NumberText(x) +
-           QStringLiteral(" 的值，") + CrLf + CrLf + reason + CrLf + CrLf +
-           QStringLiteral("你当前的函数选项被取消了！程序自动选择[线性函数]！");
+    return Texts::tr("对于第 %1 列、第 %2 行的数据 X= %3 的值，")
+               .arg(QString::number(column), QString::number(row), NumberText(x)) +
+           CrLf + CrLf + reason + CrLf + CrLf +
+           Texts::tr("你当前的函数选项被取消了！程序自动选择[线性函数]！");
 }
 
 DomainCheck Reject(DomainRejection why, int column, int row, double x, const TermKind& k)
@@ -192,18 +198,17 @@ DomainCheck Reject(DomainRejection why, int column, int row, double x, const Ter
     QString reason;
     switch (why) {
     case DomainRejection::Range:
-        title = QStringLiteral("超出范围错误");
-        reason = QStringLiteral("[") + k.name + QStringLiteral("]要求 ") + NumberText(k.lowerBound) +
-                 QStringLiteral(" 至 ") + NumberText(k.upperBound) + QStringLiteral("，数值超出范围错误？");
+        title = Texts::tr("超出范围错误");
+        reason = Texts::tr("[%1]要求 %2 至 %3，数值超出范围错误？")
+                     .arg(ShownName(k), NumberText(k.lowerBound), NumberText(k.upperBound));
         break;
     case DomainRejection::Zero:
-        title = QStringLiteral("数值为零错误");
-        reason = QStringLiteral("[") + k.name + QStringLiteral("]要求数据不能为零，数值为零错误？");
+        title = Texts::tr("数值为零错误");
+        reason = Texts::tr("[%1]要求数据不能为零，数值为零错误？").arg(ShownName(k));
         break;
     default:
-        title = QStringLiteral("计算溢出错误");
-        reason = QStringLiteral("在计算其[") + k.name +
-                 QStringLiteral("]时，超出了程序可计算范围，发生溢出错误？");
+        title = Texts::tr("计算溢出错误");
+        reason = Texts::tr("在计算其[%1]时，超出了程序可计算范围，发生溢出错误？").arg(ShownName(k));
         break;
     }
     DomainCheck check;
@@ -222,14 +227,16 @@ const std::vector<TermKind>& TermKindCatalogue()
     return catalogue;
 }
 
-const QStringList& ParameterOptionTexts()
+QString ShownName(const TermKind& kind)
 {
-    static const QStringList texts{
-        QStringLiteral("　　　　"), QStringLiteral("取绝对值"), QStringLiteral("取整数"),
-        QStringLiteral("取正整数"), QStringLiteral("取偶数"),   QStringLiteral("取奇数"),
-        QStringLiteral("取正偶数"), QStringLiteral("取正奇数"),
-    };
-    return texts;
+    return QCoreApplication::translate("TermKindCatalogue", kind.name.toUtf8().constData());
+}
+
+QStringList ParameterOptionTexts()
+{
+    // The first item, four ideographic spaces, stands for no pre-transform.
+    return {QStringLiteral("　　　　"), Texts::tr("取绝对值"), Texts::tr("取整数"),   Texts::tr("取正整数"),
+            Texts::tr("取偶数"),        Texts::tr("取奇数"),   Texts::tr("取正偶数"), Texts::tr("取正奇数")};
 }
 
 double ApplyParameterOption(double x, int option)

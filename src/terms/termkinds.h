@@ -20,7 +20,7 @@ inline constexpr int ParameterOptionCount = 8;
 // only when zeroAllowed.
 struct TermKind {
     int index = 0;
-    QString name;        // list boxes and reports
+    QString name;        // the key of the CLI's lookup; list boxes and reports show ShownName
     QString formulaText; // the coefficient form, "C * X^2"
     QString termText;    // written after a coefficient, " * X^2"; X becomes the column label
     QString label;       // the kind applied to X in an expression, "X^2"
@@ -32,8 +32,11 @@ struct TermKind {
 // The 35 kinds in index order (list position = index). Built on first use; read-only.
 const std::vector<TermKind>& TermKindCatalogue();
 
+// The name as lists and reports show it, in the language in use.
+QString ShownName(const TermKind& kind);
+
 // The list texts of the 8 pre-transforms (ParameterOption 0…7) in list order.
-const QStringList& ParameterOptionTexts();
+QStringList ParameterOptionTexts();
 
 // x after ParameterOption option (0: unchanged, 1: |x|, 2: Fix(x), 3: Fix(|x|), 4: even,
 // 5: odd, 6: positive even, 7: positive odd). Options above 7 (or below 0) leave x unchanged.

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ namespace {
 // One frame of selectors: Y alone, or a group of three terms with the operators between
 // them. operators[t] brings in selectors[t + 1].
 struct GroupFrame {
-    const char16_t* check;
+    const char* check;         // translated when shown
     const char16_t* startText; // the expression box before the first choice
     std::vector<int> selectors;
     std::vector<int> operators;
@@ -43,10 +44,10 @@ const GroupFrame& GroupFrameAt(int frame)
 {
     // clang-format off
     static const GroupFrame frames[] = {
-        {u"函数",         u"Y = X01", {0},       {}},
-        {u"第一变量组 U", u"U = X01", {1, 2, 3}, {0, 1}},
-        {u"第二变量组 V", u"V = X01", {4, 5, 6}, {2, 3}},
-        {u"第三变量组 W", u"W = X01", {7, 8, 9}, {4, 5}},
+        {QT_TRANSLATE_NOOP("tabulix::FormXgHunYuan", "函数"),         u"Y = X01", {0},       {}},
+        {QT_TRANSLATE_NOOP("tabulix::FormXgHunYuan", "第一变量组 U"), u"U = X01", {1, 2, 3}, {0, 1}},
+        {QT_TRANSLATE_NOOP("tabulix::FormXgHunYuan", "第二变量组 V"), u"V = X01", {4, 5, 6}, {2, 3}},
+        {QT_TRANSLATE_NOOP("tabulix::FormXgHunYuan", "第三变量组 W"), u"W = X01", {7, 8, 9}, {4, 5}},
     };
     // clang-format on
     return frames[std::clamp(frame, 0, 3)];
@@ -93,7 +94,7 @@ FormXgHunYuan::FormXgHunYuan(Prompts& prompts, const DataMatrix& data, SharedSet
 
 void FormXgHunYuan::buildControls()
 {
-    QLabel* labelName = MakeTitle(QStringLiteral("LabelName"), QStringLiteral("组合相关性分析"), this);
+    QLabel* labelName = MakeTitle(QStringLiteral("LabelName"), tr("组合相关性分析"), this);
     m_textA0 =
         MakeReadOnlyBox(QStringLiteral("TextA0"), QStringLiteral("Y = A + B * U + C * V + D * W"), this);
     m_textA0->setMinimumWidth(320);
@@ -128,13 +129,12 @@ QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
     box->setObjectName(ControlArrayName("FrameHY", frame));
     auto* grid = new QGridLayout(box);
 
-    QCheckBox* check =
-        MakeCheck(ControlArrayName("CheckCs", frame), QString::fromUtf16(description.check), true, box);
+    QCheckBox* check = MakeCheck(ControlArrayName("CheckCs", frame), tr(description.check), true, box);
     check->setEnabled(frame >= 2); // Y and U are always on
     At(m_checkCs, frame) = check;
     grid->addWidget(check, 0, 0, 1, 2);
 
-    const QString operatorTip = QStringLiteral("运算符自上而下顺序计算");
+    const QString operatorTip = tr("运算符自上而下顺序计算");
     int row = 1;
     for (std::size_t t = 0; t < description.selectors.size(); ++t) {
         if (t > 0) {
@@ -145,11 +145,10 @@ QGroupBox* FormXgHunYuan::buildGroupFrame(int frame)
             grid->addWidget(sign, row++, 0, Qt::AlignLeft);
         }
         const int k = description.selectors.at(t);
-        QComboBox* kind =
-            MakeList(ControlArrayName("ComboFx", k), QStringLiteral("选择该项对应的[函数类型]"), box);
-        QComboBox* column = MakeList(
-            ControlArrayName("ComboXZ", k),
-            k == 0 ? QStringLiteral("设定 Z 函数对应的数据列") : QStringLiteral("设定变量对应的数据列"), box);
+        QComboBox* kind = MakeList(ControlArrayName("ComboFx", k), tr("选择该项对应的[函数类型]"), box);
+        QComboBox* column =
+            MakeList(ControlArrayName("ComboXZ", k),
+                     k == 0 ? tr("设定 Z 函数对应的数据列") : tr("设定变量对应的数据列"), box);
         // Column names can be long; the list opens wide enough, the frame stays narrow.
         column->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         column->setMinimumContentsLength(12);
@@ -182,15 +181,15 @@ QLayout* FormXgHunYuan::buildCoefficientRow()
                                QStringLiteral("D")};
     auto* row = new QHBoxLayout;
     for (int k = 0; k < CoefficientCount; ++k) {
-        const QString tip = QStringLiteral("参数 ") + letters[k];
+        const QString tip = tr("参数 %1").arg(letters[k]);
         QLabel* label = MakeLabel(ControlArrayName("LabelCS", k), letters[k], this);
         label->setToolTip(tip);
         auto* less = new QPushButton(QStringLiteral("《"), this);
         less->setObjectName(ControlArrayName("CommMin", k));
-        less->setToolTip(QStringLiteral("减小 10%"));
+        less->setToolTip(tr("减小 10%"));
         auto* more = new QPushButton(QStringLiteral("》"), this);
         more->setObjectName(ControlArrayName("CommMax", k));
-        more->setToolTip(QStringLiteral("增大 10%"));
+        more->setToolTip(tr("增大 10%"));
         // Manual adjustment of the parameters is not offered.
         for (QPushButton* step : {less, more}) {
             step->setEnabled(false);
@@ -210,8 +209,8 @@ QLayout* FormXgHunYuan::buildCoefficientRow()
         row->addWidget(more);
         row->addSpacing(12);
     }
-    auto* smart = MakeCheck(QStringLiteral("CheckZnh"), QStringLiteral("参数全智能化分析"), true, this,
-                            QStringLiteral("能否手动调节参数"));
+    auto* smart =
+        MakeCheck(QStringLiteral("CheckZnh"), tr("参数全智能化分析"), true, this, tr("能否手动调节参数"));
     smart->setEnabled(false);
     row->addWidget(smart);
     return row;
@@ -227,12 +226,10 @@ QLayout* FormXgHunYuan::buildRunArea()
         QLineEdit** target;
         QLabel** labelTarget; // the label that changes with the error baseline
     } figures[] = {
-        {"Label2", "TextC1", QStringLiteral("拟合相关系数 R ="),
-         QStringLiteral("相关系数大于0.8时为高度相关"), &m_textC1, nullptr},
-        {"Label4", "TextC2", QStringLiteral("拟合标准差 S ="),
-         QStringLiteral("拟合后的标准误差，此值越小越好"), &m_textC2, nullptr},
+        {"Label2", "TextC1", tr("拟合相关系数 R ="), tr("相关系数大于0.8时为高度相关"), &m_textC1, nullptr},
+        {"Label4", "TextC2", tr("拟合标准差 S ="), tr("拟合后的标准误差，此值越小越好"), &m_textC2, nullptr},
         {"Label6", "TextC3", CombinedProbabilityLabel(m_settings.ErrorBaselineText),
-         QStringLiteral("拟合后的分布概率，此值越接近100%越好"), &m_textC3, &m_label6},
+         tr("拟合后的分布概率，此值越接近100%越好"), &m_textC3, &m_label6},
     };
     auto* grid = new QGridLayout;
     int row = 0;
@@ -248,12 +245,12 @@ QLayout* FormXgHunYuan::buildRunArea()
             *figure.labelTarget = label;
     }
 
-    const QString baselineTip = QStringLiteral("误差分析及回归分析的误差基线");
-    auto* labWuCha = MakeLabel(QStringLiteral("LabWuCha"), QStringLiteral("误差线"), this);
+    const QString baselineTip = tr("误差分析及回归分析的误差基线");
+    auto* labWuCha = MakeLabel(QStringLiteral("LabWuCha"), tr("误差线"), this);
     labWuCha->setToolTip(baselineTip);
     m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, this);
     m_comboWCX->addItems(ErrorBaselineItems());
-    m_dcButFenXi = new PushButton(QStringLiteral("dcButFenXi"), QStringLiteral("执 行 数 据 分 析"), this);
+    m_dcButFenXi = new PushButton(QStringLiteral("dcButFenXi"), tr("执 行 数 据 分 析"), this);
     m_dcButFenXi->setMinimumHeight(40);
 
     auto* baseline = new QHBoxLayout;
@@ -265,13 +262,12 @@ QLayout* FormXgHunYuan::buildRunArea()
     controls->addStretch();
 
     auto* notes = new QVBoxLayout;
-    notes->addWidget(MakeNote(
-        QStringLiteral("TextRead"),
-        {QStringLiteral("操作提示："), QStringLiteral("当鼠标停留在某按钮或标签上时，会浮现提示信息。")},
-        this));
+    notes->addWidget(MakeNote(QStringLiteral("TextRead"),
+                              {tr("操作提示："), tr("当鼠标停留在某按钮或标签上时，会浮现提示信息。")},
+                              this));
     notes->addWidget(MakeNote(QStringLiteral("TextRead2"),
-                              {QStringLiteral("该模块一般可用于对已知函数进行拟合验算，也可对"),
-                               QStringLiteral("未知类似函数进行试探性拟合分析，请灵活运用。")},
+                              {tr("该模块一般可用于对已知函数进行拟合验算，也可对"),
+                               tr("未知类似函数进行试探性拟合分析，请灵活运用。")},
                               this));
 
     auto* area = new QHBoxLayout;
@@ -291,7 +287,7 @@ void FormXgHunYuan::load()
     const int q = std::clamp(m_data.ValidColumnCount, 0, MaxColumns);
     QStringList kinds;
     for (const TermKind& kind : TermKindCatalogue())
-        kinds << kind.name;
+        kinds << ShownName(kind);
     QStringList columns;
     for (int d = 1; d <= q; ++d)
         columns << CombinedColumnItem(d, At(m_data.ColumnNames, d));

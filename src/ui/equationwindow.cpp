@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,7 +64,7 @@ void SizeSheetColumns(SpreadsheetView& sheet)
     const int sign = metrics.horizontalAdvance(QStringLiteral("=")) + 16;
     const int number = metrics.horizontalAdvance(QStringLiteral("-000.0000")) + 12;
     const int letter = metrics.horizontalAdvance(QStringLiteral("* X24")) + 12;
-    sheet.setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("序号")) + 12);
+    sheet.setColumnWidth(0, metrics.horizontalAdvance(QCoreApplication::translate("Equations", "序号")) + 12);
     for (int column = 2; column <= LastEquationColumn; ++column) {
         const int width = IsUserColumn(column) ? number : (column % 3 == 0 ? sign : letter);
         sheet.setColumnWidth(column - 1, width);
@@ -95,7 +96,7 @@ FormFangCheng::FormFangCheng(Prompts& prompts, QWidget* parent) : QDialog(parent
     m_sheet->installEventFilter(this);
 
     {
-        GridModel::ProgramEdit edit(*m_model, QStringLiteral("示例方程组"));
+        GridModel::ProgramEdit edit(*m_model, tr("示例方程组"));
         WriteEquationExample(*m_model);
     }
     selectEquationCount(EquationCountForIndex(DefaultEquationListIndex));
@@ -133,7 +134,7 @@ void FormFangCheng::buildControls()
     m_dcButJiSuan = new PushButton(QStringLiteral("dcButJiSuan"), EquationSolveButtonText(), this);
     m_dcButJiSuan->setAutoDefault(false);
     m_dcButJiSuan->setMinimumHeight(36);
-    m_dcButCancel = new PushButton(QStringLiteral("dcButCancel"), QStringLiteral("取消"), this);
+    m_dcButCancel = new PushButton(QStringLiteral("dcButCancel"), tr("取消"), this);
     m_dcButCancel->setAutoDefault(false);
     m_dcButCancel->setMinimumHeight(36);
     m_dcButCancel->setEnabled(false);
@@ -207,7 +208,7 @@ void FormFangCheng::selectEquationCount(int n)
 void FormFangCheng::layOut()
 {
     {
-        GridModel::ProgramEdit edit(*m_model, QStringLiteral("排列方程组"));
+        GridModel::ProgramEdit edit(*m_model, tr("排列方程组"));
         LayOutEquationSheet(*m_model, equationCount());
     }
     m_labelJieGuo->setText(EquationPlaceholderText());
@@ -304,7 +305,7 @@ void FormFangCheng::pasteSystem(const QString& text)
     if (n != equationCount())
         selectEquationCount(n);
     {
-        GridModel::ProgramEdit edit(*m_model, QStringLiteral("粘贴"));
+        GridModel::ProgramEdit edit(*m_model, tr("粘贴"));
         PasteEquationRows(*m_model, n, anchor, rows);
     }
     if (PasteReachesBeyondLastEquation(anchor, rows))

@@ -13,6 +13,7 @@
 #include "workspace/textrules.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -53,12 +54,13 @@ void FormWuCha::showEvent(QShowEvent* event)
 
 void FormWuCha::buildControls()
 {
-    m_textB = new QPlainTextEdit(QStringLiteral("系统误差分析报告"), this);
+    m_textB = new QPlainTextEdit(tr("系统误差分析报告"), this);
     m_textB->setObjectName(QStringLiteral("TextB"));
     m_textB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Breaking at word boundaries first costs time that grows with the square of a line's
-    // length: a pasted line of a million characters would take minutes instead of seconds.
-    m_textB->setWordWrapMode(QTextOption::WrapAnywhere);
+    // The report is the program's: what the export saves, copies and prints is what it
+    // computed. Nothing can be typed or pasted in, so its lines, all short, wrap at words.
+    m_textB->setReadOnly(true);
+    m_textB->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QFont reportFont = ProgramFont();
     reportFont.setPointSize(ReportFontPoints);
     m_textB->setFont(reportFont);
@@ -73,24 +75,22 @@ void FormWuCha::buildControls()
 
 QLayout* FormWuCha::buildTitleRow()
 {
-    QLabel* title = MakeTitle(QStringLiteral("LabelName"), QStringLiteral("系 统 误 差 分 析"), this);
+    QLabel* title = MakeTitle(QStringLiteral("LabelName"), tr("系 统 误 差 分 析"), this);
 
-    const QString decimalsTip = QStringLiteral("统一设定输出系数的小数格式");
-    QLabel* keep = MakeLabel(QStringLiteral("LabBaoLiu"), QStringLiteral("保留"), this);
-    keep->setToolTip(QStringLiteral("误差分析及回归分析的误差基线"));
+    const QString decimalsTip = tr("统一设定输出系数的小数格式");
+    QLabel* keep = MakeLabel(QStringLiteral("LabBaoLiu"), tr("保留"), this);
+    keep->setToolTip(tr("误差分析及回归分析的误差基线"));
     m_comboWei = MakeList(QStringLiteral("ComboWei"), decimalsTip, this);
     m_comboWei->addItems(ErrorReportDecimalsItems());
     m_comboWei->setCurrentIndex(-1); // nothing chosen until the first report chooses
 
-    auto* knowledge = new PushButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), this);
+    auto* knowledge = new PushButton(QStringLiteral("dcButZhiShi"), tr("基础知识"), this);
     connect(knowledge, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormZhiShi(m_prompts, this)); });
-    auto* exportButton = new PushButton(QStringLiteral("dcButDaoChu"), QStringLiteral("导出报告"), this);
-    exportButton->setToolTip(QStringLiteral("保存、复制或打印报告"));
-    // What the box shows leaves the program, with the user's own edits.
+    auto* exportButton = new PushButton(QStringLiteral("dcButDaoChu"), tr("导出报告"), this);
+    exportButton->setToolTip(tr("保存、复制或打印报告"));
     AttachReportExport(
-        *exportButton, m_prompts, [this] { return m_textB->toPlainText(); },
-        QStringLiteral("误差分析报告.txt"));
+        *exportButton, m_prompts, [this] { return m_textB->toPlainText(); }, tr("误差分析报告.txt"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(title);

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -55,31 +56,35 @@ const QSize PictureSize(static_cast<int>(GraphPictureWidth / TwipsPerPixel),
 // Wide enough for a 15-digit value.
 constexpr int NumberBoxWidth = 150;
 
-// A check box's caption and colour in each state.
+// A check box's caption and colour in each state; the captions are translated when shown.
 struct CheckCaptions {
-    QString checked;
+    const char* checked;
     bool checkedRed;
-    QString unchecked;
+    const char* unchecked;
     bool uncheckedRed;
 };
+
+QString Caption(const char* text)
+{
+    return FormXgFenXi::tr(text);
+}
 
 void ShowCheckCaption(QCheckBox& box, const CheckCaptions& captions)
 {
     const bool checked = box.isChecked();
-    box.setText(checked ? captions.checked : captions.unchecked);
+    box.setText(Caption(checked ? captions.checked : captions.unchecked));
     const bool red = checked ? captions.checkedRed : captions.uncheckedRed;
     box.setStyleSheet(red ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-const CheckCaptions OrderCaptions{QStringLiteral(" 对调原始数据顺序"), true,
-                                  QStringLiteral(" 原始数据正常顺序"), false};
-const CheckCaptions AxisTitleCaptions{QStringLiteral(" 轴旁显示数轴标题"), false,
-                                      QStringLiteral(" 不用显示数轴标题"), true};
-const CheckCaptions CrossCaptions{QStringLiteral(" 在图片中画十字线"), true,
-                                  QStringLiteral(" 图片中间无十字线"), false};
-const CheckCaptions CurveCaptions{QStringLiteral("显曲线"), false, QStringLiteral("无曲线"), true};
-const CheckCaptions CustomAxisCaptions{QStringLiteral("自定轴"), true, QStringLiteral("智能化"), false};
-const CheckCaptions HandSetCaptions{QStringLiteral("定参数"), true, QStringLiteral("智能化"), false};
+// clang-format off
+const CheckCaptions OrderCaptions{QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", " 对调原始数据顺序"), true, QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", " 原始数据正常顺序"), false};
+const CheckCaptions AxisTitleCaptions{QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", " 轴旁显示数轴标题"), false, QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", " 不用显示数轴标题"), true};
+const CheckCaptions CrossCaptions{QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", " 在图片中画十字线"), true, QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", " 图片中间无十字线"), false};
+const CheckCaptions CurveCaptions{QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", "显曲线"), false, QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", "无曲线"), true};
+const CheckCaptions CustomAxisCaptions{QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", "自定轴"), true, QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", "智能化"), false};
+const CheckCaptions HandSetCaptions{QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", "定参数"), true, QT_TRANSLATE_NOOP("tabulix::FormXgFenXi", "智能化"), false};
+// clang-format on
 
 QPushButton* MakeNudgeButton(const QString& name, const QString& caption, const QString& tooltip,
                              QWidget* parent)
@@ -181,7 +186,7 @@ void FormXgFenXi::buildControls()
 
 QLayout* FormXgFenXi::buildTitleRow()
 {
-    m_labelName = MakeLabel(QStringLiteral("LabelName"), QStringLiteral("图解一元相关性分析"), this);
+    m_labelName = MakeLabel(QStringLiteral("LabelName"), tr("图解一元相关性分析"), this);
     QFont titleFont = m_labelName->font();
     titleFont.setPointSize(16);
     titleFont.setBold(true);
@@ -190,7 +195,7 @@ QLayout* FormXgFenXi::buildTitleRow()
     m_labelName->setCursor(Qt::PointingHandCursor);
     m_labelName->installEventFilter(this);
 
-    m_textBT = MakeTextBox(QStringLiteral("TextBT"), QStringLiteral("数值相关性分析"), this);
+    m_textBT = MakeTextBox(QStringLiteral("TextBT"), tr("数值相关性分析"), this);
     m_textBT->setMaxLength(50);
     m_textBT->setMinimumWidth(320);
 
@@ -206,7 +211,7 @@ QLayout* FormXgFenXi::buildTitleRow()
     row->addStretch(1);
     row->addWidget(m_nonlinearFit);
     row->addSpacing(16);
-    row->addWidget(MakeLabel(QStringLiteral("LabelZSB"), QStringLiteral("绘图标题："), this));
+    row->addWidget(MakeLabel(QStringLiteral("LabelZSB"), tr("绘图标题："), this));
     row->addWidget(m_textBT);
     return row;
 }
@@ -226,7 +231,7 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
 {
     QFrame* frame = MakeFrame(QStringLiteral("FrameRead"), parent);
     frame->setAutoFillBackground(true);
-    auto* caption = MakeLabel(QStringLiteral("FrameRead_caption"), QStringLiteral(" 分析成果 "), frame);
+    auto* caption = MakeLabel(QStringLiteral("FrameRead_caption"), tr(" 分析成果 "), frame);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -251,11 +256,9 @@ QFrame* FormXgFenXi::buildReportPanel(QWidget* parent)
     m_rankingTable->setFont(reportFont);
 
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
-    m_dcButPrRead =
-        new PushButton(QStringLiteral("dcButPrRead"), QStringLiteral("打印--相关分析报告"), frame);
+    m_dcButPrRead = new PushButton(QStringLiteral("dcButPrRead"), tr("打印--相关分析报告"), frame);
     m_dcButPrRead->setEnabled(false);
-    m_dcButYinCang =
-        new PushButton(QStringLiteral("dcButYinCang"), QStringLiteral("关闭--相关分析报告"), frame);
+    m_dcButYinCang = new PushButton(QStringLiteral("dcButYinCang"), tr("关闭--相关分析报告"), frame);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_labelMiao);
@@ -280,17 +283,17 @@ QLayout* FormXgFenXi::buildSettings()
 
     m_textSuBT = MakeTextBox(QStringLiteral("TextSuBT"), {}, this);
     m_textSuBT->setMaxLength(20);
-    grid->addWidget(MakeLabel(QStringLiteral("LabelSuBT"), QStringLiteral("竖轴标题"), this), row, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("LabelSuBT"), tr("竖轴标题"), this), row, 0);
     grid->addWidget(m_textSuBT, row++, 1, 1, 3);
     m_textHengBT = MakeTextBox(QStringLiteral("TextHengBT"), {}, this);
     m_textHengBT->setMaxLength(20);
-    grid->addWidget(MakeLabel(QStringLiteral("LabelHengBT"), QStringLiteral("横轴标题"), this), row, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("LabelHengBT"), tr("横轴标题"), this), row, 0);
     grid->addWidget(m_textHengBT, row++, 1, 1, 3);
 
-    const QString countTip = QStringLiteral("原始数据的行数（组数）");
-    m_labelFn01 = MakeLabel(QStringLiteral("LabelFn01"), QStringLiteral("共有"), this);
+    const QString countTip = tr("原始数据的行数（组数）");
+    m_labelFn01 = MakeLabel(QStringLiteral("LabelFn01"), tr("共有"), this);
     m_labelQn = MakeLabel(QStringLiteral("LabelQn"), QStringLiteral("0"), this);
-    m_labelFn02 = MakeLabel(QStringLiteral("LabelFn02"), QStringLiteral("组原始数据"), this);
+    m_labelFn02 = MakeLabel(QStringLiteral("LabelFn02"), tr("组原始数据"), this);
     auto* count = new QHBoxLayout;
     for (QLabel* label : {m_labelFn01, m_labelQn, m_labelFn02}) {
         label->setToolTip(countTip);
@@ -300,43 +303,42 @@ QLayout* FormXgFenXi::buildSettings()
     count->addStretch(1);
     grid->addLayout(count, row++, 0, 1, 4);
 
-    m_checkShunXu = MakeCheck(QStringLiteral("CheckShunXu"), OrderCaptions.unchecked, false, this,
-                              QStringLiteral("是否调换原始数据的顺序"));
+    m_checkShunXu = MakeCheck(QStringLiteral("CheckShunXu"), Caption(OrderCaptions.unchecked), false, this,
+                              tr("是否调换原始数据的顺序"));
     grid->addWidget(m_checkShunXu, row++, 0, 1, 4);
 
-    const QString multipleTip = QStringLiteral("数轴的长度是原始数据极值的倍数");
-    QLabel* labelBS = MakeLabel(QStringLiteral("LabelBS"), QStringLiteral("数轴倍数"), this);
+    const QString multipleTip = tr("数轴的长度是原始数据极值的倍数");
+    QLabel* labelBS = MakeLabel(QStringLiteral("LabelBS"), tr("数轴倍数"), this);
     labelBS->setToolTip(multipleTip);
     m_comboBS = MakeItemList(QStringLiteral("ComboBS"), multipleTip, AxisMultipleItems(), this);
     grid->addWidget(labelBS, row, 0);
     grid->addWidget(m_comboBS, row++, 1, 1, 3);
 
-    m_checkZhouMing = MakeCheck(QStringLiteral("CheckZhouMing"), AxisTitleCaptions.checked, true, this,
-                                QStringLiteral("是否在轴旁显示数轴标题"));
+    m_checkZhouMing = MakeCheck(QStringLiteral("CheckZhouMing"), Caption(AxisTitleCaptions.checked), true,
+                                this, tr("是否在轴旁显示数轴标题"));
     grid->addWidget(m_checkZhouMing, row++, 0, 1, 4);
-    m_checkLianXian = MakeCheck(QStringLiteral("CheckLianXian"), CrossCaptions.unchecked, false, this,
-                                QStringLiteral("输出图件中是否有中心十字线"));
+    m_checkLianXian = MakeCheck(QStringLiteral("CheckLianXian"), Caption(CrossCaptions.unchecked), false,
+                                this, tr("输出图件中是否有中心十字线"));
     grid->addWidget(m_checkLianXian, row++, 0, 1, 4);
 
     addAxisRows(*grid, row, true);
     addAxisRows(*grid, row, false);
 
-    m_checkHanShu = MakeCheck(QStringLiteral("CheckHanShu"), CurveCaptions.checked, true, this,
-                              QStringLiteral("是否在图内显示拟合函数曲线"));
-    m_comboFx = MakeList(QStringLiteral("ComboFx"), QStringLiteral("常规函数的类型"), this);
+    m_checkHanShu = MakeCheck(QStringLiteral("CheckHanShu"), Caption(CurveCaptions.checked), true, this,
+                              tr("是否在图内显示拟合函数曲线"));
+    m_comboFx = MakeList(QStringLiteral("ComboFx"), tr("常规函数的类型"), this);
     m_comboFx->setStyleSheet(QStringLiteral("QComboBox { color: blue; }"));
     m_comboFx->setMaxVisibleItems(CurveCount);
     grid->addWidget(m_checkHanShu, row, 0);
     grid->addWidget(m_comboFx, row++, 1, 1, 3);
     m_labelFx = MakeLabel(QStringLiteral("LabelFx"), QStringLiteral("Fx = A + B * X"), this);
-    m_labelFx->setToolTip(QStringLiteral("常规函数的表达式"));
+    m_labelFx->setToolTip(tr("常规函数的表达式"));
     grid->addWidget(m_labelFx, row++, 0, 1, 4);
 
-    m_checkCs = MakeCheck(QStringLiteral("CheckCs"), HandSetCaptions.unchecked, false, this,
-                          QStringLiteral("是否可手动调节参数值"));
-    m_comboDieJia =
-        MakeItemList(QStringLiteral("ComboDieJia"),
-                     QStringLiteral("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems(), this);
+    m_checkCs = MakeCheck(QStringLiteral("CheckCs"), Caption(HandSetCaptions.unchecked), false, this,
+                          tr("是否可手动调节参数值"));
+    m_comboDieJia = MakeItemList(QStringLiteral("ComboDieJia"),
+                                 tr("是否在非线性函数值上，叠加设定的线性函数"), LinearTermItems(), this);
     grid->addWidget(m_checkCs, row, 0);
     grid->addWidget(m_comboDieJia, row++, 1, 1, 3);
     addParameterRows(*grid, row);
@@ -347,24 +349,22 @@ QLayout* FormXgFenXi::buildSettings()
 void FormXgFenXi::addAxisRows(QGridLayout& grid, int& row, bool vertical)
 {
     const QString axis = vertical ? QStringLiteral("Y") : QStringLiteral("X");
-    QLabel* label = MakeLabel(QStringLiteral("Label") + axis + axis,
-                              vertical ? QStringLiteral("竖轴") : QStringLiteral("横轴"), this);
-    QComboBox* divisions = MakeItemList(QStringLiteral("Combo") + axis + QStringLiteral("G"),
-                                        vertical ? QStringLiteral("坐标轴的竖线上，分成多少个小格")
-                                                 : QStringLiteral("坐标轴的横线上，分成多少个小格"),
-                                        AxisDivisionItems(), this);
+    QLabel* label =
+        MakeLabel(QStringLiteral("Label") + axis + axis, vertical ? tr("竖轴") : tr("横轴"), this);
+    QComboBox* divisions =
+        MakeItemList(QStringLiteral("Combo") + axis + QStringLiteral("G"),
+                     vertical ? tr("坐标轴的竖线上，分成多少个小格") : tr("坐标轴的横线上，分成多少个小格"),
+                     AxisDivisionItems(), this);
     QCheckBox* custom =
-        MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), CustomAxisCaptions.unchecked, false,
-                  this, QStringLiteral("是否可手动调节起点的参数值"));
+        MakeCheck(QStringLiteral("Check") + axis + QStringLiteral("o"), Caption(CustomAxisCaptions.unchecked),
+                  false, this, tr("是否可手动调节起点的参数值"));
     grid.addWidget(label, row, 0);
     grid.addWidget(divisions, row, 1, 1, 2);
     grid.addWidget(custom, row++, 3);
-    const AxisEnd high = addAxisEnd(
-        grid, row++, vertical ? QStringLiteral("上") : QStringLiteral("右"), axis + QStringLiteral("9"),
-        vertical ? QStringLiteral("竖轴的最大值") : QStringLiteral("横轴的最大值"));
-    const AxisEnd low = addAxisEnd(
-        grid, row++, vertical ? QStringLiteral("下") : QStringLiteral("左"), axis + QStringLiteral("o"),
-        vertical ? QStringLiteral("竖轴的最小值") : QStringLiteral("横轴的最小值"));
+    const AxisEnd high = addAxisEnd(grid, row++, vertical ? tr("上") : tr("右"), axis + QStringLiteral("9"),
+                                    vertical ? tr("竖轴的最大值") : tr("横轴的最大值"));
+    const AxisEnd low = addAxisEnd(grid, row++, vertical ? tr("下") : tr("左"), axis + QStringLiteral("o"),
+                                   vertical ? tr("竖轴的最小值") : tr("横轴的最小值"));
     if (vertical) {
         m_comboYG = divisions;
         m_checkYo = custom;
@@ -383,15 +383,13 @@ FormXgFenXi::AxisEnd FormXgFenXi::addAxisEnd(QGridLayout& grid, int row, const Q
 {
     const bool upper = name.endsWith(u'9');
     AxisEnd end;
-    end.down = MakeNudgeButton(
-        QStringLiteral("Comm") + name + QStringLiteral("Xiao"), QStringLiteral("《"),
-        upper ? QStringLiteral("把终点值再减少一个格宽") : QStringLiteral("把起点值再减少一个格宽"), this);
+    end.down = MakeNudgeButton(QStringLiteral("Comm") + name + QStringLiteral("Xiao"), QStringLiteral("《"),
+                               upper ? tr("把终点值再减少一个格宽") : tr("把起点值再减少一个格宽"), this);
     end.box = MakeTextBox(QStringLiteral("Text") + name, {}, this);
     end.box->setMinimumWidth(NumberBoxWidth);
     end.box->setToolTip(boxTip);
-    end.up = MakeNudgeButton(
-        QStringLiteral("Comm") + name + QStringLiteral("Da"), QStringLiteral("》"),
-        upper ? QStringLiteral("把终点值再增加一个格宽") : QStringLiteral("把起点值再增加一个格宽"), this);
+    end.up = MakeNudgeButton(QStringLiteral("Comm") + name + QStringLiteral("Da"), QStringLiteral("》"),
+                             upper ? tr("把终点值再增加一个格宽") : tr("把起点值再增加一个格宽"), this);
     grid.addWidget(MakeLabel(QStringLiteral("Label") + name, letter, this), row, 0, Qt::AlignRight);
     grid.addWidget(end.down, row, 1);
     grid.addWidget(end.box, row, 2);
@@ -405,13 +403,13 @@ void FormXgFenXi::addParameterRows(QGridLayout& grid, int& row)
     for (int i = 0; i < 4; ++i) {
         const QString letter = letters.at(i);
         QLabel* label = MakeLabel(ControlArrayName("LabelCS", i), letter, this);
-        QPushButton* down = MakeNudgeButton(ControlArrayName("CommMin", i), QStringLiteral("《"),
-                                            QStringLiteral("减小 10%"), this);
+        QPushButton* down =
+            MakeNudgeButton(ControlArrayName("CommMin", i), QStringLiteral("《"), tr("减小 10%"), this);
         QLineEdit* box = MakeTextBox(ControlArrayName("TextCS", i), {}, this);
         box->setMinimumWidth(NumberBoxWidth);
-        box->setToolTip(QStringLiteral("参数 ") + letter);
-        QPushButton* up = MakeNudgeButton(ControlArrayName("CommMax", i), QStringLiteral("》"),
-                                          QStringLiteral("增大 10%"), this);
+        box->setToolTip(tr("参数 %1").arg(letter));
+        QPushButton* up =
+            MakeNudgeButton(ControlArrayName("CommMax", i), QStringLiteral("》"), tr("增大 10%"), this);
         for (QWidget* widget : std::initializer_list<QWidget*>{down, box, up})
             KeepPlaceWhenHidden(*widget);
         grid.addWidget(label, row, 0, Qt::AlignRight);
@@ -426,13 +424,13 @@ void FormXgFenXi::addParameterRows(QGridLayout& grid, int& row)
 
 QLayout* FormXgFenXi::buildButtons()
 {
-    m_dcButFenXi = new PushButton(QStringLiteral("dcButFenXi"), QStringLiteral("执行数据分析"), this);
-    m_dcButRead = new PushButton(QStringLiteral("dcButRead"), QStringLiteral("函数逐项分析"), this);
-    m_dcButRead->setToolTip(QStringLiteral("查看综合相关分析报告"));
-    m_dcButPrint = new PushButton(QStringLiteral("dcButPrint"), QStringLiteral("精细打印图片"), this);
-    m_dcButPrint->setToolTip(QStringLiteral("最好设置打印机为 A4 纸横排"));
-    m_dcButExit = new PushButton(QStringLiteral("dcButExit"), QStringLiteral("关 闭 窗 体"), this);
-    m_dcButExit->setToolTip(QStringLiteral("关闭该窗体"));
+    m_dcButFenXi = new PushButton(QStringLiteral("dcButFenXi"), tr("执行数据分析"), this);
+    m_dcButRead = new PushButton(QStringLiteral("dcButRead"), tr("函数逐项分析"), this);
+    m_dcButRead->setToolTip(tr("查看综合相关分析报告"));
+    m_dcButPrint = new PushButton(QStringLiteral("dcButPrint"), tr("精细打印图片"), this);
+    m_dcButPrint->setToolTip(tr("最好设置打印机为 A4 纸横排"));
+    m_dcButExit = new PushButton(QStringLiteral("dcButExit"), tr("关 闭 窗 体"), this);
+    m_dcButExit->setToolTip(tr("关闭该窗体"));
     auto* grid = new QGridLayout;
     int position = 0;
     for (QPushButton* button : {m_dcButFenXi, m_dcButRead, m_dcButPrint, m_dcButExit}) {
@@ -456,7 +454,7 @@ void FormXgFenXi::connectControls()
                         [this] { return proposedExport(); }, [this] { return exportOffer(); }});
     connect(m_figureControls, &FigureControls::changed, this, &FormXgFenXi::showFigure);
     AttachReportExport(
-        *m_dcButPrRead, m_prompts, [this] { return m_report; }, QStringLiteral("相关分析报告.txt"));
+        *m_dcButPrRead, m_prompts, [this] { return m_report; }, tr("相关分析报告.txt"));
 
     connect(m_checkShunXu, &QCheckBox::toggled, this, &FormXgFenXi::orderClicked);
     connect(m_checkZhouMing, &QCheckBox::toggled, this,
@@ -488,7 +486,7 @@ void FormXgFenXi::connectControls()
 void FormXgFenXi::load()
 {
     for (const CurveFunction& function : CurveCatalogue())
-        m_comboFx->addItem(function.name);
+        m_comboFx->addItem(ShownName(function));
     customAxisToggled(true);
     customAxisToggled(false);
     handSetToggled();
@@ -507,19 +505,19 @@ void FormXgFenXi::load()
         for (const SelectionColumn& column : selection.Columns)
             columns.emplace_back(column.column, column.name);
         m_figureControls->setSigmaColumns(columns);
-        m_dcButFenXi->setText(QStringLiteral("执行数据分析"));
+        m_dcButFenXi->setText(tr("执行数据分析"));
         m_dcButRead->setEnabled(true);
         m_labelQn->setText(QString::number(m_points.n));
-        m_labelName->setText(QStringLiteral("图解一元相关分析"));
+        m_labelName->setText(tr("图解一元相关分析"));
         m_textBT->setText(DataModeTitle(selection.AnalysisTitle));
     } else {
         m_dataMode = false;
         m_nonlinearFit->setEnabled(false);
-        m_dcButFenXi->setText(QStringLiteral("显示函数图形"));
+        m_dcButFenXi->setText(tr("显示函数图形"));
         m_dcButRead->setEnabled(false);
         m_statistics->toggleButton(this)->setEnabled(false);
         m_labelQn->setText(QStringLiteral("0"));
-        m_labelName->setText(QStringLiteral("图解一元函数"));
+        m_labelName->setText(tr("图解一元函数"));
         m_textBT->setText(ViewerTitle(selection.AnalysisTitle));
         m_textSuBT->setText(ViewerAxisName(selection.YName, QStringLiteral("Y")));
         m_textHengBT->setText(ViewerAxisName(selection.XName, QStringLiteral("X")));
@@ -759,7 +757,7 @@ void FormXgFenXi::rankingClicked()
     m_dcButPrRead->setEnabled(false);
     WaitPointer wait;
     if (RankingNeedsConfirmation(m_points.n) &&
-        !m_prompts.askYesNo(this, ProgramMessage(RankingConfirmationQuestion))) {
+        !m_prompts.askYesNo(this, ProgramMessage(RankingConfirmationQuestion()))) {
         m_frameRead->hide();
         return;
     }

@@ -23,8 +23,10 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/gridmodel.h"
 #include "ui/widgets/pushbutton.h"
+#include "ui/widgets/screenfit.h"
 #include "ui/widgets/spreadsheetview.h"
 #include "ui/widgets/toolwindow.h"
+#include "ui/windowreach.h"
 #include "workspace/datafile.h"
 #include "workspace/datamatrix.h"
 #include "workspace/readdata.h"
@@ -34,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -41,9 +44,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -83,12 +84,10 @@ FormXgChuLi::FormXgChuLi(Prompts& prompts, QWidget* parent) : QMainWindow(parent
     buildControls();
     connectControls();
     load();
+    MakeReachable(*this);
     adjustSize();
-    setFixedSize(size());
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y());
-    }
+    FitToScreen(*this, size());
+    PlaceOnScreen(*this, true);
     PublishObjectNames(*this);
 }
 
@@ -115,8 +114,7 @@ void FormXgChuLi::buildControls()
     side->addWidget(buildReadFrame(central));
     side->addWidget(buildAnalysisFrame(central));
     side->addWidget(buildToolFrame(central));
-    side->addStretch();
-    m_sideColumn = side;
+    side->addWidget(buildNoticeArea(central), 1);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_sheet, 1);
@@ -139,12 +137,12 @@ QLayout* FormXgChuLi::buildTitleRow(QWidget* parent)
     m_labelName->setCursor(Qt::PointingHandCursor);
     m_labelName->installEventFilter(this);
 
-    const QString baselineTip = QStringLiteral("误差分析及回归分析的误差基线");
-    auto* labWCX = MakeLabel(QStringLiteral("LabWCX"), QStringLiteral("设置拟合函数的误差基线"), parent);
+    const QString baselineTip = tr("误差分析及回归分析的误差基线");
+    auto* labWCX = MakeLabel(QStringLiteral("LabWCX"), tr("设置拟合函数的误差基线"), parent);
     labWCX->setToolTip(baselineTip);
     m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, parent);
     m_comboWCX->addItems(ErrorBaselineItems());
-    m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), parent);
+    m_dcButZhiShi = MakeButton(QStringLiteral("dcButZhiShi"), tr("基础知识"), parent);
     // Our own button takes the free middle of the title row, whose height the title sets:
     // nothing given moves.
     m_nonlinearFit = MakeButton(QStringLiteral("NonlinearFitButton"), tr("非线性拟合（本程序附加）"), parent,
@@ -164,18 +162,17 @@ QLayout* FormXgChuLi::buildTitleRow(QWidget* parent)
 
 QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
 {
-    const QString separatorTip = QStringLiteral("存储数据时的分隔符，平时请不要随意修改分隔符！");
-    auto* labelFgf = MakeLabel(QStringLiteral("LabelFgf"), QStringLiteral(" 数据分隔符"), parent);
+    const QString separatorTip = tr("存储数据时的分隔符，平时请不要随意修改分隔符！");
+    auto* labelFgf = MakeLabel(QStringLiteral("LabelFgf"), tr(" 数据分隔符"), parent);
     labelFgf->setToolTip(separatorTip);
     m_comboFgf = MakeList(QStringLiteral("ComboFgf"), separatorTip, parent);
     m_comboFgf->addItems(DataSeparatorItems());
     m_comboFgf->setEnabled(false);
-    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), QStringLiteral("读取数据是否有序号"), true, parent);
-    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), QStringLiteral("存储数据是否有序号"), true, parent,
-                           QStringLiteral("存储成果时，是否带有序号一栏"));
-    auto* labelFgf2 =
-        MakeLabel(QStringLiteral("LabelFgf2"),
-                  QStringLiteral("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), parent);
+    m_checkIdF = MakeCheck(QStringLiteral("CheckIdF"), tr("读取数据是否有序号"), true, parent);
+    m_checkPId = MakeCheck(QStringLiteral("CheckPId"), tr("存储数据是否有序号"), true, parent,
+                           tr("存储成果时，是否带有序号一栏"));
+    auto* labelFgf2 = MakeLabel(QStringLiteral("LabelFgf2"),
+                                tr("涉及到角度时，全采用百分制角，例：89.9999接近直角。"), parent);
 
     auto* row = new QHBoxLayout;
     row->addWidget(labelFgf);
@@ -192,15 +189,14 @@ QLayout* FormXgChuLi::buildOptionRow(QWidget* parent)
 
 QLayout* FormXgChuLi::buildFileButtons(QWidget* parent)
 {
-    m_dcButTiQu = MakeButton(QStringLiteral("dcButTiQu"), QStringLiteral("提取数据"), parent,
-                             QStringLiteral("从已有的文本文件中提取数据"));
-    m_dcButBaoCun = MakeButton(QStringLiteral("dcButBaoCun"), QStringLiteral("保存数据"), parent,
-                               QStringLiteral("向文本文件中存储数据"));
-    m_dcButHuiFu = MakeButton(QStringLiteral("dcButHuiFu"), QStringLiteral("恢复前值"), parent,
-                              QStringLiteral("恢复至整理前的状态"));
+    m_dcButTiQu =
+        MakeButton(QStringLiteral("dcButTiQu"), tr("提取数据"), parent, tr("从已有的文本文件中提取数据"));
+    m_dcButBaoCun =
+        MakeButton(QStringLiteral("dcButBaoCun"), tr("保存数据"), parent, tr("向文本文件中存储数据"));
+    m_dcButHuiFu = MakeButton(QStringLiteral("dcButHuiFu"), tr("恢复前值"), parent, tr("恢复至整理前的状态"));
     m_dcButHuiFu->setEnabled(false);
-    m_dcButClear = MakeButton(QStringLiteral("dcButClear"), QStringLiteral("清空数据"), parent,
-                              QStringLiteral("清空数据，并存储整理字符串"));
+    m_dcButClear =
+        MakeButton(QStringLiteral("dcButClear"), tr("清空数据"), parent, tr("清空数据，并存储整理字符串"));
 
     auto* buttons = new QGridLayout;
     buttons->addWidget(m_dcButTiQu, 0, 0);
@@ -214,31 +210,18 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
 {
     QFrame* frame = MakeFrame(QStringLiteral("Frame0"), parent);
     m_dcButDuQv = MakeButton(QStringLiteral("dcButDuQv"),
-                             QStringLiteral("处 理 数 据  ===>  读 取 原 始 数 据 数 组 至 内 存"), frame);
+                             tr("处 理 数 据  ===>  读 取 原 始 数 据 数 组 至 内 存"), frame);
     m_dcButDuQv->setMinimumHeight(36);
-    auto* label01 = MakeLabel(QStringLiteral("Label01"), QStringLiteral("总行数："), frame);
-    auto* label03 = MakeLabel(QStringLiteral("Label03"), QStringLiteral("有效列数："), frame);
-    auto* label05 = MakeLabel(QStringLiteral("Label05"), QStringLiteral("冗余列数："), frame);
+    auto* label01 = MakeLabel(QStringLiteral("Label01"), tr("总行数："), frame);
+    auto* label03 = MakeLabel(QStringLiteral("Label03"), tr("有效列数："), frame);
+    auto* label05 = MakeLabel(QStringLiteral("Label05"), tr("冗余列数："), frame);
     m_rowCount = MakeLabel(QStringLiteral("Label02"), QStringLiteral("000"), frame);
     m_validColumns = MakeLabel(QStringLiteral("Label04"), QStringLiteral("000"), frame);
     m_redundantColumns = MakeLabel(QStringLiteral("Label06"), QStringLiteral("000"), frame);
-    m_notice = MakeLabel(QStringLiteral("LabelNotice"), QString(), frame);
-    m_notice->setWordWrap(true);
-    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_notice->setStyleSheet(QStringLiteral("color: #a04000;"));
-    m_notice->hide();
-    m_noticeArea = new QScrollArea(frame);
-    m_noticeArea->setObjectName(QStringLiteral("LabelNoticeArea"));
-    m_noticeArea->setFrameShape(QFrame::NoFrame);
-    m_noticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_noticeArea->setWidgetResizable(true);
-    m_noticeArea->setWidget(m_notice);
-    m_noticeArea->viewport()->setAutoFillBackground(false);
-    m_noticeArea->hide();
-    auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), QStringLiteral("Y 轴"), frame);
-    auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), QStringLiteral("X 轴"), frame);
-    m_comboYZ = MakeList(QStringLiteral("ComboYZ"), QStringLiteral("设定 Y 轴对应的数据列"), frame);
-    m_comboXZ = MakeList(QStringLiteral("ComboXZ"), QStringLiteral("设定 X 轴对应的数据列"), frame);
+    auto* labelYL = MakeLabel(QStringLiteral("LabelYL"), tr("Y 轴"), frame);
+    auto* labelXL = MakeLabel(QStringLiteral("LabelXL"), tr("X 轴"), frame);
+    m_comboYZ = MakeList(QStringLiteral("ComboYZ"), tr("设定 Y 轴对应的数据列"), frame);
+    m_comboXZ = MakeList(QStringLiteral("ComboXZ"), tr("设定 X 轴对应的数据列"), frame);
     labelYL->setToolTip(m_comboYZ->toolTip());
     labelXL->setToolTip(m_comboXZ->toolTip());
     for (QComboBox* list : {m_comboYZ, m_comboXZ}) {
@@ -265,26 +248,47 @@ QFrame* FormXgChuLi::buildReadFrame(QWidget* parent)
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(m_dcButDuQv);
     layout->addLayout(counts);
-    layout->addWidget(m_noticeArea);
     layout->addLayout(axes);
     return frame;
+}
+
+// The notice has a place of its own at the foot of the side column, kept when it is hidden,
+// so that it moves none of the controls when it comes or goes; it scrolls beyond the whole
+// lines that fit there.
+QScrollArea* FormXgChuLi::buildNoticeArea(QWidget* parent)
+{
+    m_notice = MakeLabel(QStringLiteral("LabelNotice"), QString(), parent);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notice->setStyleSheet(QStringLiteral("color: #a04000;"));
+    m_notice->hide();
+    m_noticeArea = new QScrollArea(parent);
+    m_noticeArea->setObjectName(QStringLiteral("LabelNoticeArea"));
+    m_noticeArea->setFrameShape(QFrame::NoFrame);
+    m_noticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noticeArea->setWidgetResizable(true);
+    m_noticeArea->setWidget(m_notice);
+    m_noticeArea->viewport()->setAutoFillBackground(false);
+    m_noticeArea->setMinimumHeight(2 * m_notice->fontMetrics().lineSpacing());
+    KeepPlaceWhenHidden(*m_noticeArea);
+    m_noticeArea->hide();
+    return m_noticeArea;
 }
 
 QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
 {
     QFrame* frame = MakeFrame(QStringLiteral("Frame1"), parent);
-    m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), QStringLiteral("一元 相关性分析"), frame);
-    m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), QStringLiteral("误 差 分 析"), frame);
+    m_dcBut002Yuan = MakeButton(QStringLiteral("dcBut002Yuan"), tr("一元 相关性分析"), frame);
+    m_dcButWuCha = MakeButton(QStringLiteral("dcButWuCha"), tr("误 差 分 析"), frame);
     for (int k = 0; k < static_cast<int>(m_dcButHls.size()); ++k)
         At(m_dcButHls, k) = MakeButton(ControlArrayName("dcButHls", k), LeadingMinorCaption(k), frame);
-    m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), QStringLiteral("数 理 统 计"), frame);
-    m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), QStringLiteral("组合 相关性分析"), frame);
-    m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), QStringLiteral("多元 相关性分析"), frame);
-    m_labelRead =
-        MakeLabel(QStringLiteral("LabelRead"),
-                  QStringLiteral("操作步骤： 1、输入原始数据； 2、执行数据读取； 3、设置参数(前两项)； "
-                                 "4、选择命令按钮，执行相关操作。"),
-                  frame);
+    m_dcButTongJi = MakeButton(QStringLiteral("dcButTongJi"), tr("数 理 统 计"), frame);
+    m_dcButHunYuan = MakeButton(QStringLiteral("dcButHunYuan"), tr("组合 相关性分析"), frame);
+    m_dcButDuoYuan = MakeButton(QStringLiteral("dcButDuoYuan"), tr("多元 相关性分析"), frame);
+    m_labelRead = MakeLabel(QStringLiteral("LabelRead"),
+                            tr("操作步骤： 1、输入原始数据； 2、执行数据读取； 3、设置参数(前两项)； "
+                               "4、选择命令按钮，执行相关操作。"),
+                            frame);
     m_labelRead->setWordWrap(true);
     m_labelRead->installEventFilter(this);
 
@@ -303,9 +307,9 @@ QFrame* FormXgChuLi::buildAnalysisFrame(QWidget* parent)
 QFrame* FormXgChuLi::buildToolFrame(QWidget* parent)
 {
     QFrame* frame = MakeFrame(QStringLiteral("Frame2"), parent);
-    m_dcButFangCheng = MakeButton(QStringLiteral("dcButFangCheng"), QStringLiteral("求 解 方 程 组"), frame);
-    m_dcButHanShu = MakeButton(QStringLiteral("dcButHanShu"), QStringLiteral("函 数 图 形 分 析"), frame);
-    m_dcButJiSuan = MakeButton(QStringLiteral("dcButJiSuan"), QStringLiteral("计 算 常 用 函 数"), frame);
+    m_dcButFangCheng = MakeButton(QStringLiteral("dcButFangCheng"), tr("求 解 方 程 组"), frame);
+    m_dcButHanShu = MakeButton(QStringLiteral("dcButHanShu"), tr("函 数 图 形 分 析"), frame);
+    m_dcButJiSuan = MakeButton(QStringLiteral("dcButJiSuan"), tr("计 算 常 用 函 数"), frame);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(m_dcButFangCheng);
     layout->addWidget(m_dcButHanShu);
@@ -346,7 +350,7 @@ void FormXgChuLi::connectControls()
 
 void FormXgChuLi::load()
 {
-    editGrid(QStringLiteral("示例数据"), [this] { WriteStartupSample(*m_model); });
+    editGrid(tr("示例数据"), [this] { WriteStartupSample(*m_model); });
     m_model->undoStack().clear();
     m_comboWCX->setCurrentIndex(DefaultErrorBaselineIndex());
     m_comboFgf->setCurrentIndex(0);
@@ -371,7 +375,7 @@ void FormXgChuLi::ReadData()
     const bool storeLabels = m_checkPId->isChecked();
     ReadSummary summary;
     const bool wasSaved = !hasUnsavedWork();
-    editGrid(QStringLiteral("读取数据"), [&] {
+    editGrid(tr("读取数据"), [&] {
         summary = ReadDataFromGrid(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
     });
     keepSavedAcrossWriteBack(wasSaved);
@@ -428,25 +432,7 @@ void FormXgChuLi::showNotice(const ReadNotice& notice)
 {
     m_notice->setText(NoticeLines(notice).join(u'\n'));
     m_notice->setVisible(!notice.isEmpty());
-    fitNoticeArea();
     m_noticeArea->setVisible(!notice.isEmpty());
-}
-
-void FormXgChuLi::fitNoticeArea()
-{
-    // The fixed window cannot grow: the notice takes at most the whole lines that fit in the
-    // room left at the foot of the side column, and scrolls beyond them, rather than
-    // squeezing the controls below it.
-    const int lineHeight = m_notice->fontMetrics().lineSpacing();
-    if (m_noticeRoom < 0) { // measured once, while the notice is hidden
-        const QRect column = m_sideColumn->geometry();
-        const QRect last = m_sideColumn->itemAt(m_sideColumn->count() - 2)->geometry(); // before the stretch
-        const int room = column.bottom() - last.bottom() - m_noticeArea->parentWidget()->layout()->spacing();
-        m_noticeRoom = std::max(room / lineHeight, 1) * lineHeight;
-    }
-    const int width = m_dcButDuQv->width() - m_noticeArea->verticalScrollBar()->sizeHint().width();
-    const int wanted = m_notice->heightForWidth(width); // -1 before the label has any text
-    m_noticeArea->setFixedHeight(std::min(std::max(wanted, 0), m_noticeRoom));
 }
 
 void FormXgChuLi::showHistory()
@@ -476,7 +462,7 @@ FlowStatus FormXgChuLi::saveData()
     {
         WaitPointer wait;
         const bool wasSaved = !hasUnsavedWork();
-        editGrid(QStringLiteral("读取数据"), [&] {
+        editGrid(tr("读取数据"), [&] {
             save = PrepareSaveText(*m_model, TheDataMatrix(), &m_history, labelsFlag, storeLabels);
         });
         keepSavedAcrossWriteBack(wasSaved);
@@ -526,7 +512,7 @@ void FormXgChuLi::loadDataFile(const QString& fileName)
         const QString separatorItem = m_comboFgf->currentText();
         const bool labelsFlag = m_checkIdF->isChecked();
         const bool storeLabels = m_checkPId->isChecked();
-        editGrid(QStringLiteral("提取数据"), [&] {
+        editGrid(tr("提取数据"), [&] {
             outcome = LoadAnyDataFile(fileName, *m_model, TheDataMatrix(), m_history, labelsFlag,
                                       separatorItem, storeLabels, [&](const QStringList&) { return sheet; });
         });
@@ -555,14 +541,14 @@ void FormXgChuLi::showFlowMessage(const FlowOutcome& outcome)
 void FormXgChuLi::restoreClicked()
 {
     WaitPointer wait;
-    editGrid(QStringLiteral("恢复前值"), [this] { RestoreGrid(m_history, *m_model); });
+    editGrid(tr("恢复前值"), [this] { RestoreGrid(m_history, *m_model); });
     showHistory();
 }
 
 void FormXgChuLi::clearClicked()
 {
     WaitPointer wait;
-    editGrid(QStringLiteral("清空数据"), [this] { ClearGrid(m_history, *m_model); });
+    editGrid(tr("清空数据"), [this] { ClearGrid(m_history, *m_model); });
     showHistory();
 }
 

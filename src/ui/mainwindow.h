@@ -91,6 +91,7 @@ private:
     QFrame* buildReadFrame(QWidget* parent);
     QFrame* buildAnalysisFrame(QWidget* parent);
     QFrame* buildToolFrame(QWidget* parent);
+    QScrollArea* buildNoticeArea(QWidget* parent);
     void connectControls();
     void load();
 
@@ -98,7 +99,6 @@ private:
     void ResetReadState();
     void showReadSummary(const ReadSummary& summary);
     void showNotice(const ReadNotice& notice);
-    void fitNoticeArea();
     void showHistory();
     void gridChanged();
     // Runs the program's writes to the grid as one undo step with one change notification.
@@ -171,8 +171,6 @@ private:
     QLabel* m_redundantColumns = nullptr;
     QLabel* m_notice = nullptr; // what the last read or load did that a user may not expect
     QScrollArea* m_noticeArea = nullptr;
-    QVBoxLayout* m_sideColumn = nullptr; // its stretch holds the room the notice may take
-    int m_noticeRoom = -1;               // the height the notice may take; -1: not yet measured
     QComboBox* m_comboYZ = nullptr;
     QComboBox* m_comboXZ = nullptr;
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ const QColor Black(0, 0, 0);
 
 QString InstructionText()
 {
-    return QStringLiteral(
+    return FormXgDuoYuan::tr(
         "操作步骤：先选择哪列数据作为 Y 值（等号左侧的数据列），再分别设置各列的函数类型等，"
         "最后点击按钮计算综合相关系数及标准偏差。");
 }
@@ -101,8 +102,7 @@ bool FormXgDuoYuan::isRunning() const
 
 void FormXgDuoYuan::buildControls()
 {
-    auto* labelName =
-        MakeTitle(QStringLiteral("LabelName"), QStringLiteral("对选定数据进行多元相关分析"), this);
+    auto* labelName = MakeTitle(QStringLiteral("LabelName"), tr("对选定数据进行多元相关分析"), this);
     labelName->setAlignment(Qt::AlignCenter);
 
     m_labelRead = MakeLabel(QStringLiteral("LabelRead"), InstructionText(), this);
@@ -151,26 +151,23 @@ QGroupBox* FormXgDuoYuan::buildColumnFrame(int column, QWidget* parent)
     frame->setObjectName(ControlArrayName("FrameXg", column));
     KeepPlaceWhenHidden(*frame);
 
-    controls.checkCS = MakeCheck(ControlArrayName("CheckCS", column), QStringLiteral("选用"), false, frame,
-                                 QStringLiteral("是否使用该项，参与相关性分析"));
+    controls.checkCS = MakeCheck(ControlArrayName("CheckCS", column), tr("选用"), false, frame,
+                                 tr("是否使用该项，参与相关性分析"));
     controls.checkYX = MakeCheck(ControlArrayName("CheckYX", column), QStringLiteral("---"), false, frame,
-                                 QStringLiteral("是否选中该项，作为 Y 值（等号左侧项）"));
-    controls.comboFx =
-        MakeList(ControlArrayName("ComboFx", column), QStringLiteral("选择该项对应的[函数类型]"), frame);
+                                 tr("是否选中该项，作为 Y 值（等号左侧项）"));
+    controls.comboFx = MakeList(ControlArrayName("ComboFx", column), tr("选择该项对应的[函数类型]"), frame);
     for (const TermKind& kind : TermKindCatalogue())
-        controls.comboFx->addItem(kind.name);
+        controls.comboFx->addItem(ShownName(kind));
     controls.comboFx->setMaxVisibleItems(TermKindCount);
-    controls.comboCS =
-        MakeList(ControlArrayName("ComboCS", column), QStringLiteral("选择该项对应的[功能参数]"), frame);
+    controls.comboCS = MakeList(ControlArrayName("ComboCS", column), tr("选择该项对应的[功能参数]"), frame);
     controls.comboCS->addItems(ParameterOptionTexts());
     controls.textName = MakeTextBox(ControlArrayName("TextName", column), {}, frame);
     controls.textName->setMaxLength(NameLength);
     controls.textName->setAlignment(Qt::AlignCenter);
-    controls.textName->setToolTip(QStringLiteral("数据项的显示信息"));
-    QLabel* labelCs = MakeLabel(ControlArrayName("LabelCs", column), QStringLiteral("对应系数"), frame);
-    labelCs->setToolTip(QStringLiteral("下部为：对应系数的值"));
-    controls.textCS =
-        MakeFigureBox(ControlArrayName("TextCS", column), QStringLiteral("对应系数的值"), frame);
+    controls.textName->setToolTip(tr("数据项的显示信息"));
+    QLabel* labelCs = MakeLabel(ControlArrayName("LabelCs", column), tr("对应系数"), frame);
+    labelCs->setToolTip(tr("下部为：对应系数的值"));
+    controls.textCS = MakeFigureBox(ControlArrayName("TextCS", column), tr("对应系数的值"), frame);
     controls.textCS->setMinimumWidth(controls.textCS->fontMetrics().horizontalAdvance(u'0') * 20);
 
     auto* grid = new QGridLayout(frame);
@@ -188,7 +185,7 @@ QGroupBox* FormXgDuoYuan::buildColumnFrame(int column, QWidget* parent)
 
 QGroupBox* FormXgDuoYuan::buildReportFrame(QWidget* parent)
 {
-    auto* frame = new QGroupBox(QStringLiteral(" 分析成果 "), parent);
+    auto* frame = new QGroupBox(tr(" 分析成果 "), parent);
     frame->setObjectName(QStringLiteral("FrameRead"));
     frame->setAutoFillBackground(true);
     m_textRead = new QPlainTextEdit(frame);
@@ -198,13 +195,11 @@ QGroupBox* FormXgDuoYuan::buildReportFrame(QWidget* parent)
     const int textMargins = 2 * (m_textRead->frameWidth() + qCeil(m_textRead->document()->documentMargin()));
     m_textRead->setMinimumHeight(ReportLinesShown * m_textRead->fontMetrics().lineSpacing() + textMargins);
     m_labelMiao = MakeLabel(QStringLiteral("LabelMiao"), QStringLiteral("00000"), frame);
-    m_dcButYinCang =
-        new PushButton(QStringLiteral("dcButYinCang"), QStringLiteral("关闭--相关分析报告"), frame);
-    m_dcButPrint = new PushButton(QStringLiteral("dcButPrint"), QStringLiteral("打印--相关分析报告"), frame);
+    m_dcButYinCang = new PushButton(QStringLiteral("dcButYinCang"), tr("关闭--相关分析报告"), frame);
+    m_dcButPrint = new PushButton(QStringLiteral("dcButPrint"), tr("打印--相关分析报告"), frame);
     m_dcButPrint->setEnabled(false);
     AttachReportExport(
-        *m_dcButPrint, m_prompts, [this] { return m_textRead->toPlainText(); },
-        QStringLiteral("多元相关分析报告.txt"));
+        *m_dcButPrint, m_prompts, [this] { return m_textRead->toPlainText(); }, tr("多元相关分析报告.txt"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_labelMiao);
@@ -220,13 +215,13 @@ QGroupBox* FormXgDuoYuan::buildReportFrame(QWidget* parent)
 QLayout* FormXgDuoYuan::buildResultRow()
 {
     m_labelRR = MakeLabel(QStringLiteral("LabelRR"), QStringLiteral("R="), this);
-    m_labelRR->setToolTip(QStringLiteral("总体的相关系数"));
-    m_textRR = MakeFigureBox(QStringLiteral("TextRR"), QStringLiteral("总体的相关系数"), this);
+    m_labelRR->setToolTip(tr("总体的相关系数"));
+    m_textRR = MakeFigureBox(QStringLiteral("TextRR"), tr("总体的相关系数"), this);
     m_labelQQ = MakeLabel(QStringLiteral("LabelQQ"), QStringLiteral("S="), this);
-    m_labelQQ->setToolTip(QStringLiteral("总体的估计标准误差"));
-    m_textQQ = MakeFigureBox(QStringLiteral("TextQQ"), QStringLiteral("总体的估计标准误差"), this);
-    m_labelXgShow = MakeLabel(QStringLiteral("LabelXgShow"), QStringLiteral("相关性分析的成果"), this);
-    m_labelXgShow->setToolTip(QStringLiteral("相关系数的说明"));
+    m_labelQQ->setToolTip(tr("总体的估计标准误差"));
+    m_textQQ = MakeFigureBox(QStringLiteral("TextQQ"), tr("总体的估计标准误差"), this);
+    m_labelXgShow = MakeLabel(QStringLiteral("LabelXgShow"), tr("相关性分析的成果"), this);
+    m_labelXgShow->setToolTip(tr("相关系数的说明"));
     for (QWidget* clickable : std::initializer_list<QWidget*>{m_labelRR, m_labelQQ, m_labelXgShow}) {
         clickable->setCursor(Qt::PointingHandCursor);
         clickable->installEventFilter(this);
@@ -247,25 +242,24 @@ QLayout* FormXgDuoYuan::buildResultRow()
 
 QLayout* FormXgDuoYuan::buildCommandRow()
 {
-    const QString baselineTip = QStringLiteral("误差分析及回归分析的误差基线");
-    QLabel* labWuCha = MakeLabel(QStringLiteral("LabWuCha"), QStringLiteral("误差线"), this);
+    const QString baselineTip = tr("误差分析及回归分析的误差基线");
+    QLabel* labWuCha = MakeLabel(QStringLiteral("LabWuCha"), tr("误差线"), this);
     labWuCha->setToolTip(baselineTip);
     m_comboWCX = MakeList(QStringLiteral("ComboWCX"), baselineTip, this);
     m_comboWCX->addItems(ErrorBaselineItems());
     m_comboWCX->setCurrentIndex(-1);
-    m_comboWei = MakeList(QStringLiteral("ComboWei"), QStringLiteral("统一设定输出系数的小数格式"), this);
-    m_comboWei->addItems({QStringLiteral("原始位数"), QStringLiteral("全部取整"), QStringLiteral("1 位小数"),
-                          QStringLiteral("2 位小数"), QStringLiteral("3 位小数"), QStringLiteral("6 位小数"),
-                          QStringLiteral("9 位小数")});
+    m_comboWei = MakeList(QStringLiteral("ComboWei"), tr("统一设定输出系数的小数格式"), this);
+    m_comboWei->addItems({tr("原始位数"), tr("全部取整"), tr("1 位小数"), tr("2 位小数"), tr("3 位小数"),
+                          tr("6 位小数"), tr("9 位小数")});
     m_comboWei->setCurrentIndex(0);
     m_comboWei->setEnabled(false);
-    m_label02 = MakeCountLabel(QStringLiteral("Label02"), QStringLiteral("原始数据的行数"), this);
-    m_label04 = MakeCountLabel(QStringLiteral("Label04"), QStringLiteral("你已经选中的列数"), this);
-    m_dcButMoRen = new PushButton(QStringLiteral("dcButMoRen"), QStringLiteral("恢复默认参数"), this);
-    m_dcButMoRen->setToolTip(QStringLiteral("全部恢复默认参数值，都采用线性相关分析"));
-    m_dcButFenXi = new PushButton(QStringLiteral("dcButFenXi"), QStringLiteral("执行相关性分析"), this);
-    m_dcButFenXi->setToolTip(QStringLiteral("进行相关性分析"));
-    m_dcButCancel = new PushButton(QStringLiteral("dcButCancel"), QStringLiteral("取消"), this);
+    m_label02 = MakeCountLabel(QStringLiteral("Label02"), tr("原始数据的行数"), this);
+    m_label04 = MakeCountLabel(QStringLiteral("Label04"), tr("你已经选中的列数"), this);
+    m_dcButMoRen = new PushButton(QStringLiteral("dcButMoRen"), tr("恢复默认参数"), this);
+    m_dcButMoRen->setToolTip(tr("全部恢复默认参数值，都采用线性相关分析"));
+    m_dcButFenXi = new PushButton(QStringLiteral("dcButFenXi"), tr("执行相关性分析"), this);
+    m_dcButFenXi->setToolTip(tr("进行相关性分析"));
+    m_dcButCancel = new PushButton(QStringLiteral("dcButCancel"), tr("取消"), this);
     KeepPlaceWhenHidden(*m_dcButCancel);
     m_dcButCancel->hide();
 
@@ -323,7 +317,7 @@ void FormXgDuoYuan::showChoices(const MultivariateChoices& choices)
         controls.comboFx->setCurrentIndex(choice.kind);
         controls.comboCS->setCurrentIndex(choice.option);
         controls.checkCS->setChecked(choice.used);
-        controls.checkCS->setText(choice.used ? QStringLiteral("选用") : QStringLiteral("----"));
+        controls.checkCS->setText(choice.used ? tr("选用") : QStringLiteral("----"));
         SetTextColour(*controls.checkCS, choice.used ? Red : Black);
         controls.checkYX->setChecked(choice.isY);
         controls.checkYX->setText(choice.isY ? QStringLiteral(" Y = ") : QStringLiteral("---"));

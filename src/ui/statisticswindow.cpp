@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -90,36 +91,33 @@ void FormTongJi::buildControls()
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(buildTitleRow());
     whole->addWidget(m_sheetB);
-    whole->addWidget(
-        MakeWrappedLabel(QStringLiteral("Label01"),
-                         QStringLiteral("方差（Variance）是累积各个数据与平均值之差的平方和后再取平均数；"
-                                        "方差等于均方差的平方，V = δ^ 2 。"),
-                         this));
-    whole->addWidget(
-        MakeWrappedLabel(QStringLiteral("Label1"),
-                         QStringLiteral("均方差(Mean Square Error)也称为标准偏差或标准差(Standard "
-                                        "Deviation)；变异系数 = 均方差 ÷ 平均值。"),
-                         this));
-    whole->addWidget(
-        MakeWrappedLabel(QStringLiteral("Label2"),
-                         QStringLiteral("样本均方差等参数计算中使用频数为（N-1)的分母，总体均方差等参数计算"
-                                        "中使用频数为 (N) 的分母。"),
-                         this));
+    whole->addWidget(MakeWrappedLabel(QStringLiteral("Label01"),
+                                      tr("方差（Variance）是累积各个数据与平均值之差的平方和后再取平均数；"
+                                         "方差等于均方差的平方，V = δ^ 2 。"),
+                                      this));
+    whole->addWidget(MakeWrappedLabel(QStringLiteral("Label1"),
+                                      tr("均方差(Mean Square Error)也称为标准偏差或标准差(Standard "
+                                         "Deviation)；变异系数 = 均方差 ÷ 平均值。"),
+                                      this));
+    whole->addWidget(MakeWrappedLabel(QStringLiteral("Label2"),
+                                      tr("样本均方差等参数计算中使用频数为（N-1)的分母，总体均方差等参数计算"
+                                         "中使用频数为 (N) 的分母。"),
+                                      this));
 }
 
 QLayout* FormTongJi::buildTitleRow()
 {
-    QLabel* title = MakeTitle(QStringLiteral("LabelName"), QStringLiteral("数 据 统 计 分 析"), this);
+    QLabel* title = MakeTitle(QStringLiteral("LabelName"), tr("数 据 统 计 分 析"), this);
 
-    m_comboWei = MakeList(QStringLiteral("ComboWei"), QStringLiteral("统一设定输出系数的小数格式"), this);
+    m_comboWei = MakeList(QStringLiteral("ComboWei"), tr("统一设定输出系数的小数格式"), this);
     m_comboWei->addItems(StatisticsDecimalsItems());
     m_comboWei->setCurrentIndex(-1); // nothing chosen until the first fill chooses
 
-    auto* knowledge = new PushButton(QStringLiteral("dcButZhiShi"), QStringLiteral("基础知识"), this);
+    auto* knowledge = new PushButton(QStringLiteral("dcButZhiShi"), tr("基础知识"), this);
     connect(knowledge, &QPushButton::clicked, this,
             [this] { ShowToolWindow(new FormZhiShi(m_prompts, this)); });
-    auto* copy = new PushButton(QStringLiteral("dcButFuZhi"), QStringLiteral("复制表格"), this);
-    copy->setToolTip(QStringLiteral("把整个表格复制到剪贴板（TAB 分隔），可粘贴到电子表格中"));
+    auto* copy = new PushButton(QStringLiteral("dcButFuZhi"), tr("复制表格"), this);
+    copy->setToolTip(tr("把整个表格复制到剪贴板（TAB 分隔），可粘贴到电子表格中"));
     connect(copy, &QPushButton::clicked, this, &FormTongJi::copyGrid);
 
     auto* row = new QHBoxLayout;
@@ -137,7 +135,7 @@ void FormTongJi::buildSheet()
     m_model = new GridModel(this);
     m_model->setObjectName(QStringLiteral("SheetBModel"));
     {
-        GridModel::ProgramEdit edit(*m_model, QStringLiteral("统计表格"));
+        GridModel::ProgramEdit edit(*m_model, tr("统计表格"));
         WriteStatisticsTemplate(*m_model);
     }
     m_model->undoStack().clear();
@@ -180,7 +178,7 @@ void FormTongJi::decimalsChosen()
 void FormTongJi::fillGrid(const QString& pattern)
 {
     {
-        GridModel::ProgramEdit edit(*m_model, QStringLiteral("统计"));
+        GridModel::ProgramEdit edit(*m_model, tr("统计"));
         FillStatisticsGrid(*m_model, m_data, pattern);
     }
     // Undo is for the user's own edits; it does not take the figures back out.

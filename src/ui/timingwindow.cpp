@@ -5,6 +5,7 @@
 
 #include "ui/widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,9 +30,9 @@ bool FormTest::isRunning() const
 
 void FormTest::buildControls()
 {
-    m_text1 = MakeTextBox(QStringLiteral("Text1"), QStringLiteral("-123.456   输入数字A"), this);
-    m_text2 = MakeTextBox(QStringLiteral("Text2"), QStringLiteral("-345.678   输入数字B"), this);
-    m_text3 = MakeTextBox(QStringLiteral("Text3"), QStringLiteral("          显示计算用时间"), this);
+    m_text1 = MakeTextBox(QStringLiteral("Text1"), tr("-123.456   输入数字A"), this);
+    m_text2 = MakeTextBox(QStringLiteral("Text2"), tr("-345.678   输入数字B"), this);
+    m_text3 = MakeTextBox(QStringLiteral("Text3"), tr("          显示计算用时间"), this);
     m_text3->setReadOnly(true);
 
     const struct {
@@ -39,17 +40,17 @@ void FormTest::buildControls()
         QString caption;
         TimingTest test;
     } buttons[] = {
-        {"Command1", QStringLiteral("Dbl 乘法"), TimingTest::DoubleMultiply},
-        {"Command2", QStringLiteral("Dbl 除法"), TimingTest::DoubleDivide},
-        {"Command3", QStringLiteral("Dec 乘法"), TimingTest::DecimalMultiply},
-        {"Command4", QStringLiteral("Dec 除法"), TimingTest::DecimalDivide},
+        {"Command1", tr("Dbl 乘法"), TimingTest::DoubleMultiply},
+        {"Command2", tr("Dbl 除法"), TimingTest::DoubleDivide},
+        {"Command3", tr("Dec 乘法"), TimingTest::DecimalMultiply},
+        {"Command4", tr("Dec 除法"), TimingTest::DecimalDivide},
     };
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(10);
-    grid->addWidget(MakeLabel(QStringLiteral("Label1"), QStringLiteral("数字 1"), this), 0, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("Label1"), tr("数字 1"), this), 0, 0);
     grid->addWidget(m_text1, 0, 1, 1, 2);
-    grid->addWidget(MakeLabel(QStringLiteral("Label2"), QStringLiteral("数字 2"), this), 1, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("Label2"), tr("数字 2"), this), 1, 0);
     grid->addWidget(m_text2, 1, 1, 1, 2);
     int position = 0;
     for (const auto& entry : buttons) {
@@ -61,7 +62,7 @@ void FormTest::buildControls()
         connect(button, &QPushButton::clicked, this, [this, test = entry.test] { startTest(test); });
         ++position;
     }
-    grid->addWidget(MakeLabel(QStringLiteral("Label3"), QStringLiteral("显示用时"), this), 4, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("Label3"), tr("显示用时"), this), 4, 0);
     grid->addWidget(m_text3, 4, 1, 1, 2);
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(2, 150);

@@ -3,11 +3,17 @@
 
 #include "workspace/quotedfield.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Clipboard)
+};
 
 constexpr QChar Quote = u'"';
 constexpr QChar Tab = u'\t';
@@ -119,7 +125,7 @@ QString ClipboardText(const CellBlock& block)
 
 UserMessage PasteCutMessage(const QString& range)
 {
-    return ProgramMessage(QStringLiteral("粘贴的数据超出了表格范围（%1），超出部分没有粘贴。").arg(range));
+    return ProgramMessage(Texts::tr("粘贴的数据超出了表格范围（%1），超出部分没有粘贴。").arg(range));
 }
 
 } // namespace tabulix

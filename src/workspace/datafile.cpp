@@ -10,6 +10,7 @@
 #include "workspace/textrouting.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -17,6 +18,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DataFile)
+};
 
 QString PadRightToWidth(const QString& text, int width)
 {
@@ -74,19 +79,19 @@ QString WriteDataText(const DataMatrix& data, bool withLabels, const QString& se
 
 QString SaveDialogTitle()
 {
-    return QStringLiteral("将数据存储为---文本文件");
+    return Texts::tr("将数据存储为---文本文件");
 }
 QString LoadDialogTitle()
 {
-    return QStringLiteral("提取文本文件中的数据");
+    return Texts::tr("提取文本文件中的数据");
 }
 QString DataFileFilter()
 {
-    return QStringLiteral("文本文件( .txt)|*.txt");
+    return Texts::tr("文本文件( .txt)|*.txt");
 }
 QString LoadFileFilter()
 {
-    return DataFileFilter() + QStringLiteral("|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*");
+    return DataFileFilter() + Texts::tr("|表格文件( .csv .tsv .tab)|*.csv;*.tsv;*.tab|所有文件|*");
 }
 QString DataFileExtension()
 {
@@ -98,11 +103,11 @@ QString DataFileInitialFolder()
 }
 QString OverwriteQuestion()
 {
-    return QStringLiteral("该文本文件已经存在！是否覆盖此文件？");
+    return Texts::tr("该文本文件已经存在！是否覆盖此文件？");
 }
 QString OverwriteTitle()
 {
-    return QStringLiteral("是否覆盖？");
+    return Texts::tr("是否覆盖？");
 }
 
 SaveText PrepareSaveText(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHistory* history, bool labelsFlag,
@@ -129,10 +134,10 @@ std::optional<QString> SaveReadBackChange(const QString& text, const DataMatrix&
     LoadTextIntoGrid(JoinLinesCrLf(text), grid, *back, {labelsFlag, storeLabels, QStringLiteral(",")}, false,
                      ReadWidths::Skip);
     ReadDataFromGrid(grid, *back, nullptr, labelsFlag, storeLabels);
-    const QString prefix = QStringLiteral("保存的文件再提取时");
+    const QString prefix = Texts::tr("保存的文件再提取时");
     if (back->RowCount != data.RowCount || back->ValidColumnCount != data.ValidColumnCount ||
         back->MaxColumnCount != data.MaxColumnCount)
-        return prefix + QStringLiteral("会读成 %1 行、%2 个有效列（现在是 %3 行、%4 个有效列）")
+        return prefix + Texts::tr("会读成 %1 行、%2 个有效列（现在是 %3 行、%4 个有效列）")
                             .arg(back->RowCount)
                             .arg(back->ValidColumnCount)
                             .arg(data.RowCount)
@@ -144,42 +149,41 @@ std::optional<QString> SaveReadBackChange(const QString& text, const DataMatrix&
         if (j == 1 && !storeLabels && !name.startsWith(u'*'))
             name.prepend(u'*');
         if (back->ColumnNames[j] != name)
-            return prefix + QStringLiteral("第 %1 列的列名“%2”会成为“%3”")
+            return prefix + Texts::tr("第 %1 列的列名“%2”会成为“%3”")
                                 .arg(j)
                                 .arg(data.ColumnNames[j], back->ColumnNames[j]);
     }
     for (int i = 1; i <= data.RowCount; ++i) {
         if (storeLabels && back->RowLabels[i] != SavedLabelText(data.RowLabels[i]))
-            return prefix + QStringLiteral("第 %1 行的序号“%2”会成为“%3”")
+            return prefix + Texts::tr("第 %1 行的序号“%2”会成为“%3”")
                                 .arg(i)
                                 .arg(data.RowLabels[i], back->RowLabels[i]);
         for (int j = 1; j <= data.RowValueCount[i]; ++j)
             if (back->RowValueCount[i] != data.RowValueCount[i] ||
                 NumberText(back->V[i][j]) != NumberText(data.V[i][j]))
-                return prefix + QStringLiteral("第 %1 行第 %2 个数会不同").arg(i).arg(j);
+                return prefix + Texts::tr("第 %1 行第 %2 个数会不同").arg(i).arg(j);
     }
     return std::nullopt;
 }
 
 UserMessage SaveChangesQuestion(const QString& changes)
 {
-    return {QStringLiteral("保存后会有改变"), changes + QStringLiteral("。仍然保存吗？")};
+    return {Texts::tr("保存后会有改变"), changes + Texts::tr("。仍然保存吗？")};
 }
 
 UserMessage LosingSaveRefusal(const ReadNotice& notice)
 {
-    const QString why = QStringLiteral("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
+    const QString why = Texts::tr("保存前读取表格时，有 %1 个数没有读入，保存会丢掉它们，所以没有保存。")
                             .arg(notice.lostValues);
     QString what;
     if (notice.lostNeedsLabelBoxes)
-        what = QStringLiteral(
-            "请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。");
+        what =
+            Texts::tr("请勾选“读取数据是否有序号”和“存储数据是否有序号”，重新提取文件或读取数据后再保存。");
     else if (notice.lostInMissingRows)
-        what = QStringLiteral("请补全或删去有缺失值（空单元格、NA 等）的行，再保存。");
+        what = Texts::tr("请补全或删去有缺失值（空单元格、NA 等）的行，再保存。");
     else
-        what = QStringLiteral(
-            "请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。");
-    return {QStringLiteral("没有保存"), why + what, notice.lines.join(u'\n')};
+        what = Texts::tr("请删去表格中间的空行、空单元格，或把数据减到 1000 行、每行 24 个数以内，再保存。");
+    return {Texts::tr("没有保存"), why + what, notice.lines.join(u'\n')};
 }
 
 FlowOutcome SaveDataFile(const QString& fileName, const QString& text,

@@ -155,21 +155,20 @@ void SetErrorBaseline(SharedSettings& settings, const QString& item)
     settings.ErrorBaseline = LeadingNumber(item).value_or(0.0) / 100;
 }
 
-const QStringList& ErrorBaselineItems()
+QStringList ErrorBaselineItems()
 {
-    static const QStringList items = [] {
-        const char* numbers[] = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9",
-                                 "1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "2.0", "2.5", "3.0", "3.5",
-                                 "4.0", "4.5", "5.0", "5.5", "6.0", "6.5", "7.0", "7.5", "8.0", "8.5",
-                                 "9.0", "9.5", "10",  "11",  "12",  "13",  "14",  "15",  "16",  "17",
-                                 "18",  "19",  "20",  "25",  "30",  "35",  "40",  "45",  "50",  "55",
-                                 "60",  "70",  "80",  "90",  "100", "120", "150", "200"};
-        QStringList list;
-        for (const char* number : numbers)
-            list.append(QStringLiteral(" ") + QLatin1String(number) + QStringLiteral(" ％"));
-        return list;
-    }();
-    return items;
+    // The same in every language: a saved choice keeps the item, which must mean the same
+    // baseline whatever language reads it again.
+    const char* numbers[] = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9",
+                             "1.0", "1.1", "1.2", "1.3", "1.4", "1.5", "2.0", "2.5", "3.0", "3.5",
+                             "4.0", "4.5", "5.0", "5.5", "6.0", "6.5", "7.0", "7.5", "8.0", "8.5",
+                             "9.0", "9.5", "10",  "11",  "12",  "13",  "14",  "15",  "16",  "17",
+                             "18",  "19",  "20",  "25",  "30",  "35",  "40",  "45",  "50",  "55",
+                             "60",  "70",  "80",  "90",  "100", "120", "150", "200"};
+    QStringList list;
+    for (const char* number : numbers)
+        list.append(QStringLiteral(" ") + QLatin1String(number) + QStringLiteral(" ％"));
+    return list;
 }
 
 int DefaultErrorBaselineIndex()

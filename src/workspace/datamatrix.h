@@ -88,7 +88,7 @@ void SetErrorBaseline(SharedSettings& settings, const QString& item);
 
 // The 58 items of every error-baseline list, in list order (" 0.0 ％" … " 200 ％"), and the
 // index of the start-up item " 15 ％".
-const QStringList& ErrorBaselineItems();
+QStringList ErrorBaselineItems();
 int DefaultErrorBaselineIndex();
 
 } // namespace tabulix

@@ -4,6 +4,7 @@
 #include "workspace/textencoding.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,6 +14,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileBytes)
+};
 
 TextFileResult Refused(TextFileResult::Status status, const QString& why)
 {
@@ -25,12 +30,12 @@ TextFileResult Refused(TextFileResult::Status status, const QString& why)
 
 UserMessage SaveFailure()
 {
-    return {QStringLiteral("存储异常"), QStringLiteral("将数据存储至文件时出现异常！")};
+    return {Texts::tr("存储异常"), Texts::tr("将数据存储至文件时出现异常！")};
 }
 
 UserMessage LoadFailure()
 {
-    return {QStringLiteral("提取异常"), QStringLiteral("提取文件中数据时出现异常！")};
+    return {Texts::tr("提取异常"), Texts::tr("提取文件中数据时出现异常！")};
 }
 
 bool LooksBinary(const QByteArray& bytes)
@@ -82,17 +87,17 @@ TextFileResult ReadTextFileChecked(const QString& path)
     switch (file.status) {
     case FileReadStatus::Read:
         if (LooksBinary(file.bytes))
-            return Refused(TextFileResult::Status::Binary, QStringLiteral("这不是文本文件，没有读取。"));
+            return Refused(TextFileResult::Status::Binary, Texts::tr("这不是文本文件，没有读取。"));
         return {TextFileResult::Status::Read, std::nullopt, JoinLinesCrLf(DecodeDataFile(file.bytes))};
     case FileReadStatus::Missing:
         return {TextFileResult::Status::Missing, std::nullopt, {}};
     case FileReadStatus::TooLarge:
-        return Refused(TextFileResult::Status::TooLarge, QStringLiteral("文件大于 64 MB，没有读取。"));
+        return Refused(TextFileResult::Status::TooLarge, Texts::tr("文件大于 64 MB，没有读取。"));
     case FileReadStatus::Directory:
     case FileReadStatus::Unreadable:
         break;
     }
-    return Refused(TextFileResult::Status::Unreadable, QStringLiteral("文件无法读取。"));
+    return Refused(TextFileResult::Status::Unreadable, Texts::tr("文件无法读取。"));
 }
 
 QString ReadTextFile(const QString& path)

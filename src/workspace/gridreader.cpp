@@ -6,10 +6,20 @@
 #include "workspace/memorygrid.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
 namespace tabulix {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GridReader)
+};
+
+} // namespace
 
 QString GridCellText(const SpreadsheetGrid& grid, int row, int column)
 {
@@ -344,61 +354,60 @@ public:
             for (const NamedCell& cell : cells) {
                 QString item = address(cell, storeLabels, tidied) + QuotedCellText(cell.text);
                 if (withValue)
-                    item += QStringLiteral("为 ") + NumberText(cell.value);
+                    item += Texts::tr("为 ") + NumberText(cell.value);
                 items.append(item);
             }
             return FirstFew(items);
         };
         if (m_layout.zeroCellCount > 0)
-            lines.append(QStringLiteral("%1 个单元格没有数，按 0 读入：%2")
+            lines.append(Texts::tr("%1 个单元格没有数，按 0 读入：%2")
                              .arg(QString::number(m_layout.zeroCellCount), names(m_layout.zeroCells, false)));
         if (m_layout.hugeCellCount > 0)
-            lines.append(QStringLiteral("%1 个单元格的数超出范围，按 0 读入：%2")
+            lines.append(Texts::tr("%1 个单元格的数超出范围，按 0 读入：%2")
                              .arg(QString::number(m_layout.hugeCellCount), names(m_layout.hugeCells, false)));
         if (m_layout.partlyNumberCount > 0)
             lines.append(
-                QStringLiteral("%1 个单元格除了数还有别的字，按开头的数读入：%2")
+                Texts::tr("%1 个单元格除了数还有别的字，按开头的数读入：%2")
                     .arg(QString::number(m_layout.partlyNumberCount), names(m_layout.partlyNumbers, true)));
         if (!m_layout.decimalCommaExamples.isEmpty()) {
             QStringList columns;
             for (const NamedCell& cell : m_layout.decimalCommaExamples)
                 columns.append(columnName(cell.dataColumn, storeLabels, tidied));
-            lines.append(QStringLiteral("%1 列的数用小数逗号，按小数逗号读入：%2")
+            lines.append(Texts::tr("%1 列的数用小数逗号，按小数逗号读入：%2")
                              .arg(columns.join(u'、'), names(m_layout.decimalCommaExamples.mid(0, 1), true)));
         }
         if (!m_layout.missingRows.isEmpty())
             lines.append(
-                QStringLiteral("%1 行有缺失值（空单元格、NA 等），没有读入：%2")
+                Texts::tr("%1 行有缺失值（空单元格、NA 等），没有读入：%2")
                     .arg(QString::number(m_layout.missingRows.size()), LineList(m_layout.missingRows)));
         if (m_endedRows.values > 0)
-            lines.append(QStringLiteral("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
+            lines.append(Texts::tr("%1 行在空单元格处结束，其后的 %2 个数没有读入：%3")
                              .arg(QString::number(m_endedRows.rows.size()),
                                   QString::number(m_endedRows.values), LineList(m_endedRows.rows)));
         if (m_afterEnd.values > 0) {
             const int endRow = m_layout.endRow > 0 ? m_layout.endRow : m_lastDataRow + 1;
-            lines.append(QStringLiteral("数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入")
+            lines.append(Texts::tr("数据在第 %1 行结束（%2 为空），其下 %3 行的 %4 个数没有读入")
                              .arg(QString::number(endRow), CellName(endRow, m_layout.colOffset + 1),
                                   QString::number(m_afterEnd.rows.size()),
                                   QString::number(m_afterEnd.values)));
         }
         if (m_beyondRows.values > 0)
-            lines.append(QStringLiteral("只读入前 %1 行数据，其后 %2 行的 %3 个数没有读入")
+            lines.append(Texts::tr("只读入前 %1 行数据，其后 %2 行的 %3 个数没有读入")
                              .arg(QString::number(MaxRows), QString::number(m_beyondRows.rows.size()),
                                   QString::number(m_beyondRows.values)));
         if (m_beyondColumns.values > 0)
-            lines.append(QStringLiteral("每行只读入前 %1 个数，%2 行中其后的 %3 个数没有读入：%4")
+            lines.append(Texts::tr("每行只读入前 %1 个数，%2 行中其后的 %3 个数没有读入：%4")
                              .arg(QString::number(MaxColumns), QString::number(m_beyondColumns.rows.size()),
                                   QString::number(m_beyondColumns.values), LineList(m_beyondColumns.rows)));
         if (m_unstoredLabels > 0)
-            lines.append(QStringLiteral(
-                             "A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")
-                             .arg(m_unstoredLabels));
-        else if (m_layout.declaredLabelNumbers > 0)
             lines.append(
-                QStringLiteral("A 列的 %1 个数按序号读入，没有作为数据（“读取数据是否有序号”没有勾选）")
-                    .arg(m_layout.declaredLabelNumbers));
+                Texts::tr("A 列的 %1 个数被当作序号读入，而“存储数据是否有序号”没有勾选，它们不会写回表格")
+                    .arg(m_unstoredLabels));
+        else if (m_layout.declaredLabelNumbers > 0)
+            lines.append(Texts::tr("A 列的 %1 个数按序号读入，没有作为数据（“读取数据是否有序号”没有勾选）")
+                             .arg(m_layout.declaredLabelNumbers));
         if (m_layout.dateLabels)
-            lines.append(QStringLiteral("A 列是日期，按序号读入，没有作为数据"));
+            lines.append(Texts::tr("A 列是日期，按序号读入，没有作为数据"));
         return lines;
     }
 
@@ -627,9 +636,9 @@ std::optional<QString> UnstableWriteBack(const DataMatrix& data, bool labelsFlag
         return std::nullopt; // nothing to find again
     const NamesAndLabelsGrid names = NamesAndLabelsAfterWriteBack(data, storeLabels);
     if (!HasHeaderRow(names))
-        return QStringLiteral("整理后的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数）");
+        return Texts::tr("整理后的表格再读取时会把第 1 行的列名当作一行数据（只有一列，或列名都像数）");
     if (storeLabels && !HasLabelColumn(names, labelsFlag, 1))
-        return QStringLiteral("整理后的表格再读取时会把都像数的序号当作一列数据");
+        return Texts::tr("整理后的表格再读取时会把都像数的序号当作一列数据");
     return std::nullopt;
 }
 
@@ -639,8 +648,8 @@ void WriteBackLoadedData(SpreadsheetGrid& grid, const DataMatrix& data, bool sto
         !storeLabels && data.RowCount > 0 && !HasHeaderRow(NamesAndLabelsAfterWriteBack(data, false));
     if (headerLost)
         notice.lines.append(
-            QStringLiteral("不带序号列的表格再读取时会把第 1 "
-                           "行的列名当作一行数据（只有一列，或列名都像数），所以连序号列一起写入表格"));
+            Texts::tr("不带序号列的表格再读取时会把第 1 "
+                      "行的列名当作一行数据（只有一列，或列名都像数），所以连序号列一起写入表格"));
     WriteBackGrid(grid, data, storeLabels || headerLost);
 }
 

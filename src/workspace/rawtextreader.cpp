@@ -6,11 +6,17 @@
 #include "workspace/cellnumber.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RawTextReader)
+};
 
 constexpr QChar CR = u'\r';
 
@@ -107,8 +113,8 @@ void ReadDataLine(DataMatrix& data, QStringView line, int row, bool hasLabel, QC
         if (!noNumber && number && !IsWholeNumber(field)) {
             ++skips.partlyFields;
             if (skips.partlyNames.size() <= ExampleNames)
-                skips.partlyNames.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
-                                         QuotedCellText(field.toString()) + QStringLiteral("为 ") +
+                skips.partlyNames.append(Texts::tr("第 %1 行第 %2 个值").arg(row).arg(column) +
+                                         QuotedCellText(field.toString()) + Texts::tr("为 ") +
                                          NumberText(data.V[row][column]));
         }
         if (noNumber || !number) {
@@ -116,7 +122,7 @@ void ReadDataLine(DataMatrix& data, QStringView line, int row, bool hasLabel, QC
             QStringList& names = noNumber ? skips.zeroNames : skips.hugeNames;
             ++count;
             if (names.size() <= ExampleNames) // FirstFew shows five and then "等"
-                names.append(QStringLiteral("第 %1 行第 %2 个值").arg(row).arg(column) +
+                names.append(Texts::tr("第 %1 行第 %2 个值").arg(row).arg(column) +
                              QuotedCellText(field.toString()));
         }
         ++column;
@@ -137,24 +143,24 @@ ReadNotice RawTextNotice(const RawTextSkips& skips)
 {
     ReadNotice notice;
     if (skips.zeroFields > 0)
-        notice.lines.append(QStringLiteral("%1 个值没有数，按 0 读入：%2")
+        notice.lines.append(Texts::tr("%1 个值没有数，按 0 读入：%2")
                                 .arg(QString::number(skips.zeroFields), FirstFew(skips.zeroNames)));
     if (skips.hugeFields > 0)
-        notice.lines.append(QStringLiteral("%1 个值超出范围，按 0 读入：%2")
+        notice.lines.append(Texts::tr("%1 个值超出范围，按 0 读入：%2")
                                 .arg(QString::number(skips.hugeFields), FirstFew(skips.hugeNames)));
     if (skips.partlyFields > 0)
-        notice.lines.append(QStringLiteral("%1 个值除了数还有别的字，按开头的数读入：%2")
+        notice.lines.append(Texts::tr("%1 个值除了数还有别的字，按开头的数读入：%2")
                                 .arg(QString::number(skips.partlyFields), FirstFew(skips.partlyNames)));
     if (skips.endedValues > 0)
-        notice.lines.append(QStringLiteral("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
+        notice.lines.append(Texts::tr("%1 行在空值处结束，其后的 %2 个值没有读入：数据%3")
                                 .arg(QString::number(skips.endedRows.size()),
                                      QString::number(skips.endedValues), LineList(skips.endedRows)));
     if (skips.longValues > 0)
-        notice.lines.append(QStringLiteral("每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4")
+        notice.lines.append(Texts::tr("每行只读入前 %1 个值，%2 行中其后的 %3 个值没有读入：数据%4")
                                 .arg(QString::number(MaxColumns), QString::number(skips.longRows.size()),
                                      QString::number(skips.longValues), LineList(skips.longRows)));
     if (skips.linesBeyondMax > 0)
-        notice.lines.append(QStringLiteral("只读入前 %1 行数据，其后 %2 行没有读入")
+        notice.lines.append(Texts::tr("只读入前 %1 行数据，其后 %2 行没有读入")
                                 .arg(QString::number(MaxRows), QString::number(skips.linesBeyondMax)));
     return notice;
 }

@@ -3,13 +3,22 @@
 
 #include "workspace/gridreader.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReadData)
+};
+
+} // namespace
 
 QStringList ReadSummaryLines(const ReadSummary& summary)
 {
-    return {QStringLiteral("总行数：") + summary.rowCountText,
-            QStringLiteral("有效列数：") + summary.validColumnText,
-            QStringLiteral("冗余列数：") + summary.redundantColumnText};
+    return {Texts::tr("总行数：") + summary.rowCountText, Texts::tr("有效列数：") + summary.validColumnText,
+            Texts::tr("冗余列数：") + summary.redundantColumnText};
 }
 
 ReadSummary RefreshReadSummary(const DataMatrix& data)
@@ -43,11 +52,11 @@ ReadSummary ReadDataFromGrid(SpreadsheetGrid& grid, DataMatrix& data, SnapshotHi
     std::optional<QString> keptBecause;
     ReadNotice notice = GridReadNotice(grid, data, layout, storeLabels, [&](const GridLoss& loss) {
         if (loss.lostValues > 0)
-            keptBecause = QStringLiteral("表格保持原样，没有整理，以免丢掉这些数");
+            keptBecause = Texts::tr("表格保持原样，没有整理，以免丢掉这些数");
         else if (loss.missingRows)
-            keptBecause = QStringLiteral("表格保持原样，没有整理，以免丢掉这些行");
+            keptBecause = Texts::tr("表格保持原样，没有整理，以免丢掉这些行");
         else if (const std::optional<QString> why = UnstableWriteBack(data, labelsFlag, storeLabels))
-            keptBecause = *why + QStringLiteral("，所以表格保持原样，没有整理");
+            keptBecause = *why + Texts::tr("，所以表格保持原样，没有整理");
         return !keptBecause;
     });
     if (keptBecause)

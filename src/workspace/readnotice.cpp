@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/readnotice.h"
 
+#include <QCoreApplication>
+
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReadNotice)
+};
 
 // A notice names a few examples; the count says how many there are.
 constexpr int ExampleCount = 5;
@@ -24,15 +30,15 @@ QStringList NoticeLines(const ReadNotice& notice)
 {
     QStringList lines;
     for (const QString& line : notice.lines)
-        lines.append(QStringLiteral("注意：") + line);
+        lines.append(Texts::tr("注意：") + line);
     return lines;
 }
 
 QString FirstFew(const QStringList& items)
 {
-    QString text = items.mid(0, ExampleCount).join(u'、');
+    QString text = items.mid(0, ExampleCount).join(Texts::tr("、", "between the items of a list"));
     if (items.size() > ExampleCount)
-        text += u'等';
+        text += Texts::tr("等", "after a list that goes on");
     return text;
 }
 
@@ -41,8 +47,8 @@ QString LineList(const QList<int>& lines)
     QStringList numbers;
     for (int line : lines.mid(0, ExampleCount))
         numbers.append(QString::number(line));
-    return QStringLiteral("第 ") + numbers.join(u'、') + QStringLiteral(" 行") +
-           (lines.size() > ExampleCount ? QStringLiteral("等") : QString());
+    return Texts::tr("第 %1 行").arg(numbers.join(Texts::tr("、", "between the items of a list"))) +
+           (lines.size() > ExampleCount ? Texts::tr("等", "after a list that goes on") : QString());
 }
 
 QString QuotedCellText(const QString& text)
@@ -50,7 +56,7 @@ QString QuotedCellText(const QString& text)
     QString shown = text.left(QuotedTextLength);
     if (text.size() > QuotedTextLength)
         shown += u'…';
-    return QStringLiteral("“") + shown + QStringLiteral("”");
+    return Texts::tr("“%1”").arg(shown);
 }
 
 } // namespace tabulix

@@ -5,11 +5,17 @@
 #include "workspace/gridreader.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SnapshotHistory)
+};
 
 constexpr int SnapshotMaxRows = 1200;
 constexpr int SnapshotColumns = 26; // A…Z
@@ -42,7 +48,7 @@ void SnapshotHistory::record(const QString& snapshot)
 {
     if (snapshot == m_slots[0])
         return;
-    m_caption = QStringLiteral("恢复前1值");
+    m_caption = Texts::tr("恢复前%1值").arg(1);
     m_cursor = 1;
     m_count = std::min(m_count + 1, SlotCount);
     if (!IsEmptyBeforeTab(m_slots[1]))
@@ -60,7 +66,7 @@ std::optional<QString> SnapshotHistory::takeRestoreText()
     if (IsEmptyBeforeTab(text))
         return std::nullopt;
     m_cursor = m_cursor < m_count ? m_cursor + 1 : 1;
-    m_caption = QStringLiteral("恢复前") + QString::number(m_cursor) + QStringLiteral("值");
+    m_caption = Texts::tr("恢复前%1值").arg(m_cursor);
     return text;
 }
 
@@ -68,9 +74,9 @@ void SnapshotHistory::rewindAfterLoad()
 {
     if (m_count > 0) {
         m_cursor = 1;
-        m_caption = QStringLiteral("恢复前1值");
+        m_caption = Texts::tr("恢复前%1值").arg(1);
     } else {
-        m_caption = QStringLiteral("恢复前值");
+        m_caption = Texts::tr("恢复前值");
     }
 }
 

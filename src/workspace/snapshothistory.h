@@ -4,6 +4,7 @@
 #include "core/types.h"
 #include "workspace/spreadsheetgrid.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -47,7 +48,7 @@ private:
     std::array<QString, SlotCount> m_slots;
     int m_count = 0;
     int m_cursor = 0;
-    QString m_caption = QStringLiteral("恢复前值");
+    QString m_caption = QCoreApplication::translate("SnapshotHistory", "恢复前值");
 };
 
 // A snapshot of the grid into the history.

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/startupsample.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StartupSample)
+};
 
 struct SampleRow {
     const char16_t* label;
@@ -17,10 +22,10 @@ struct SampleRow {
 
 void WriteStartupSample(SpreadsheetGrid& grid)
 {
-    const QStringList header{QStringLiteral("序号"),   QStringLiteral("第一列"), QStringLiteral("第二列"),
-                             QStringLiteral("第三列"), QStringLiteral("第四列"), QStringLiteral("第五列"),
-                             QStringLiteral("第六列"), QStringLiteral("第七列"), QStringLiteral("第八列"),
-                             QStringLiteral("第九列"), QStringLiteral("第十列")};
+    const QStringList header{Texts::tr("序号"),   Texts::tr("第一列"), Texts::tr("第二列"),
+                             Texts::tr("第三列"), Texts::tr("第四列"), Texts::tr("第五列"),
+                             Texts::tr("第六列"), Texts::tr("第七列"), Texts::tr("第八列"),
+                             Texts::tr("第九列"), Texts::tr("第十列")};
     // clang-format off
     const SampleRow rows[] = {
         {u"D01", {0.2, 41.988, 0.56, 0.05, 4.32, 8.2, 12, 56, -5}},

@@ -7,6 +7,7 @@
 #include "workspace/quotedfield.h"
 #include "workspace/textrules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,6 +18,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TableImport)
+};
 
 constexpr QChar Quote = u'"';
 constexpr int SampleRows = 100;
@@ -294,7 +299,7 @@ QString NormalisedNumber(const QString& field, const TableDialect& dialect, Spel
 {
     const auto example = [&](int& count, QString& first, const QString& result) {
         if (count++ == 0)
-            first = QuotedCellText(field) + QStringLiteral("为 ") + result;
+            first = QuotedCellText(field) + Texts::tr("为 ") + result;
         return result;
     };
     if (dialect.separator == TableSeparator::Semicolon && dialect.decimalComma) {
@@ -390,13 +395,13 @@ QString SeparatorName(TableSeparator separator)
 {
     switch (separator) {
     case TableSeparator::Comma:
-        return QStringLiteral("逗号分隔");
+        return Texts::tr("逗号分隔");
     case TableSeparator::Semicolon:
-        return QStringLiteral("分号分隔");
+        return Texts::tr("分号分隔");
     case TableSeparator::Tab:
-        return QStringLiteral("TAB 分隔");
+        return Texts::tr("TAB 分隔");
     case TableSeparator::Blanks:
-        return QStringLiteral("空格分隔");
+        return Texts::tr("空格分隔");
     }
     return {};
 }
@@ -414,11 +419,11 @@ QString DialectText(const TableDialect& dialect)
 {
     QString text = SeparatorName(dialect.separator);
     if (dialect.decimalComma)
-        text += QStringLiteral("、小数逗号");
+        text += Texts::tr("、小数逗号");
     if (dialect.header)
-        text += QStringLiteral("、第 1 行是列名");
+        text += Texts::tr("、第 1 行是列名");
     if (dialect.rowNames)
-        text += QStringLiteral("、第 1 列是行名");
+        text += Texts::tr("、第 1 列是行名");
     return text;
 }
 
@@ -430,7 +435,7 @@ ImportedTable ImportTable(QStringView text)
     RecordList list = ReadRecords(folded, separator);
     if (list.unterminatedQuoteLine > 0)
         table.notice.lines.append(
-            QStringLiteral("文件第 %1 行的引号没有配对，按普通字符读入").arg(list.unterminatedQuoteLine));
+            Texts::tr("文件第 %1 行的引号没有配对，按普通字符读入").arg(list.unterminatedQuoteLine));
     QList<Record>& records = list.records;
     table.dialect = DialectOf(records.mid(0, SampleRows), separator);
     if (records.isEmpty())
@@ -457,10 +462,10 @@ ImportedTable ImportTable(QStringView text)
     }
     if (changes.decimalCommas > 0)
         table.notice.lines.append(
-            QStringLiteral("文件用分号分隔、小数逗号，%1 个数按小数逗号读入（千位点去掉）：如 %2")
+            Texts::tr("文件用分号分隔、小数逗号，%1 个数按小数逗号读入（千位点去掉）：如 %2")
                 .arg(QString::number(changes.decimalCommas), changes.decimalCommaExample));
     if (changes.thousands > 0)
-        table.notice.lines.append(QStringLiteral("%1 个数带千位逗号，去掉逗号读入：如 %2")
+        table.notice.lines.append(Texts::tr("%1 个数带千位逗号，去掉逗号读入：如 %2")
                                       .arg(QString::number(changes.thousands), changes.thousandsExample));
     return table;
 }
@@ -485,25 +490,25 @@ std::optional<QString> ForeignTableSign(const QString& text, const QString& sepa
     // importer's decimal commas.
     if (separatorItem != u"," && separatorItem != u"TAB") {
         if (separatorItem == u";" && semicolonDecimals)
-            return QStringLiteral("分号分隔、小数逗号");
+            return Texts::tr("分号分隔、小数逗号");
         return std::nullopt;
     }
     if (tableShaped && (separator == TableSeparator::Semicolon ||
                         (separator == TableSeparator::Blanks && SplitsAtSpaces(folded))))
         return DialectText(dialect);
     if (dialect.decimalComma && tableShaped)
-        return QStringLiteral("小数逗号");
+        return Texts::tr("小数逗号");
     for (qsizetype i = 0; i < sample.records.size(); ++i) {
         const Record& record = sample.records.at(i);
         if (record.quoted)
-            return QStringLiteral("带引号的字段");
+            return Texts::tr("带引号的字段");
         if (HasHole(record) || std::any_of(record.fields.begin(), record.fields.end(),
                                            [](const QString& field) { return IsMissingMarker(field); }))
-            return QStringLiteral("缺失值");
+            return Texts::tr("缺失值");
         if (dialect.header && i > 0 &&
             std::any_of(record.fields.begin(), record.fields.end(),
                         [](const QString& field) { return IsWholeNumber(field); }))
-            return QStringLiteral("第 1 行是列名");
+            return Texts::tr("第 1 行是列名");
     }
     return std::nullopt;
 }
@@ -516,7 +521,7 @@ ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, b
     const bool leaveOutRowNames =
         table.dialect.rowNames && labelsFlag && AllRowNamesAreNumbers(cells, firstRow);
     if (leaveOutRowNames && !IsIncreasingIntegers(cells, firstRow))
-        notice.lines.append(QStringLiteral("第一列的行名都是数，读取时会被当作数据，所以没有放入表格"));
+        notice.lines.append(Texts::tr("第一列的行名都是数，读取时会被当作数据，所以没有放入表格"));
     const int skipColumns = leaveOutRowNames ? 1 : 0;
 
     grid.clearMainRange();
@@ -534,11 +539,11 @@ ReadNotice PlaceTableInGrid(SpreadsheetGrid& grid, const ImportedTable& table, b
     }
     if (cells.size() > MainRangeRows)
         notice.lines.append(
-            QStringLiteral("表格只有 %1 行，文件中其后的 %2 行没有放入表格")
+            Texts::tr("表格只有 %1 行，文件中其后的 %2 行没有放入表格")
                 .arg(QString::number(MainRangeRows), QString::number(cells.size() - MainRangeRows)));
     if (widest > MainRangeColumns)
         notice.lines.append(
-            QStringLiteral("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
+            Texts::tr("表格只有 %1 列（A～Z），第 %1 列以后的 %2 列没有放入表格")
                 .arg(QString::number(MainRangeColumns), QString::number(widest - MainRangeColumns)));
     return notice;
 }

@@ -6,6 +6,8 @@
 #include "workspace/memorygrid.h"
 #include "workspace/rawtextreader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 
@@ -15,6 +17,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextRouting)
+};
 
 // What decides between the readers: the rows a read found, the numbers it dropped with
 // rows below an empty one, and the texts it turned into 0.
@@ -140,16 +146,16 @@ std::optional<QString> ImporterShortfall(const ReadCounts& importer,
                                          const std::function<ReadCounts()>& rawCounts)
 {
     if (importer.droppedNumbers > 0)
-        return QStringLiteral("漏掉空行下面的 %1 个数").arg(importer.droppedNumbers);
+        return Texts::tr("漏掉空行下面的 %1 个数").arg(importer.droppedNumbers);
     if (importer.numbersReadAsOne > 0)
-        return QStringLiteral("把单元格里的几个数只读作一个，少读 %1 个数").arg(importer.numbersReadAsOne);
+        return Texts::tr("把单元格里的几个数只读作一个，少读 %1 个数").arg(importer.numbersReadAsOne);
     if (importer.rows > 0 && importer.zeros == 0)
         return std::nullopt; // nothing the raw-text reader could do better: it need not read
     const ReadCounts raw = rawCounts();
     if (importer.rows == 0 && raw.rows > 0)
-        return QStringLiteral("读不到数据");
+        return Texts::tr("读不到数据");
     if (importer.zeros > raw.zeros)
-        return QStringLiteral("多把 %1 个字读作 0").arg(importer.zeros - raw.zeros);
+        return Texts::tr("多把 %1 个字读作 0").arg(importer.zeros - raw.zeros);
     return std::nullopt;
 }
 
@@ -164,10 +170,9 @@ TextReaderChoice ChooseTextReader(const QString& text, const TextReadSettings& s
     const std::optional<QString> shortfall =
         ImporterShortfall(ImporterCounts(table, settings), [&] { return RawTextCounts(text, settings); });
     if (shortfall)
-        return {
-            TextReaderKind::RawText, std::nullopt,
-            QStringLiteral("文件像表格（%1），但按表格读会%2，所以按原始文本读入").arg(*sign, *shortfall)};
-    const QString line = QStringLiteral("文件按表格读入（%1）").arg(DialectText(table.dialect));
+        return {TextReaderKind::RawText, std::nullopt,
+                Texts::tr("文件像表格（%1），但按表格读会%2，所以按原始文本读入").arg(*sign, *shortfall)};
+    const QString line = Texts::tr("文件按表格读入（%1）").arg(DialectText(table.dialect));
     return {TextReaderKind::Importer, std::move(table), line};
 }
 

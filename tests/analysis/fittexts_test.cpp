@@ -58,7 +58,7 @@ TEST(FitTexts, FailedFitShowsTheFiguresOfTheFailure)
     const GraphFitOutcome outcome = DrawnFit(Request(withZero, 5)); // C / X at X = 0
     EXPECT_FALSE(outcome.ok);
     ASSERT_TRUE(outcome.message.has_value());
-    EXPECT_EQ(outcome.message->text, FitFailedMessage);
+    EXPECT_EQ(outcome.message->text, FitFailedMessage());
     EXPECT_EQ(outcome.R, -2);
     ASSERT_TRUE(outcome.parameterTexts.has_value());
     EXPECT_EQ((*outcome.parameterTexts)[0], QStringLiteral("0"));

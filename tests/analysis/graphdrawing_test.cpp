@@ -133,7 +133,7 @@ TEST(DrawGraph, FunctionViewerDrawsTheCurveOfTheTypedParametersWithoutPoints)
     request.parameterTexts = square.texts;
     request.centreCross = true;
     const GraphDrawing drawing = DrawGraph(request);
-    EXPECT_EQ(drawing.show, FunctionViewerHint);
+    EXPECT_EQ(drawing.show, FunctionViewerHint());
     EXPECT_FALSE(drawing.fit.has_value());
     EXPECT_TRUE(drawing.picture.points.empty());
     EXPECT_TRUE(drawing.picture.correlation.text.isEmpty());
@@ -193,8 +193,8 @@ TEST(DrawGraph, HostileDataGiveMessagesAndAFinitePicture)
             EXPECT_FALSE(drawing.show.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << index;
             if (index == 1 && c.fitFails) {
                 ASSERT_FALSE(drawing.messages.empty());
-                EXPECT_EQ(drawing.messages.back().text, FitFailedMessage);
-                EXPECT_EQ(drawing.messages.back().title, FitFailedTitle);
+                EXPECT_EQ(drawing.messages.back().text, FitFailedMessage());
+                EXPECT_EQ(drawing.messages.back().title, FitFailedTitle());
             }
         }
     }

@@ -15,7 +15,10 @@
 //
 // In args and in every expected file, @DATA@ stands for the tests/data folder, @CASE@ for the
 // case folder and @TMP@ for a fresh empty temporary folder (no trailing slash). The program
-// runs with LC_ALL=C.UTF-8.
+// runs with LC_ALL=C.UTF-8 and without LANGUAGE, which gives Chinese; each case runs a second
+// time with --lang zh in front of its arguments and must print the same.
+
+#include "support/clienvironment.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -93,9 +96,10 @@ std::string Text(const QByteArray& bytes)
 
 class CliCase : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
+// One run of a case in a fresh temporary folder, compared with its expected files. leading
+// comes before the case's own arguments.
+void RunCase(const QString& caseFolder, const QStringList& leading)
 {
-    const QString caseFolder = CasesFolder + u'/' + QString::fromStdString(GetParam());
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const Placeholders placeholders{caseFolder, tmp.path()};
@@ -113,10 +117,8 @@ TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
 
     QProcess process;
     process.setProgram(QStringLiteral(TABULIX_CLI));
-    process.setArguments(ArgumentLines(placeholders.apply(*args)));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // system messages in English
-    process.setProcessEnvironment(environment);
+    process.setArguments(leading + ArgumentLines(placeholders.apply(*args)));
+    process.setProcessEnvironment(tabulix::testing::CliTestEnvironment());
     process.start();
     ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
     process.write(ReadBytes(caseFolder + QStringLiteral("/stdin")).value_or(QByteArray()));
@@ -140,6 +142,18 @@ TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
         ASSERT_TRUE(written) << "not written";
         EXPECT_EQ(Text(*written), Text(placeholders.apply(*ReadBytes(expectedFiles.filePath(name)))));
     }
+}
+
+TEST_P(CliCase, OutputErrorsAndExitCodeAreAsExpected)
+{
+    RunCase(CasesFolder + u'/' + QString::fromStdString(GetParam()), {});
+}
+
+// Chinese asked for by name prints what the C locale's default prints, byte for byte.
+TEST_P(CliCase, LangZhPrintsTheSame)
+{
+    RunCase(CasesFolder + u'/' + QString::fromStdString(GetParam()),
+            {QStringLiteral("--lang"), QStringLiteral("zh")});
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::string>& info)

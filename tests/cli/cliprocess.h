@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/clienvironment.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@ struct CliRun {
 inline CliRun RunCli(const QStringList& arguments)
 {
     QProcess process;
+    process.setProcessEnvironment(CliTestEnvironment());
     process.start(QStringLiteral(TABULIX_CLI), arguments);
     process.waitForFinished(60'000);
     return {QString::fromUtf8(process.readAllStandardOutput()),

@@ -2,6 +2,8 @@
 // tabulix-cli plot: the files it writes are read back as what their extension says, without
 // comparing pixels (fonts differ between machines).
 
+#include "support/clienvironment.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@ struct PlotRun {
 PlotRun Plot(const QStringList& arguments)
 {
     QProcess process;
+    process.setProcessEnvironment(tabulix::testing::CliTestEnvironment());
     process.start(QStringLiteral(TABULIX_CLI), QStringList{QStringLiteral("plot")} + arguments);
     EXPECT_TRUE(process.waitForFinished(60'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "tabulix-cli crashed";
@@ -133,6 +136,7 @@ TEST(CliPlot, SaysSoWhenThePlotProgramIsMissing)
     const QString lonely = folder.filePath(QStringLiteral("tabulix-cli"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TABULIX_CLI), lonely));
     QProcess process;
+    process.setProcessEnvironment(tabulix::testing::CliTestEnvironment());
     process.start(lonely, {QStringLiteral("plot"), StartUpSample, QStringLiteral("-o"),
                            folder.filePath(QStringLiteral("fit.png"))});
     ASSERT_TRUE(process.waitForFinished(60'000));

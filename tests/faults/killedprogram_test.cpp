@@ -6,6 +6,7 @@
 // after one of the edits, loses no edit older than the longest wait before a write, and a new
 // start brings exactly it back.
 #include "project/projectfile.h"
+#include "support/clienvironment.h"
 #include "support/filecontent.h"
 #include "support/withoutrootwrites.h"
 #include "workspace/memorygrid.h"
@@ -31,6 +32,7 @@
 namespace tabulix {
 namespace {
 
+using testing::CliTestEnvironment;
 using testing::FileBytes;
 
 constexpr int RecoveryDelay = 40;    // ms after the last edit
@@ -96,7 +98,7 @@ public:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(script.join(u'\n').toUtf8() + '\n');
         file.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = CliTestEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_STATE_HOME"), QDir(folder).filePath(QStringLiteral("state")));
         environment.insert(QStringLiteral("HOME"), QDir(folder).filePath(QStringLiteral("home")));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/clienvironment.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@ inline QString CliOutput(const QStringList& arguments)
 {
     QProcess cli;
     cli.setWorkingDirectory(QStringLiteral(TABULIX_TEST_DATA "/cli"));
+    cli.setProcessEnvironment(CliTestEnvironment());
     cli.start(QStringLiteral(TABULIX_CLI), arguments);
     EXPECT_TRUE(cli.waitForFinished(60'000)) << arguments.join(u' ').toStdString();
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();

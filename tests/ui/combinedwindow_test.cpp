@@ -4,6 +4,7 @@
 #include "recordingprompts.h"
 #include "support/datafixture.h"
 #include "support/qtprinting.h"
+#include "tooltip.h"
 #include "workspace/startupsample.h"
 
 #include "analysis/combined.h"
@@ -143,7 +144,7 @@ TEST_F(CombinedWindowTest, LoadsWithTheDesignTextsAndTheDefaultGroups)
         QWidget* widget = control<QWidget>(QString::fromLatin1(t.name));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->property("text").toString(), QString::fromUtf16(t.text));
-        EXPECT_EQ(widget->toolTip(), QString::fromUtf16(t.tip));
+        EXPECT_EQ(widget->toolTip(), testing::DesignTooltip(*widget, QString::fromUtf16(t.tip)));
     }
     EXPECT_EQ(control<QPlainTextEdit>(QStringLiteral("TextRead"))->toPlainText(),
               QStringLiteral("操作提示：\n当鼠标停留在某按钮或标签上时，会浮现提示信息。\n"));

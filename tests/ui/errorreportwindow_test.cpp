@@ -118,14 +118,16 @@ TEST_F(ErrorReportWindowTest, WritesTheReportAsTheCommandPrintsItAtEachChoiceOfD
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+// The report is read-only: what the box shows, and so what leaves the program, is the report.
 TEST_F(ErrorReportWindowTest, SavesCopiesAndPrintsWhatTheBoxShows)
 {
     open();
     ASSERT_TRUE(waitForFirstReport());
     auto* box = control<QPlainTextEdit>("TextB");
+    EXPECT_TRUE(box->isReadOnly());
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, QStringLiteral(" checked"));
-    const QString shown = CliReport(settings, 4, ReportDay) + QStringLiteral(" checked");
+    const QString shown = CliReport(settings, 4, ReportDay);
     ASSERT_EQ(report(), shown);
 
     exportBy("CopyReport");
@@ -146,9 +148,9 @@ TEST_F(ErrorReportWindowTest, SavesCopiesAndPrintsWhatTheBoxShows)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-// Values at the edge of a double and a million characters typed into the report: the
-// window shows finite figures and keeps working.
-TEST_F(ErrorReportWindowTest, ExtremeValuesAndHugeEditsKeepTheWindowUsable)
+// Values at the edge of a double: the window shows finite figures. Whatever is typed or
+// pasted into the report changes nothing, so the export gives what the program computed.
+TEST_F(ErrorReportWindowTest, ExtremeValuesShowFiniteFiguresAndTheReportTakesNoEdits)
 {
     settings = ErrorSelection({1.7e308, -1.7e308, 1e-308}, {-1.7e308, 1.7e308, 0});
     open();
@@ -157,9 +159,15 @@ TEST_F(ErrorReportWindowTest, ExtremeValuesAndHugeEditsKeepTheWindowUsable)
     for (const char* fault : {"inf", "nan", "INF", "NAN"})
         EXPECT_FALSE(report().contains(QString::fromLatin1(fault))) << fault;
 
-    control<QPlainTextEdit>("TextB")->setPlainText(QString(1'000'000, u'9'));
+    auto* box = control<QPlainTextEdit>("TextB");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("999"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QGuiApplication::clipboard()->setText(QString(1'000, u'9'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(report(), CliReport(settings, 4, ReportDay));
     exportBy("CopyReport");
-    EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 1'000'001);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), report() + u'\n');
     decimals()->setCurrentIndex(11);
     EXPECT_EQ(report(), CliReport(settings, 14, ReportDay));
 }

@@ -189,7 +189,7 @@ TEST_F(GraphWindowTest, OpensWithoutDataAsTheViewerOfTheSquareFunction)
     EXPECT_EQ(text(QStringLiteral("TextY9")), QStringLiteral("100"));
     EXPECT_EQ(text(QStringLiteral("TextXo")), QStringLiteral("-10"));
     EXPECT_EQ(text(QStringLiteral("TextX9")), QStringLiteral("10"));
-    EXPECT_EQ(text(QStringLiteral("TextShow")), FunctionViewerHint);
+    EXPECT_EQ(text(QStringLiteral("TextShow")), FunctionViewerHint());
     EXPECT_TRUE(form->picture().points.empty());
     EXPECT_FALSE(form->picture().curve.empty());
 }
@@ -338,11 +338,12 @@ TEST_F(GraphWindowTest, BadDataShowTheirMessagesAndTheWindowStaysUsable)
         std::optional<UserMessage> expected; // nothing: no message at all
     };
     const Case cases[] = {
-        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, UserMessage{FitFailedTitle, FitFailedMessage}},
+        {"all X equal", {{1, 5}, {2, 5}, {3, 5}}, UserMessage{FitFailedTitle(), FitFailedMessage()}},
         {"range beyond the doubles",
          {{-1.7E+308, 1}, {1.7E+308, 2}},
-         UserMessage{AxisFailedTitle, AxisScalingFailedMessage}},
-        {"1000 points near 1E+300", NearTheEndOfTheDoubles(), UserMessage{FitFailedTitle, FitFailedMessage}},
+         UserMessage{AxisFailedTitle(), AxisScalingFailedMessage()}},
+        {"1000 points near 1E+300", NearTheEndOfTheDoubles(),
+         UserMessage{FitFailedTitle(), FitFailedMessage()}},
         {"a single point", {{3, 4}}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -490,7 +491,7 @@ TEST_F(GraphWindowTest, RankingAsksFirstBeyondEightyNinePoints)
     prompts.answers = {false};
     click(QStringLiteral("dcButRead"));
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].message.text, RankingConfirmationQuestion);
+    EXPECT_EQ(prompts.boxes[0].message.text, RankingConfirmationQuestion());
     EXPECT_EQ(prompts.boxes[0].message.title, ProgramTitle());
     EXPECT_EQ(prompts.boxes[0].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_FALSE(control<QFrame>(QStringLiteral("FrameRead"))->isVisible());

@@ -3,12 +3,14 @@
 #include "recordingprompts.h"
 #include "support/filesizelimit.h"
 #include "support/qtprinting.h"
+#include "tooltip.h"
 #include "workspace/startupsample.h"
 
 #include "analysis/graphpoints.h"
 #include "analysis/leadingminors.h"
 #include "analysis/mainwindowrules.h"
 #include "ui/mainwindow.h"
+#include "ui/widgets/accessiblenames.h"
 #include "ui/widgets/gridmodel.h"
 #include "ui/widgets/spreadsheetview.h"
 #include "workspace/clipboardtext.h"
@@ -206,9 +208,14 @@ TEST_F(MainWindowTest, StartsUnreadWithTheSampleAndTheDesignCaptions)
             EXPECT_EQ(widget->property("text").toString(), QString::fromUtf16(expected.text));
         }
         if (expected.tooltip != nullptr) {
-            EXPECT_EQ(widget->toolTip(), QString::fromUtf16(expected.tooltip));
+            EXPECT_EQ(widget->toolTip(),
+                      testing::DesignTooltip(*widget, QString::fromUtf16(expected.tooltip)));
         }
-        EXPECT_TRUE(widget->accessibleName().isEmpty());
+        // A name for screen readers never changes what the control shows: it is the caption
+        // as read aloud, or the input's label.
+        if (expected.text != nullptr && !widget->accessibleName().isEmpty()) {
+            EXPECT_EQ(widget->accessibleName(), SpokenCaption(QString::fromUtf16(expected.text)));
+        }
     }
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" Tabulix"));
@@ -780,7 +787,7 @@ TEST(MainWindowAccessibility, PublishesObjectNamesOnlyWhenAsked)
                                     : form.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_EQ(widget->accessibleDescription(), QString::fromLatin1(name));
-        EXPECT_TRUE(widget->accessibleName().isEmpty()) << name;
+        EXPECT_NE(widget->accessibleName(), QString::fromLatin1(name)) << "the id is no name";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "recordingprompts.h"
 #include "support/datafixture.h"
 #include "support/nistdata.h"
+#include "tooltip.h"
 #include "workspace/startupsample.h"
 
 #include "analysis/multivariate.h"
@@ -311,7 +312,7 @@ TEST_F(MultivariateWindowTest, LoadsWithTheDefaultsAndTheDesignTexts)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->property("text").toString(), QString::fromUtf16(c.text));
         if (c.tooltip != nullptr) {
-            EXPECT_EQ(widget->toolTip(), QString::fromUtf16(c.tooltip));
+            EXPECT_EQ(widget->toolTip(), testing::DesignTooltip(*widget, QString::fromUtf16(c.tooltip)));
         }
     }
     EXPECT_EQ(control<QComboBox>("ComboFx", 7)->toolTip(), QStringLiteral("选择该项对应的[函数类型]"));

@@ -16,6 +16,7 @@
 #include "ui/combinedwindow.h"
 #include "ui/graphwindow.h"
 #include "ui/multivariatewindow.h"
+#include "ui/widgets/screenfit.h"
 #include "workspace/startupsample.h"
 
 #include <QAction>
@@ -90,7 +91,9 @@ std::vector<std::pair<const QWidget*, QRect>> OwnControls(const QWidget& window,
     return placed;
 }
 
-// Opening the panel moves none of the window's controls and covers none of them.
+// Opening the panel moves none of the window's controls and covers none of them. Where the
+// screen has no room for the window widened by a panel beside it, the window narrows to the
+// room: the controls keep their rows and may close up sideways.
 void OpenPanelAndExpectNothingMoved(QWidget& window)
 {
     auto* panel = FindControl<QWidget>(window, QStringLiteral("StatisticsPanel"));
@@ -101,10 +104,18 @@ void OpenPanelAndExpectNothingMoved(QWidget& window)
     ASSERT_TRUE(panel->isVisible());
     const QRect area(panel->mapTo(&window, QPoint(0, 0)), panel->size());
     EXPECT_TRUE(window.rect().contains(area));
+    const bool narrowed = window.width() >= ScreenRoom(window).width();
     for (const auto& [control, rect] : before) {
         const std::string name = control->objectName().toStdString();
-        EXPECT_EQ(QRect(control->mapTo(&window, QPoint(0, 0)), control->size()), rect) << name;
-        EXPECT_FALSE(area.intersects(rect)) << name;
+        const QRect now(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (narrowed) {
+            EXPECT_EQ(now.top(), rect.top()) << name;
+            EXPECT_EQ(now.height(), rect.height()) << name;
+            EXPECT_LE(now.left(), rect.left()) << name;
+        } else {
+            EXPECT_EQ(now, rect) << name;
+        }
+        EXPECT_FALSE(area.intersects(now)) << name;
     }
 }
 

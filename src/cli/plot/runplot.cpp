@@ -10,6 +10,7 @@
 #include "drawing/figurepainter.h"
 #include "drawing/graphfigure.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -227,7 +228,7 @@ int RunPlot(Context& context)
     if (!context.has(QStringLiteral("--size")) && figure.style == FigureStyle::Window)
         choices->file.size = QSizeF(ProposedPixelSize(figure));
     if (const std::optional<QString> note = MissingOverlaysNote(choices->figure.overlays, figure, drawing))
-        context.printError(QStringLiteral("注意：") + *note);
+        context.printError(QCoreApplication::translate("ReadNotice", "注意：") + *note);
     if (const std::optional<QString> reason = WriteFigure(figure, choices->out, choices->file)) {
         context.printError(
             QStringLiteral("tabulix-cli plot: cannot write %1: %2").arg(choices->out, *reason));

@@ -9,7 +9,7 @@ namespace tabulix {
 // test tools could not find a control by its name: when the environment variable
 // TABULIX_ACCESSIBLE_IDS is "1", every named widget of the window (and the window) gets its
 // objectName as accessible description. Otherwise nothing changes and the description stays
-// the tooltip. accessibleName is never touched: it would hide a control's own text.
+// the tooltip. accessibleName is not touched here: MakeReachable names the inputs.
 void PublishObjectNames(QWidget& window);
 
 } // namespace tabulix

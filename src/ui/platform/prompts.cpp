@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +22,10 @@
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Prompts)
+};
 
 QString MessageText(const UserMessage& message)
 {
@@ -136,12 +141,12 @@ std::optional<QSize> WidgetPrompts::askPictureSize(QWidget* parent, QSize propos
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("PictureSizeDialog"));
-    dialog.setWindowTitle(QStringLiteral("图片大小"));
+    dialog.setWindowTitle(Texts::tr("图片大小"));
     auto* layout = new QFormLayout(&dialog);
     QSpinBox* width = MakePixelBox(QStringLiteral("PictureWidth"), proposed.width(), &dialog);
     QSpinBox* height = MakePixelBox(QStringLiteral("PictureHeight"), proposed.height(), &dialog);
-    layout->addRow(QStringLiteral("宽度（像素）："), width);
-    layout->addRow(QStringLiteral("高度（像素）："), height);
+    layout->addRow(Texts::tr("宽度（像素）："), width);
+    layout->addRow(Texts::tr("高度（像素）："), height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

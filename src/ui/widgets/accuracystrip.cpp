@@ -6,12 +6,21 @@
 #include "ui/widgets/toolwindow.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace tabulix {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AccuracyStrip)
+};
+
+} // namespace
 
 AccuracyStrip::AccuracyStrip(QWidget* parent) : QFrame(parent)
 {
@@ -27,8 +36,8 @@ AccuracyStrip::AccuracyStrip(QWidget* parent) : QFrame(parent)
     m_label = MakeLabel(QStringLiteral("LabelJingDu"), QString(), this);
     m_label->setWordWrap(true);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* copy = new PushButton(QStringLiteral("dcButFuZhiCanKao"), QStringLiteral("复制参考值"), this);
-    copy->setToolTip(QStringLiteral("把稳定解法（QR 分解）的系数和 R、S 复制到剪贴板"));
+    auto* copy = new PushButton(QStringLiteral("dcButFuZhiCanKao"), Texts::tr("复制参考值"), this);
+    copy->setToolTip(Texts::tr("把稳定解法（QR 分解）的系数和 R、S 复制到剪贴板"));
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(m_referenceFigures); });
     m_copy = copy;

@@ -4,6 +4,7 @@
 #include "regression/fitstatistics.h"
 #include "ui/platform/accessibleids.h"
 #include "ui/widgets/controls.h"
+#include "ui/windowreach.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,6 +151,7 @@ FigureExportDialog::FigureExportDialog(const FigureExportChoice& proposed, const
     for (QDoubleSpinBox* box : {m_width, m_height})
         connect(box, &QDoubleSpinBox::valueChanged, this, &FigureExportDialog::checkSize);
     connect(m_dpi, &QSpinBox::valueChanged, this, &FigureExportDialog::checkSize);
+    MakeReachable(*this);
     PublishObjectNames(*this);
 }
 

@@ -20,6 +20,10 @@
 namespace tabulix {
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GraphExport)
+};
+
 constexpr double ScreenDpi = 96;
 
 QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::function<void()> run)
@@ -46,25 +50,24 @@ Figure FigureOfPicture(const GraphPicture& picture)
 bool MayWrite(QWidget* parent, Prompts& prompts, const QString& path)
 {
     return !QFileInfo::exists(path) ||
-           prompts.askYesNo(parent, {QStringLiteral("是否覆盖？"),
-                                     QStringLiteral("该图片文件已经存在！是否覆盖此文件？")});
+           prompts.askYesNo(parent,
+                            {Texts::tr("是否覆盖？"), Texts::tr("该图片文件已经存在！是否覆盖此文件？")});
 }
 
 void Write(QWidget* parent, Prompts& prompts, const Figure& figure, const QString& path,
            const FigureExport& file)
 {
     if (const std::optional<QString> reason = WriteFigure(figure, path, file))
-        prompts.inform(parent, {ProgramTitle(), QStringLiteral("图片没有保存成功！"), *reason});
+        prompts.inform(parent, {ProgramTitle(), Texts::tr("图片没有保存成功！"), *reason});
 }
 
 void SaveFigure(QWidget* parent, Prompts& prompts, const Figure& figure)
 {
-    const QString chosen =
-        prompts.saveFileName(parent, {QStringLiteral("保存图片"),
-                                      QStringLiteral("图片 PNG、SVG、PDF|*.png *.svg *.pdf"),
-                                      QStringLiteral(".png"),
-                                      {},
-                                      QStringLiteral("相关分析图.png")});
+    const QString chosen = prompts.saveFileName(parent, {Texts::tr("保存图片"),
+                                                         Texts::tr("图片 PNG、SVG、PDF|*.png *.svg *.pdf"),
+                                                         QStringLiteral(".png"),
+                                                         {},
+                                                         Texts::tr("相关分析图.png")});
     if (chosen.isEmpty())
         return;
     const QString path = WithPictureSuffix(chosen);
@@ -129,11 +132,11 @@ void AttachPictureExport(QPushButton& button, Prompts& prompts, std::function<co
     auto* menu = new QMenu(&button);
     menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
     QWidget* parent = button.window();
-    AddAction(*menu, QStringLiteral("SavePicture"), QStringLiteral("保存图片…"),
+    AddAction(*menu, QStringLiteral("SavePicture"), Texts::tr("保存图片…"),
               [parent, &prompts, picture] { SaveGraphPicture(parent, prompts, picture()); });
-    AddAction(*menu, QStringLiteral("CopyPicture"), QStringLiteral("复制图片"),
+    AddAction(*menu, QStringLiteral("CopyPicture"), Texts::tr("复制图片"),
               [picture] { CopyGraphPicture(picture()); });
-    AddAction(*menu, QStringLiteral("PrintPicture"), QStringLiteral("打印图片…"),
+    AddAction(*menu, QStringLiteral("PrintPicture"), Texts::tr("打印图片…"),
               [parent, &prompts, picture] { PrintGraphPicture(parent, prompts, picture()); });
     button.setMenu(menu);
 }
@@ -164,14 +167,14 @@ void AttachFigureExport(QPushButton& button, Prompts& prompts, FigureSource sour
     auto* menu = new QMenu(&button);
     menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
     QWidget* parent = button.window();
-    AddAction(*menu, QStringLiteral("SavePicture"), QStringLiteral("保存图片…"),
+    AddAction(*menu, QStringLiteral("SavePicture"), Texts::tr("保存图片…"),
               [parent, &prompts, source] { SaveFigure(parent, prompts, source.shown()); });
     AddAction(*menu, QStringLiteral("ExportPicture"),
               QCoreApplication::translate("FigureExport", "导出图片（报告用）…"),
               [parent, &prompts, source] { ExportFigure(parent, prompts, source); });
-    AddAction(*menu, QStringLiteral("CopyPicture"), QStringLiteral("复制图片"),
+    AddAction(*menu, QStringLiteral("CopyPicture"), Texts::tr("复制图片"),
               [source] { CopyFigure(source.shown()); });
-    AddAction(*menu, QStringLiteral("PrintPicture"), QStringLiteral("打印图片…"),
+    AddAction(*menu, QStringLiteral("PrintPicture"), Texts::tr("打印图片…"),
               [parent, &prompts, source] { PrintFigure(parent, prompts, source.shown()); });
     button.setMenu(menu);
 }

@@ -3,6 +3,7 @@
 
 #include "core/types.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <algorithm>
@@ -12,6 +13,10 @@
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GridModel)
+};
 
 // A cell can hold a million characters; a cell on the screen shows a few dozen.
 constexpr qsizetype DisplayedTextLimit = 1000;
@@ -105,7 +110,7 @@ CellValue GridModel::cell(int row, int column) const
 
 void GridModel::setCell(int row, int column, const CellValue& value)
 {
-    ProgramEdit edit(*this, QStringLiteral("编辑单元格"));
+    ProgramEdit edit(*this, Texts::tr("编辑单元格"));
     if (contains(row - 1, column - 1))
         programWrite(cellKey(row - 1, column - 1), StoredValue(value));
     m_editWrote = true;
@@ -113,7 +118,7 @@ void GridModel::setCell(int row, int column, const CellValue& value)
 
 void GridModel::clearRange(int firstRow, int firstColumn, int lastRow, int lastColumn)
 {
-    ProgramEdit edit(*this, QStringLiteral("清除"));
+    ProgramEdit edit(*this, Texts::tr("清除"));
     m_editWrote = true;
     const int top = std::max(firstRow, 1) - 1;
     const int left = std::max(firstColumn, 1) - 1;
@@ -234,7 +239,7 @@ void GridModel::clearUserCells(const QList<QRect>& rectangles)
         if (selected)
             changes.push_back({key, cellAt(key), {}});
     }
-    pushUserChanges(std::move(changes), QStringLiteral("清除"));
+    pushUserChanges(std::move(changes), Texts::tr("清除"));
 }
 
 CellBlock GridModel::cellTexts(const QRect& rectangle) const
@@ -323,7 +328,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     // An editor closed without a change gives back the cell's own text.
     if (typed == CellText(before))
         return true;
-    pushUserChanges({{key, before, typed}}, QStringLiteral("编辑单元格"));
+    pushUserChanges({{key, before, typed}}, Texts::tr("编辑单元格"));
     return true;
 }
 

@@ -6,8 +6,8 @@
 
 namespace tabulix {
 
-// The knowledge page's figure: the drawing kept in assets/knowledgefigure.svg, stretched to
-// the widget.
+// The knowledge page's figure: the drawing kept in assets/knowledgefigure.svg (in another
+// language than Chinese, the same drawing with its labels translated), stretched to the widget.
 class KnowledgeFigure : public QWidget {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "workspace/filebytes.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -17,6 +18,10 @@
 
 namespace tabulix {
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReportExport)
+};
 
 QString WithLfLineEnds(QString text)
 {
@@ -38,16 +43,14 @@ QAction* AddAction(QMenu& menu, const QString& name, const QString& text, std::f
 
 void SaveReportText(QWidget* parent, Prompts& prompts, const QString& report, const QString& fileName)
 {
-    const QString path = prompts.saveFileName(parent, {QStringLiteral("保存报告"),
-                                                       QStringLiteral("文本文件( .txt)|*.txt"),
-                                                       QStringLiteral(".txt"),
-                                                       {},
-                                                       fileName});
+    const QString path = prompts.saveFileName(
+        parent,
+        {Texts::tr("保存报告"), Texts::tr("文本文件( .txt)|*.txt"), QStringLiteral(".txt"), {}, fileName});
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path) &&
-        !prompts.askYesNo(
-            parent, {QStringLiteral("是否覆盖？"), QStringLiteral("该文本文件已经存在！是否覆盖此文件？")}))
+        !prompts.askYesNo(parent,
+                          {Texts::tr("是否覆盖？"), Texts::tr("该文本文件已经存在！是否覆盖此文件？")}))
         return;
     if (const std::optional<QString> reason = WriteFileAtomically(path, WithLfLineEnds(report).toUtf8())) {
         UserMessage failure = SaveFailure();
@@ -79,11 +82,11 @@ void AttachReportExport(QPushButton& button, Prompts& prompts, std::function<QSt
     auto* menu = new QMenu(&button);
     menu->setObjectName(button.objectName() + QStringLiteral("_menu"));
     QWidget* parent = button.window();
-    AddAction(*menu, actionPrefix + QStringLiteral("SaveReport"), QStringLiteral("保存为文本文件…"),
+    AddAction(*menu, actionPrefix + QStringLiteral("SaveReport"), Texts::tr("保存为文本文件…"),
               [parent, &prompts, report, fileName] { SaveReportText(parent, prompts, report(), fileName); });
-    AddAction(*menu, actionPrefix + QStringLiteral("CopyReport"), QStringLiteral("复制到剪贴板"),
+    AddAction(*menu, actionPrefix + QStringLiteral("CopyReport"), Texts::tr("复制到剪贴板"),
               [report] { CopyReportText(report()); });
-    AddAction(*menu, actionPrefix + QStringLiteral("PrintReport"), QStringLiteral("打印…"),
+    AddAction(*menu, actionPrefix + QStringLiteral("PrintReport"), Texts::tr("打印…"),
               [parent, &prompts, report] { PrintReportText(parent, prompts, report()); });
     button.setMenu(menu);
 }

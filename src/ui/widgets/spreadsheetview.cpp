@@ -5,15 +5,21 @@
 #include "workspace/clipboardtext.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace tabulix {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SpreadsheetView)
+};
 
 qsizetype BlockWidth(const CellBlock& block)
 {
@@ -29,6 +35,18 @@ bool IsRedoKey(const QKeyEvent* event)
     return event->matches(QKeySequence::Redo) ||
            (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
            (event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// Ctrl+Tab (forward) and Ctrl+Shift+Tab (backward); nullopt for any other key.
+std::optional<bool> LeaveDirection(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return std::nullopt;
+    if (event->key() == Qt::Key_Backtab)
+        return false;
+    if (event->key() == Qt::Key_Tab)
+        return !(event->modifiers() & Qt::ShiftModifier);
+    return std::nullopt;
 }
 
 } // namespace
@@ -70,7 +88,7 @@ void SpreadsheetView::pasteText(const QString& text)
     const QModelIndex current = currentIndex();
     const int row = current.isValid() ? current.row() : 0;
     const int column = current.isValid() ? current.column() : 0;
-    m_model.writeUserBlock(row, column, block, QStringLiteral("粘贴"));
+    m_model.writeUserBlock(row, column, block, Texts::tr("粘贴"));
 
     const GridSize size = m_model.size();
     const int lastRow = static_cast<int>(std::min<qsizetype>(row + block.size(), size.rows)) - 1;
@@ -108,9 +126,42 @@ void SpreadsheetView::moveCurrent(int rowStep, int columnStep)
     selectionModel()->setCurrentIndex(m_model.index(row, column), QItemSelectionModel::ClearAndSelect);
 }
 
+bool SpreadsheetView::afterLastUsedCell(const QModelIndex& index) const
+{
+    const GridSize size = m_model.size();
+    for (int row = size.rows; row >= 1; --row) {
+        for (int column = size.columns; column >= 1; --column) {
+            if (!IsEmptyCell(m_model.cell(row, column)))
+                return index.row() + 1 > row || (index.row() + 1 == row && index.column() + 1 >= column);
+        }
+    }
+    return true;
+}
+
+bool SpreadsheetView::leaveGrid(bool forward)
+{
+    // The widget's own focus chain, not the item view's, which moves from cell to cell.
+    QWidget::focusNextPrevChild(forward);
+    return window()->focusWidget() != this;
+}
+
+void SpreadsheetView::tabPressed(bool forward)
+{
+    const QModelIndex current = currentIndex();
+    const bool atEnd = !current.isValid() ||
+                       (forward ? current.column() == m_model.size().columns - 1 || afterLastUsedCell(current)
+                                : current.column() == 0);
+    // A grid alone in its window has nowhere to go, and keeps moving from cell to cell.
+    if (atEnd && leaveGrid(forward))
+        return;
+    moveCurrent(0, forward ? 1 : -1);
+}
+
 void SpreadsheetView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy)) {
+    if (const std::optional<bool> forward = LeaveDirection(event)) {
+        leaveGrid(*forward);
+    } else if (event->matches(QKeySequence::Copy)) {
         copySelection();
     } else if (event->matches(QKeySequence::Paste)) {
         pasteAtCurrent();
@@ -128,9 +179,9 @@ void SpreadsheetView::keyPressEvent(QKeyEvent* event)
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
         moveCurrent(event->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
     } else if (event->key() == Qt::Key_Tab && state() != EditingState) {
-        moveCurrent(0, 1);
+        tabPressed(true);
     } else if (event->key() == Qt::Key_Backtab && state() != EditingState) {
-        moveCurrent(0, -1);
+        tabPressed(false);
     } else {
         QTableView::keyPressEvent(event);
         return;
@@ -139,10 +190,17 @@ void SpreadsheetView::keyPressEvent(QKeyEvent* event)
 }
 
 // The delegate asks for the next item on Tab and submits on Enter; a spreadsheet commits and
-// moves to the next cell without editing it.
+// moves to the next cell without editing it. The delegate takes Ctrl+Tab for Tab: the edit is
+// committed, and the focus leaves the grid.
 void SpreadsheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const bool leaving = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    if (leaving &&
+        (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)) {
+        leaveGrid(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
     switch (hint) {
     case QAbstractItemDelegate::EditNextItem:
         moveCurrent(0, 1);

@@ -14,6 +14,11 @@ class GridModel;
 // TAB-separated text, Ctrl+A selects all, Ctrl+Z / Ctrl+Y (and Ctrl+Shift+Z) undo and redo
 // through the model's QUndoStack. The keys are handled here rather than as shortcuts, so that
 // a window may add undo and redo actions of the same stack to its menus.
+//
+// The grid takes Tab for itself, so Ctrl+Tab and Ctrl+Shift+Tab take the focus out of it, as
+// they do out of every Qt widget that uses Tab. Tab also leaves once nothing is left to visit:
+// on a cell after the last one that holds something, or in the last column; Shift+Tab leaves
+// backwards from the first column. Tab that ends an edit always moves to the next cell.
 class SpreadsheetView : public QTableView {
     Q_OBJECT
 public:
@@ -37,6 +42,10 @@ protected:
 private:
     QList<QRect> selectedRectangles() const;
     void moveCurrent(int rowStep, int columnStep);
+    bool afterLastUsedCell(const QModelIndex& index) const;
+    // Moves the focus to the next (or previous) widget of the window; false when there is none.
+    bool leaveGrid(bool forward);
+    void tabPressed(bool forward);
 
     GridModel& m_model;
 };
