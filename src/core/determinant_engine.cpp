@@ -186,15 +186,14 @@ struct BlockScratch {
 // fetched from there by the others, and taken back from them when a later level writes it
 // again; on a machine whose cores have several caches apart (the benchmarks' virtual machine)
 // that cost more than a third of the work on two threads. The value stored is the same.
-inline void StoreMinor(double* at, double value, bool stream)
+template <bool Stream> inline void StoreMinor(double* at, double value)
 {
 #if defined(__x86_64__)
-    if (stream) {
+    if constexpr (Stream) {
         _mm_stream_si64(reinterpret_cast<long long*>(at), std::bit_cast<long long>(value));
         return;
     }
 #endif
-    (void)stream;
     *at = value;
 }
 
@@ -351,8 +350,8 @@ enum class Mode {
 // fixed; their minors are: without x2 at t(x0 + C(x1, 2)), without x1 at t(x0 + C(x2, 2)),
 // without x0 at t(x1 + C(x2, 2)), without b at b(x0 + 1 + C(x1 + 1, 2) + C(x2 + 1, 3)) (the
 // ranks of the columns x + 1).
-template <int Q, bool WithB, Mode M>
-bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, double* out, bool stream)
+template <int Q, bool WithB, Mode M, bool Stream>
+bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, double* out)
 {
     const double* t = low.table + low.constant;
     const double* b = WithB ? low.bTable + low.bConstant : nullptr;
@@ -370,7 +369,7 @@ bool FinishBlock(const LowColumns& low, const double* sums, const bool* failed, 
     };
     const auto finish = [&](std::size_t r, double sum, bool bad) {
         const double value = bad ? OverflowSentinel : Checked(sum);
-        StoreMinor(out + r, value, stream);
+        StoreMinor<Stream>(out + r, value);
         anyFailed = anyFailed || value == OverflowSentinel;
     };
     std::size_t r = 0;
@@ -428,11 +427,14 @@ bool FinishBlock(Mode mode, const LowColumns& low, const double* sums, const boo
 {
     switch (mode) {
     case Mode::Dense:
-        return FinishBlock<Q, WithB, Mode::Dense>(low, sums, failed, out, stream);
+        return stream ? FinishBlock<Q, WithB, Mode::Dense, true>(low, sums, failed, out)
+                      : FinishBlock<Q, WithB, Mode::Dense, false>(low, sums, failed, out);
     case Mode::WithZeros:
-        return FinishBlock<Q, WithB, Mode::WithZeros>(low, sums, failed, out, stream);
+        return stream ? FinishBlock<Q, WithB, Mode::WithZeros, true>(low, sums, failed, out)
+                      : FinishBlock<Q, WithB, Mode::WithZeros, false>(low, sums, failed, out);
     default:
-        return FinishBlock<Q, WithB, Mode::Checked>(low, sums, failed, out, stream);
+        return stream ? FinishBlock<Q, WithB, Mode::Checked, true>(low, sums, failed, out)
+                      : FinishBlock<Q, WithB, Mode::Checked, false>(low, sums, failed, out);
     }
 }
 
